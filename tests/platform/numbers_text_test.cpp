@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+TEST(ToText, RealsAsThePartsWriteThem) {
+  struct Case { double v; const char* text; };
+  const Case cases[] = {
+      {0.5, "0.5"}, {1.0 / 3.0, "0.3333333333333"}, {0.00002, "2e-005"},
+      {160.92552325845, "160.9255232585"}, {9.9999999999999e-5, "0.0001"}, {-0.0, "0"},
+      {1e13, "1e+013"}, {3880.9714738915, "3880.971473892"}, {9999999999999.5, "1e+013"},
+      {0.00001, "1e-005"}, {-1e-8, "-1e-008"}, {6.0, "6"}, {-12.0, "-12"}, {120.0, "120"},
+      {91929394959.0, "91929394959"}, {0.0001, "0.0001"}, {1234567.5, "1234567.5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToText(c.v), c.text) << c.v;
+  EXPECT_EQ(ToText(42), "42");
+  EXPECT_EQ(ToText(-7), "-7");
+  EXPECT_EQ(TruthText(true), "真");
+  EXPECT_EQ(TruthText(false), "假");
+}
+
+TEST(ToText, NonFiniteNeverCrashes) {
+  EXPECT_EQ(ToText(std::nan("")), "NaN");
+  EXPECT_EQ(ToText(std::numeric_limits<double>::infinity()), "Infinity");
+}
+
+TEST(ToNumber, Parsing) {
+  struct Case { const char* text; double v; };
+  const Case cases[] = {
+      {"  １２.5e1x", 125}, {"abc", 0}, {"1d2", 100}, {"-.5", -0.5}, {"", 0},
+      {"3.5.1", 3.5}, {"2e", 2}, {"+7", 7}, {"1E-3", 0.001}, {"－３", -3}, {"12abc", 12},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(ToNumber(c.text), c.v) << c.text;
+}
+
+TEST(Rounding, WholeAndDecimals) {
+  EXPECT_DOUBLE_EQ(RoundNumber(2.675, 2), 2.68);
+  EXPECT_DOUBLE_EQ(RoundNumber(1.005, 2), 1.01);
+  EXPECT_DOUBLE_EQ(RoundNumber(-2.5), -3);
+  EXPECT_DOUBLE_EQ(RoundNumber(2.4), 2);
+  EXPECT_EQ(FloorToInt(2.9999999999995), 3);
+  EXPECT_EQ(FloorToInt(-1.5), -2);
+  EXPECT_EQ(FloorToInt(-2.0000000000001), -3);
+  EXPECT_EQ(FloorToInt(-2.9999999999995), -3);
+  EXPECT_EQ(ToInt(-2.7), -2);
+  EXPECT_EQ(ToInt(2.7), 2);
+}
+
+TEST(Rounding, SaturatesAndNaNIsZero) {
+  EXPECT_EQ(ToInt(1e30), std::numeric_limits<int>::max());
+  EXPECT_EQ(ToInt(-1e30), std::numeric_limits<int>::min());
+  EXPECT_EQ(FloorToInt(std::numeric_limits<double>::infinity()), std::numeric_limits<int>::max());
+  EXPECT_EQ(ToInt(std::nan("")), 0);
+  EXPECT_EQ(FloorToInt(std::nan("")), 0);
+}
+
+TEST(Comparisons, Tolerance) {
+  EXPECT_TRUE(RealEqual(1.0, 1.00000005));
+  EXPECT_FALSE(RealLess(1.0, 1.00000005));
+  EXPECT_TRUE(RealLess(1.0, 1.0000002));
+  EXPECT_TRUE(RealGreaterEq(1.0, 1.00000005));
+  EXPECT_TRUE(RealNotEqual(0.0, 2e-7));
+}
+
+TEST(Random, SameSequenceEveryStartAndInRange) {
+  ResetRandomGenerator();
+  int first[5];
+  for (int& v : first) {
+    v = GetRandomNumber(1, 8);
+    EXPECT_GE(v, 1);
+    EXPECT_LE(v, 8);
+  }
+  ResetRandomGenerator();
+  for (int v : first) EXPECT_EQ(GetRandomNumber(1, 8), v);
+  SetRandomSource([](int lo, int) { return lo; });
+  EXPECT_EQ(GetRandomNumber(3, 9), 3);
+  SetRandomSource(nullptr);
+}
+
+TEST(TextOps, BytesAndWholeCharacters) {
+  EXPECT_EQ(TextLength("电源1"), 5);
+  EXPECT_EQ(TextLeft("电源1", 2), "电");
+  EXPECT_EQ(TextRight("电源1∧", 2), "∧");
+  EXPECT_EQ(TextMid("abcdef", 2, 3), "bcd");
+  EXPECT_EQ(TextMid("abcdef", 5), "ef");
+  EXPECT_EQ(TextMid("abc", 9), "");
+  EXPECT_EQ(FindText("啊你", "∧"), -1);  // A1 C4 lies across two characters
+  EXPECT_EQ(FindText("电灯1∧", "∧"), 6);
+  EXPECT_EQ(FindText("abcabc", "c", 4), 6);
+  EXPECT_EQ(FindText("abc", ""), -1);
+  EXPECT_EQ(ReplaceText("aBc", "b", "x"), "axc");
+  EXPECT_EQ(ReplaceText("aBc", "b", "x", false), "aBc");
+  EXPECT_EQ(ReplaceText("啊你", "\xA1", "x"), "啊你");  // a trail byte never matches
+}
+
+TEST(TextOps, Split) {
+  using V = std::vector<Text>;
+  EXPECT_EQ(SplitText("a■b■", "■"), (V{"a", "b"}));
+  EXPECT_EQ(SplitText("■a■■b", "■"), (V{"", "a", "", "b"}));
+  EXPECT_EQ(SplitText("", "■"), V{});
+  EXPECT_EQ(SplitText("abc", "■"), V{"abc"});
+}
+
+TEST(TextOps, EdgeConversion) {
+  EXPECT_EQ(Cp936ToUtf8("电源"), "\xE7\x94\xB5\xE6\xBA\x90");
+  EXPECT_EQ(Utf8ToCp936("\xE7\x94\xB5\xE6\xBA\x90"), "电源");
+  EXPECT_EQ(Cp936ToUtf8(std::string("a\xFF")), "a?");
+}
