@@ -1,0 +1,16 @@
+// Part body boxes on the experiment canvas and the resistance test stand's metal wire.
+#pragma once
+#include <cstdint>
+
+// Whether (x, y) lies in the body box of part `index` (1-based, ExperimentComponents), both
+// box edges included. An index outside the list, or a kind/state without a box, gives false.
+bool HitTestComponent(int index, int x, int y);
+// Ohms of a wire of material 1..5, length in cm, diameter in mm; 0.0 for another material.
+// A diameter of 0 (or a non-finite result) gives kInfiniteValue: the stand is open.
+double WireResistance(int material, double lengthCm, double diameterMm);
+// Length in whole cm to pixels on the bench (5.8625 px/cm, rounded).
+int LengthToPixels(int lengthCm);
+// The right clip offset that clamps lengthCm with the left clip at leftClipX.
+int TestStandClipX(int lengthCm, int leftClipX);
+
+inline constexpr double kBenchPixelsPerCm = 5.8625;
