@@ -1,0 +1,158 @@
+#include "platform/dialogs.h"
+
+#include <deque>
+
+#include "platform/units.h"
+
+namespace {
+
+struct DialogState {
+  std::deque<int> buttons;
+  std::deque<Text> files;
+  std::deque<int> popups;
+  std::deque<std::function<void(int)>> modals;
+  std::vector<DialogRecord> log;
+  DialogFrontEnd frontEnd;
+};
+
+DialogState& D() {
+  static DialogState state;
+  return state;
+}
+
+int CautiousAnswer(int style) {
+  switch (style & 7) {
+    case kMessageOk: return kAnswerOk;
+    case kMessageYesNo: return kAnswerNo;
+    default: return kAnswerCancel;
+  }
+}
+
+bool AnswerFits(int style, int answer) {
+  switch (style & 7) {
+    case kMessageOk: return answer == kAnswerOk;
+    case kMessageOkCancel: return answer == kAnswerOk || answer == kAnswerCancel;
+    case kMessageYesNoCancel:
+      return answer == kAnswerYes || answer == kAnswerNo || answer == kAnswerCancel;
+    case kMessageYesNo: return answer == kAnswerYes || answer == kAnswerNo;
+    default: return answer == kAnswerOk;
+  }
+}
+
+}  // namespace
+
+int ShowMessageBox(const Text& text, const Text& title, int style) {
+  auto& d = D();
+  int answer;
+  if (d.frontEnd.messageBox) {
+    answer = d.frontEnd.messageBox(text, title, style);
+  } else if (!d.buttons.empty()) {
+    answer = d.buttons.front();
+    d.buttons.pop_front();
+  } else {
+    answer = CautiousAnswer(style);
+  }
+  if (!AnswerFits(style, answer)) answer = CautiousAnswer(style);
+  DialogRecord r;
+  r.kind = DialogKindAsked::MessageBox;
+  r.text = text;
+  r.title = title;
+  r.style = style;
+  r.answer = answer;
+  d.log.push_back(r);
+  return answer;
+}
+
+Text WithDefaultExtension(const Text& path, const Text& extension) {
+  if (path.empty() || extension.empty()) return path;
+  size_t slash = path.find_last_of('/');
+  size_t start = slash == Text::npos ? 0 : slash + 1;
+  if (path.find('.', start) != Text::npos) return path;
+  return path + "." + extension;
+}
+
+bool ShowFileDialog(int unit) {
+  auto& d = D();
+  if (KindOfUnit(unit) != UnitKind::FileDialog || !IsUnitAlive(unit)) return false;
+  Text chosen;
+  bool ok;
+  if (d.frontEnd.fileDialog) {
+    ok = d.frontEnd.fileDialog(DialogKind(unit), DialogTitle(unit), DialogFilter(unit),
+                               DialogFileName(unit), chosen);
+  } else if (!d.files.empty()) {
+    chosen = d.files.front();
+    d.files.pop_front();
+    ok = !chosen.empty();
+  } else {
+    ok = false;
+  }
+  if (ok && chosen.empty()) ok = false;
+  DialogRecord r;
+  r.kind = DialogKindAsked::FileDialog;
+  r.text = DialogFileName(unit);
+  r.title = DialogTitle(unit);
+  r.style = DialogKind(unit);
+  r.filter = DialogFilter(unit);
+  r.defaultExtension = DialogDefaultExtension(unit);
+  r.answer = ok ? 1 : 0;
+  if (ok) {
+    chosen = WithDefaultExtension(chosen, DialogDefaultExtension(unit));
+    SetDialogFileName(unit, chosen);
+    r.fileName = chosen;
+  }
+  d.log.push_back(r);
+  return ok;
+}
+
+int ShowPopupMenu(int menuUnit) {
+  auto& d = D();
+  int window = WindowOfUnit(menuUnit);
+  std::vector<int> items;
+  for (int u : UnitsOfWindow(window))
+    if (u != menuUnit && UnitParent(u) == menuUnit && KindOfUnit(u) == UnitKind::MenuItem &&
+        UnitVisible(u))
+      items.push_back(u);
+  int chosen = 0;
+  if (d.frontEnd.popupMenu) {
+    chosen = d.frontEnd.popupMenu(items);
+  } else if (!d.popups.empty()) {
+    int position = d.popups.front();
+    d.popups.pop_front();
+    if (position >= 1 && position <= static_cast<int>(items.size())) chosen = items[position - 1];
+  }
+  if (chosen && UnitDisabled(chosen)) chosen = 0;
+  DialogRecord r;
+  r.kind = DialogKindAsked::PopupMenu;
+  for (int u : items) r.items.push_back(UnitCaption(u));
+  r.answer = chosen;
+  d.log.push_back(r);
+  if (chosen) DeliverClick(chosen);
+  return chosen;
+}
+
+void RunScriptedModalWindow(int window) {
+  auto& d = D();
+  DialogRecord r;
+  r.kind = DialogKindAsked::ModalWindow;
+  r.text = UnitName(window);
+  r.title = WindowTitle(window);
+  d.log.push_back(r);
+  if (d.modals.empty()) return;
+  auto actions = std::move(d.modals.front());
+  d.modals.pop_front();
+  if (actions) actions(window);
+}
+
+void ScriptMessageBoxAnswer(int button) { D().buttons.push_back(button); }
+void ScriptFileDialogAnswer(const Text& fileName) { D().files.push_back(fileName); }
+void ScriptPopupMenuAnswer(int position) { D().popups.push_back(position); }
+void ScriptModalWindow(std::function<void(int)> actions) { D().modals.push_back(std::move(actions)); }
+const std::vector<DialogRecord>& DialogLog() { return D().log; }
+
+void ResetDialogs() {
+  DialogFrontEnd frontEnd = std::move(D().frontEnd);
+  D() = DialogState{};
+  D().frontEnd = std::move(frontEnd);
+}
+
+void SetDialogFrontEnd(DialogFrontEnd frontEnd) { D().frontEnd = std::move(frontEnd); }

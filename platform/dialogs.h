@@ -1,0 +1,74 @@
+// Message boxes, file dialogs, pop-up menus and modal windows.
+//
+// On screen the front end shows the real ones (SetDialogFrontEnd). Without a front end, as in
+// tests, each answers from a script the test sets up; every question is recorded either way.
+// Unscripted questions get the cautious answer: OK for a box with only OK, else Cancel (No for
+// Yes/No), a cancelled file dialog, no pop-up menu choice, and a modal window closed at once.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/text.h"
+
+// Button sets and icons (added together), as the program's message boxes name them.
+enum MessageBoxStyle : int {
+  kMessageOk = 0,
+  kMessageOkCancel = 1,
+  kMessageYesNoCancel = 3,
+  kMessageYesNo = 4,
+  kMessageIconError = 16,
+  kMessageIconQuestion = 32,
+  kMessageIconWarning = 48,
+  kMessageIconInformation = 64,
+};
+enum MessageBoxAnswer : int { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
+
+// Shows a message box and returns the button chosen (closing the box counts as Cancel, or as
+// OK when OK is the only button, or as No for Yes/No).
+int ShowMessageBox(const Text& text, const Text& title, int style = kMessageOk);
+// Shows the file dialog unit (its DialogKind, DialogTitle, DialogFilter, DialogFileName and
+// DialogDefaultExtension). True when the user confirmed; DialogFileName then holds the chosen
+// path, with "." and the default extension appended when the name has no extension.
+bool ShowFileDialog(int fileDialogUnit);
+// Pops up the menu items whose parent is menuUnit at the cursor. The chosen item's menu item
+// selected handler runs before this returns; the result is that item's unit, 0 for none.
+int ShowPopupMenu(int menuUnit);
+
+// Used by LoadWindow for a modal window when there is no front end.
+void RunScriptedModalWindow(int window);
+
+// --- tests ---
+enum class DialogKindAsked { MessageBox, FileDialog, PopupMenu, ModalWindow };
+struct DialogRecord {
+  DialogKindAsked kind = DialogKindAsked::MessageBox;
+  Text text;   // message text; file dialog: its initial file name; modal: window name
+  Text title;  // message or file dialog title
+  int style = 0;  // message box style; file dialog kind (0 open, 1 save)
+  Text filter;
+  Text defaultExtension;
+  std::vector<Text> items;  // pop-up menu captions
+  int answer = 0;           // button, or 1/0 for a confirmed/cancelled file dialog, item unit
+  Text fileName;            // the file dialog's result
+};
+void ScriptMessageBoxAnswer(int button);
+void ScriptFileDialogAnswer(const Text& fileName);  // empty: the user cancels
+void ScriptPopupMenuAnswer(int position);           // 1-based among the shown items, 0: none
+// What the user does while the next modal window is open (it gets the window's unit). The
+// window is closed afterwards if the actions left it open.
+void ScriptModalWindow(std::function<void(int window)> actions);
+const std::vector<DialogRecord>& DialogLog();
+void ResetDialogs();  // forgets scripts and the log
+
+// --- front end ---
+struct DialogFrontEnd {
+  std::function<int(const Text& text, const Text& title, int style)> messageBox;
+  // kind 0 open, 1 save; returns false when cancelled.
+  std::function<bool(int kind, const Text& title, const Text& filter, const Text& initialName,
+                     Text& chosen)>
+      fileDialog;
+  // The chosen item among items (unit numbers), 0 for none.
+  std::function<int(const std::vector<int>& items)> popupMenu;
+};
+void SetDialogFrontEnd(DialogFrontEnd frontEnd);
+// Appends "." + extension when the file part of path has no extension.
+Text WithDefaultExtension(const Text& path, const Text& extension);

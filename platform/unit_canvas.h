@@ -1,0 +1,10 @@
+// The raster behind canvas and picture-box units, kept apart from the unit table so that the
+// table does not depend on the raster's layout.
+#pragma once
+#include "platform/units.h"
+
+void UnitCanvasCreate(int unit, int width, int height);
+void UnitCanvasResize(int unit, int width, int height);
+void UnitCanvasRelease(int unit);
+int UnitCanvasPixel(int unit, int x, int y);  // 0x00BBGGRR; white outside the raster
+void UnitCanvasWriteProperty(int unit, UnitProperty property, int value);
