@@ -1,0 +1,71 @@
+#include "render/multimeter_drawing.h"
+
+#include <algorithm>
+
+#include "model/program_state.h"
+#include "platform/canvas.h"
+#include "platform/numbers.h"
+#include "render/experiment_drawing.h"
+#include "render/needle_geometry.h"
+
+namespace {
+
+int CordShift(int d, int i, int n) { return FloorToInt(static_cast<double>(d) * (i - 1) / (n - 1)); }
+
+// One cord from its socket to the probe: pen colour and width set here, style left solid.
+void DrawCord(Canvas& canvas, const std::vector<int32_t>& shape, int count, int colour, int dx, int dy,
+              int socketX, int socketY) {
+  const int n = std::min(count, static_cast<int>(shape.size() / 2));
+  CanvasPenColour(canvas, colour);
+  CanvasPenWidth(canvas, State().WireThickness);
+  if (n < 2) return;
+  int lastX = 0;
+  int lastY = 0;
+  for (int i = 1; i <= n; ++i) {
+    const int px = CordPointX(shape[2 * (i - 1)], dx, i, n, socketX);
+    const int py = CordPointY(shape[2 * (i - 1) + 1], dy, i, n, socketY);
+    if (i > 1) CanvasDrawLine(canvas, lastX, lastY, px, py);
+    lastX = px;
+    lastY = py;
+  }
+}
+
+}  // namespace
+
+int CordPointX(int shapeX, int dx, int i, int n, int socketX) { return shapeX + CordShift(dx, i, n) + socketX; }
+
+int CordPointY(int shapeY, int dy, int i, int n, int socketY) { return shapeY + CordShift(dy, i, n) + socketY; }
+
+double DrawMultimeter() {
+  ProgramState& s = State();
+  if (s.MultimeterIndex < 1 || s.MultimeterIndex > static_cast<int>(s.ExperimentComponents.size())) return 0.0;
+  const Component& m = s.ExperimentComponents[s.MultimeterIndex - 1];
+  Canvas& canvas = ExperimentBackCanvas();
+  const int x = m.x;
+  const int y = m.y;
+
+  CanvasDrawPicture(canvas, TablePicture(s.ComponentPictures, 32), x, y, 140, 251, PictureMode::Copy);
+  CanvasDrawPicture(canvas, TablePicture(s.MultimeterDialPictures, m.state), x + 37, y + 126, 65, 64,
+                    PictureMode::Copy);
+  CanvasDrawPicture(canvas, TablePicture(s.MultimeterScrewPictures, m.state2), x + 61, y + 88, 17, 16,
+                    PictureMode::Copy);
+
+  const double deflection = MultimeterDeflection(m.state, m.resistance, m.readCurrent, m.readVoltage, m.readResistance);
+  const double radians = MultimeterNeedleDegrees(m.voltage, deflection) * s.DegreesToRadians;
+  const NeedleLine needle = MultimeterNeedleLine(x, y, radians);
+  CanvasPenStyle(canvas, 1);
+  CanvasPenWidth(canvas, 1);
+  CanvasPenColour(canvas, 0x0000FF);
+  CanvasDrawLine(canvas, needle.startX, needle.startY, needle.tipX, needle.tipY);
+
+  const ProbeLeadShapeSet& cords = s.ProbeLeadShapes;
+  DrawCord(canvas, cords.blackPoints, cords.blackCount, 0x000000, m.probeMinusX - (x + 77), m.probeMinusY - (y + 370),
+           x + 41, y + 211);
+  CanvasDrawPicture(canvas, s.ProbePictures[0], m.probeMinusX - 80, m.probeMinusY - 80, 81, 81,
+                    PictureMode::WhiteTransparent);
+  DrawCord(canvas, cords.redPoints, cords.redCount, 0x0000FF, m.probePlusX - (x - 1), m.probePlusY - (y + 373),
+           x + 98, y + 211);
+  CanvasDrawPicture(canvas, s.ProbePictures[1], m.probePlusX, m.probePlusY - 80, 81, 81,
+                    PictureMode::WhiteTransparent);
+  return radians;
+}
