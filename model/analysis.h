@@ -1,0 +1,31 @@
+// The circuit analysis: one call after any change turns the experiment's parts and wires into
+// currents, potentials, readings and part states.
+#pragma once
+#include "model/analysis_records.h"
+#include "model/component.h"
+
+// Analyses ExperimentComponents and ExperimentWires and ends with RedrawExperiment(1).
+void AnalyzeCircuit();
+
+// Everything AnalyzeCircuit does before its closing redraw: resets, solves (diode, temperature
+// lamp and burn-out re-solutions included) and writes the parts. finalResults receives the
+// result list of the last solution. AnalysisRunning is left at 1 for the caller to clear.
+void RunCircuitAnalysis(AnalysisResultList& finalResults);
+
+// Reduces a copy of the nets between the poles of "电源1" and leaves one origin-0 result per
+// solved part, the source's first. Writes AnalysisStatus and, on a short, ShortCircuit; reads
+// SourceEmf and SourceInternalResistance.
+void SolvePowerCircuit(const NetList& nets, const ComponentList& parts, AnalysisResultList& results);
+
+// The short-circuit outcome: ShortCircuit 1, the status text, and only the source's result
+// with the short-circuit current (-EMF/r, or -91929394959 when r is 0).
+void SetShortCircuitOutcome(AnalysisResultList& results);
+
+// The status texts of an analysis.
+inline constexpr const char* kStatusSolved = "提示：电路畅通。";
+inline constexpr const char* kStatusShorted = "错误：电源正负极短接！";
+inline constexpr const char* kStatusOpenLoop = "提示：电源没有形成回路。";
+inline constexpr const char* kStatusBeyondCapacity =
+    "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
+inline constexpr const char* kStatusOhmmeterBeyondCapacity =
+    "提示：多用表两表笔间电路超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
