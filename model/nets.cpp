@@ -47,11 +47,12 @@ TextList ZeroResistanceGroup(const Component& part) {
   const Text leftPlus = n + kLeftHalf + kPlusMark, leftMinus = n + kLeftHalf + kMinusMark;
   const Text rightPlus = n + kRightHalf + kPlusMark, rightMinus = n + kRightHalf + kMinusMark;
   const Text plus = n + kPlusMark, minus = n + kMinusMark;
-  if (kind == kKindRheostat && part.state == 0) return {leftPlus, leftMinus, rightPlus};
+  // A slider beyond either end (only a document can put it there) stands at that end.
+  if (kind == kKindRheostat && part.state <= 0) return {leftPlus, leftMinus, rightPlus};
   if (kind == kKindDoubleThrow && part.state == 1) return {leftPlus, leftMinus, rightPlus};
-  if (kind == kKindRheostat && part.state == 100) return {leftMinus, rightPlus, rightMinus};
+  if (kind == kKindRheostat && part.state >= 100) return {leftMinus, rightPlus, rightMinus};
   if (kind == kKindDoubleThrow && part.state == 3) return {leftMinus, rightPlus, rightMinus};
-  if (kind == kKindRheostat && part.state >= 1 && part.state <= 99) return {leftMinus, rightPlus};
+  if (kind == kKindRheostat) return {leftMinus, rightPlus};
   if (kind == kKindDoubleThrow && (part.state == 0 || part.state == 2)) return {leftMinus, rightPlus};
   if (kind == kKindSwitch && part.state == 1) return {minus, plus};
   if (kind == kKindResistanceBox && AbsoluteValue(part.resistance) <= kTolerance) return {minus, plus};
