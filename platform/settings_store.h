@@ -1,0 +1,26 @@
+// The program's persisted settings, in place of the registry: text values under keys, kept in
+// one file, $XDG_CONFIG_HOME/tovelin/settings.txt ($HOME/.config when XDG_CONFIG_HOME is unset
+// or not absolute).
+//
+// The file is read once, at the first access. A missing or unreadable file gives no values
+// (every reader falls back to its default) and is left as it is; it is replaced only when a
+// setting changes. Writes go to a temporary file in the same folder that is then renamed over
+// the old one, so a crash leaves either the old file or the new one, never half of one.
+#pragma once
+#include <string>
+
+#include "platform/text.h"
+
+// The key the program keeps its values under.
+inline const Text kSettingsKey = "Software\\Palvenor\\mevtrasko";
+
+// The value, or the empty text when there is none.
+Text ReadSetting(const Text& key, const Text& name);
+// Stores the value and writes the file when it changed. Returns false when the file could not
+// be written (the value is kept for this run all the same).
+bool WriteSetting(const Text& key, const Text& name, const Text& value);
+
+// Where the file lives (UTF-8 path).
+std::string SettingsFilePath();
+// Tests: use this folder instead of the configuration folder and read it afresh.
+void SetSettingsFolder(const std::string& folder);
