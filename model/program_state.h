@@ -133,6 +133,8 @@ struct ProgramState {
   // Pictures (platform handles, 0 = none) and picture-file bytes.
   std::vector<Text> ToolboxKindNames = std::vector<Text>(17);
   std::vector<ImageBytes> ToolboxCaptionPictures = std::vector<ImageBytes>(17);
+  // Page arrows of PartsBoxPageToggle: 1 pointing down (page 0), 2 pointing up (page 3).
+  std::vector<ImageBytes> PageArrowPictures = std::vector<ImageBytes>(2);
   std::vector<int32_t> ComponentPictures = std::vector<int32_t>(66, 0);
   std::vector<int32_t> MeterScrewPictures = std::vector<int32_t>(10, 0);
   std::vector<int32_t> CloseUpScrewPictures = std::vector<int32_t>(10, 0);
