@@ -108,7 +108,10 @@ int ResolveFace(const std::string& family, bool bold) {
       state.library != nullptr) {
     FcPatternGetInteger(chosen, FC_INDEX, 0, &index);
     FcPatternGetInteger(chosen, FC_WEIGHT, 0, &weight);
-    const bool embolden = bold && weight < FC_WEIGHT_DEMIBOLD;
+    // fontconfig asks for synthetic bold where the family has no bold face of its own.
+    FcBool synthetic = FcFalse;
+    FcPatternGetBool(chosen, FC_EMBOLDEN, 0, &synthetic);
+    const bool embolden = bold && (synthetic || weight < FC_WEIGHT_DEMIBOLD);
     const std::string path = reinterpret_cast<const char*>(file);
     const std::string faceKey = path + "#" + std::to_string(index) + (embolden ? "#b" : "");
     const auto known = state.faceByKey.find(faceKey);
