@@ -2,10 +2,14 @@
 //   --data FILE   the C++ source that embeds every entry (the build compiles it)
 //   --files DIR   every entry as a file of its own (for looking at them)
 //   --sheet FILE  a contact sheet (PNG) of every picture at 100 %, with table name and index
+//                 (--filter TEXT keeps the entries whose "Table index" contains TEXT,
+//                 --zoom N enlarges them, for a closer look)
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -163,14 +167,19 @@ void WriteFiles(const std::string& dir) {
   }
 }
 
+std::string gFilter;
+int gZoom = 1;
+
 void WriteSheet(const std::string& path) {
-  const int width = 1600, gap = 8, caption = 14;
+  const int width = 1600 / gZoom, gap = 8, caption = 14;
   // Lay the pictures out in rows first, to know the height.
   struct Place { const Asset* a; int x, y; };
   std::vector<Place> places;
   int x = gap, y = gap, rowH = 0;
   for (const Asset& a : Assets()) {
     if (a.pixels.empty()) continue;
+    if (!gFilter.empty() && (a.table + " " + std::to_string(a.index)).find(gFilter) == std::string::npos)
+      continue;
     int cellW = std::max(a.w, 90);
     if (x + cellW + gap > width) {
       x = gap;
@@ -182,8 +191,10 @@ void WriteSheet(const std::string& path) {
     rowH = std::max(rowH, a.h);
   }
   const int height = y + rowH + caption + gap;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_surface_t* s =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, width * gZoom, height * gZoom);
   cairo_t* cr = cairo_create(s);
+  cairo_scale(cr, gZoom, gZoom);
   Rgb(cr, 0xC8D0D8);
   cairo_paint(cr);
   for (const Place& p : places) {
@@ -200,6 +211,7 @@ void WriteSheet(const std::string& path) {
       }
     cairo_surface_mark_dirty(img);
     cairo_set_source_surface(cr, img, p.x, p.y + caption);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_surface_destroy(img);
     Text(cr, a.table + " " + std::to_string(a.index), p.x, p.y + 10, 10, 0x102030, 0, false,
@@ -221,6 +233,8 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[i], "--data")) data = argv[i + 1];
     else if (!std::strcmp(argv[i], "--files")) files = argv[i + 1];
     else if (!std::strcmp(argv[i], "--sheet")) sheet = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--filter")) gFilter = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--zoom")) gZoom = std::max(1, std::atoi(argv[i + 1]));
     else {
       std::cerr << "usage: tovelin_assetgen [--data FILE] [--files DIR] [--sheet FILE]\n";
       return 2;
