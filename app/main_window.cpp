@@ -1,0 +1,103 @@
+#include "app/main_window.h"
+
+#include "model/program_state.h"
+#include "platform/program.h"
+#include "render/experiment_drawing.h"
+#include "render/motor_animation.h"
+#include "render/picture_tables.h"
+
+const char* const kMainWindowCaption = "Tovelin 电路实验室";
+const char* const kDefaultPlacementHint =
+    "放置元件：如果该元件按钮未按下，则先单击此元件按钮， "
+    "如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。\r\n"
+    "停止放置：右击实验区可停止放置，并切换到选择工具。 "
+    "移动元件：用选择工具将实验区某元件直接拖放到目标处。";
+
+namespace {
+
+int g_exitButton = 0;
+
+UnitDefinition Unit(const char* name, UnitKind kind, int left, int top, int width, int height,
+                    int* id) {
+  UnitDefinition d;
+  d.name = name;
+  d.kind = kind;
+  d.left = left;
+  d.top = top;
+  d.width = width;
+  d.height = height;
+  d.id = id;
+  return d;
+}
+
+}  // namespace
+
+MainWindowUnits& MainWindow() {
+  static MainWindowUnits units;
+  return units;
+}
+
+int ExitButtonIndex() { return g_exitButton; }
+
+WindowDefinition MainWindowDefinition() {
+  MainWindowUnits& m = MainWindow();
+  WindowDefinition w;
+  w.name = "MainWindow";
+  w.title = kMainWindowCaption;
+  w.left = 40;
+  w.top = 30;
+  w.width = kMainClientWidth + kFrameWidth;
+  w.height = kMainClientHeight + kFrameHeight;
+  w.id = &m.window;
+  w.on.created = OnMainWindowCreated;
+  w.on.sizeChanged = OnMainWindowSizeChanged;
+
+  auto& u = w.units;
+  u.push_back(Unit("MenuToolbar", UnitKind::Toolbar, 0, 0, kMainClientWidth, 28, &m.menuToolbar));
+  UnitDefinition toolbar =
+      Unit("ExperimentToolbar", UnitKind::Toolbar, 0, 28, kMainClientWidth, 32, &m.experimentToolbar);
+  toolbar.on.toolbarButton = OnExperimentToolbarButton;
+  u.push_back(toolbar);
+  UnitDefinition display = Unit("DisplayCanvas", UnitKind::Canvas, kExperimentAreaLeft, kExperimentAreaTop,
+                                kExperimentAreaWidth, kExperimentAreaHeight, &m.displayCanvas);
+  u.push_back(display);
+  UnitDefinition back = Unit("BackCanvas", UnitKind::Canvas, kExperimentAreaLeft, kExperimentAreaTop,
+                             kExperimentAreaWidth, kExperimentAreaHeight, &m.backCanvas);
+  back.visible = false;
+  u.push_back(back);
+  u.push_back(Unit("HintBox", UnitKind::RichEditBox, kHintBoxLeft, kHintBoxTop, kHintBoxWidth,
+                   kHintBoxHeight, &m.hintBox));
+  UnitDefinition timer = Unit("MotorTimer", UnitKind::Timer, 0, 0, 0, 0, &m.motorTimer);
+  timer.period = kMotorTimerPeriod;
+  timer.on.timerTick = OnMotorTimerTick;
+  u.push_back(timer);
+  u.push_back(Unit("FileDialog", UnitKind::FileDialog, 0, 0, 0, 0, &m.fileDialog));
+  // The toolbox, the settings group and the menus append their controls here.
+  return w;
+}
+
+int LoadMainWindow() { return LoadWindow(MainWindowDefinition()); }
+
+void OnMainWindowCreated() {
+  ProgramState& s = State();
+  MainWindowUnits& m = MainWindow();
+  s.LayoutHeightOffset = kMainClientHeight - WindowClientHeight(m.window);
+  SetWindowPlacement(m.window, kPlacementMinimised);
+  s.RunDirectory = ProgramDirectory();
+  g_exitButton = ToolbarAddButton(m.experimentToolbar, "退出", "退出实验室");
+  s.WireColour = 0;
+  SetWindowTitle(m.window, kMainWindowCaption);
+  s.DefaultPlacementHint = kDefaultPlacementHint;
+  SetHintBoxText(s.DefaultPlacementHint);
+  SetRichEditText(m.hintBox, s.DefaultPlacementHint);
+  LoadExperimentImages();
+  SetWindowPlacement(m.window, kPlacementMaximised);
+}
+
+void OnMainWindowSizeChanged() { RedrawExperiment(0); }
+
+void OnExperimentToolbarButton(int index) {
+  if (index == g_exitButton && g_exitButton != 0) CloseWindow(MainWindow().window);
+}
+
+void OnMotorTimerTick() { AnimateMotorsAndBells(); }

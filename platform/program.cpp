@@ -1,0 +1,34 @@
+#include "platform/program.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+struct ProgramPlace {
+  std::string directory;  // UTF-8
+  Text argument;
+};
+
+ProgramPlace& Place() {
+  static ProgramPlace place;
+  return place;
+}
+
+}  // namespace
+
+void InitialiseProgram(int argc, char** argv) {
+  ProgramPlace& p = Place();
+  std::error_code error;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error && argc > 0 && argv[0]) exe = std::filesystem::absolute(argv[0], error);
+  p.directory = exe.parent_path().string();
+  if (!p.directory.empty() && chdir(p.directory.c_str()) != 0) {
+    // Stay where we are; paths are built from ProgramDirectory anyway.
+  }
+  p.argument = argc > 1 && argv[1] ? Utf8ToCp936(argv[1]) : Text();
+}
+
+Text ProgramDirectory() { return Utf8ToCp936(Place().directory); }
+Text CommandLineArgument() { return Place().argument; }

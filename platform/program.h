@@ -1,0 +1,13 @@
+// The program's directory and its command line.
+#pragma once
+#include <string>
+
+#include "platform/text.h"
+
+// Remembers the command line, finds the program's directory and makes it the current
+// directory. Called once, first thing at start-up.
+void InitialiseProgram(int argc, char** argv);
+// The directory holding the executable (code page 936, no trailing slash).
+Text ProgramDirectory();
+// The first command-line argument (code page 936), empty when there is none.
+Text CommandLineArgument();
