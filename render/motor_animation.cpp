@@ -1,6 +1,8 @@
 #include "render/motor_animation.h"
 
+#include "assets/assets.h"
 #include "model/program_state.h"
+#include "platform/sound.h"
 #include "platform/numbers.h"
 #include "render/experiment_drawing.h"
 
@@ -8,9 +10,9 @@ namespace {
 
 void RaiseHandDrawingBoard() {}
 
-void StartBellSound() {}
+void StartBellSound() { PlaySound(AssetBytes(AssetTable::BellSound, 1)); }
 
-void StopBellSound() {}
+void StopBellSound() { StopSound(); }
 
 // One motor's tick; true when its period came round (the experiment must be redrawn, even
 // when the direction leaves the frame as it is).

@@ -1,6 +1,15 @@
 #include "render/picture_tables.h"
 
+#include "assets/assets.h"
+#include "model/component.h"
 #include "model/program_state.h"
+#include "platform/picture.h"
+
+namespace {
+
+int Decode(AssetTable table, int index) { return LoadPicture(AssetBytes(table, index)); }
+
+}  // namespace
 
 void ComponentPictureSize(int slot, int& width, int& height) {
   struct Box {
@@ -27,5 +36,37 @@ void ComponentPictureSize(int slot, int& width, int& height) {
 
 void LoadExperimentImages() {
   ProgramState& s = State();
+  // Toolbox captions (kept undecoded), the page arrows and the start-up tool.
+  for (int i = 1; i <= 17; ++i) s.ToolboxCaptionPictures[i - 1] = AssetBytes(AssetTable::ToolboxCaptionPictures, i);
+  for (int i = 1; i <= 2; ++i) s.PageArrowPictures[i - 1] = AssetBytes(AssetTable::PageArrowPictures, i);
+  s.CurrentTool = kKindPowerSource;
+  static const char* const kKinds[17] = {"电源",   "开关",   "双掷",   "电灯",   "电铃",   "电阻",
+                                         "电阻箱", "变阻器", "电动机", "流计单", "流表双", "压表双",
+                                         "多用表", "二极管", "接线柱", "温变电灯", "电阻测试"};
+  for (int i = 0; i < 17; ++i) s.ToolboxKindNames[i] = kKinds[i];
+
+  s.ManualZeroMarker = Decode(AssetTable::ManualZeroMarker, 1);
+  s.ScrewHoverPictures[1] = Decode(AssetTable::ScrewHoverPictures, 2);
+  s.ScrewHoverPictures[0] = Decode(AssetTable::ScrewHoverPictures, 1);
+  for (int i = 1; i <= 66; ++i) {
+    s.ComponentPictures[i - 1] = Decode(AssetTable::ComponentPictures, i);
+    if (i <= 20) s.MultimeterDialPictures[i - 1] = Decode(AssetTable::MultimeterDialPictures, i);
+    if (i <= 10) {
+      s.MultimeterScrewPictures[i - 1] = Decode(AssetTable::MultimeterScrewPictures, i);
+      s.MeterScrewPictures[i - 1] = Decode(AssetTable::MeterScrewPictures, i);
+      s.CloseUpScrewPictures[i - 1] = Decode(AssetTable::CloseUpScrewPictures, i);
+    }
+  }
+  s.ProbePictures[1] = Decode(AssetTable::ProbePictures, 2);
+  s.ProbePictures[0] = Decode(AssetTable::ProbePictures, 1);
+  s.FlamePicture = Decode(AssetTable::FlamePicture, 1);
+  for (int i = 1; i <= 3; ++i) s.CloseUpFacePictures[i - 1] = Decode(AssetTable::CloseUpFacePictures, i);
+
+  ProbeLeadShapeSet& cords = s.ProbeLeadShapes;
+  cords.redPoints = ProbeLeadShapes(2);
+  cords.redCount = static_cast<int32_t>(cords.redPoints.size() / 2);
+  cords.blackPoints = ProbeLeadShapes(1);
+  cords.blackCount = static_cast<int32_t>(cords.blackPoints.size() / 2);
+
   s.DegreesToRadians = kDegreesToRadians;
 }

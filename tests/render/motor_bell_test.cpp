@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/builder.h"
+#include "platform/sound.h"
 #include "render/motor_animation.h"
 #include "render_fixture.h"
 
@@ -81,6 +82,7 @@ TEST_F(RenderTest, BellStartsOnceAndStopsWithTheLastBell) {
   Mark();
   AnimateMotorsAndBells();
   EXPECT_EQ(State().BellSoundPlaying, 1);
+  EXPECT_TRUE(SoundPlaying());
   EXPECT_FALSE(Redrawn());  // the bell is heard, not redrawn
   AnimateMotorsAndBells();
   EXPECT_EQ(State().BellSoundPlaying, 1);
@@ -90,6 +92,7 @@ TEST_F(RenderTest, BellStartsOnceAndStopsWithTheLastBell) {
   State().ExperimentComponents[1].state = 0;
   AnimateMotorsAndBells();
   EXPECT_EQ(State().BellSoundPlaying, 0);
+  EXPECT_FALSE(SoundPlaying());
 
   // No part at all: nothing drawn and a playing sound stops.
   State().ExperimentComponents.clear();
