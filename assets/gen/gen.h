@@ -108,6 +108,8 @@ void DrawMultimeterPictures();  // slot 32, dials, screws, panel background, pan
 void DrawBoxPictures();       // slot 31, resistance-box face, knob digits
 void DrawSmallPictures();     // probes, flame, marker, toolbox, arrows, colour bar, cursors
 void DrawDiagramSymbols();
+// Symbol n (1..59) in the 34 x 24 box at the current origin (the captions reuse them).
+void DrawSymbolAt(cairo_t* cr, int n);
 void MakeBellSound();
 // The two cord point lists (1 black, 2 red), flat x, y pairs.
 std::vector<int> ProbeLead(int probe);

@@ -178,8 +178,19 @@ void WriteSheet(const std::string& path) {
   int x = gap, y = gap, rowH = 0;
   for (const Asset& a : Assets()) {
     if (a.pixels.empty()) continue;
-    if (!gFilter.empty() && (a.table + " " + std::to_string(a.index)).find(gFilter) == std::string::npos)
-      continue;
+    if (!gFilter.empty()) {
+      // Alternatives separated by '|'.
+      const std::string name = a.table + " " + std::to_string(a.index);
+      bool keep = false;
+      size_t from = 0;
+      while (from <= gFilter.size()) {
+        size_t bar = gFilter.find('|', from);
+        if (bar == std::string::npos) bar = gFilter.size();
+        if (name.find(gFilter.substr(from, bar - from)) != std::string::npos) keep = true;
+        from = bar + 1;
+      }
+      if (!keep) continue;
+    }
     int cellW = std::max(a.w, 90);
     if (x + cellW + gap > width) {
       x = gap;
@@ -206,7 +217,7 @@ void WriteSheet(const std::string& path) {
     for (int yy = 0; yy < a.h; yy++)
       for (int xx = 0; xx < a.w; xx++) {
         uint32_t c = a.pixels[yy * a.w + xx];
-        if (a.format != kCur) c |= 0xFF000000;  // cursors keep their alpha (premultiplied)
+        c |= 0xFF000000;
         reinterpret_cast<uint32_t*>(d + yy * stride)[xx] = c;
       }
     cairo_surface_mark_dirty(img);
@@ -248,11 +259,7 @@ int main(int argc, char** argv) {
     DrawSmallPictures();
     DrawDiagramSymbols();
     MakeBellSound();
-    try {
-      Check();
-    } catch (const std::exception& e) {
-      std::cerr << "tovelin_assetgen: warning: " << e.what() << "\n";
-    }
+    Check();
     if (!data.empty()) WriteData(data);
     if (!files.empty()) WriteFiles(files);
     if (!sheet.empty()) WriteSheet(sheet);
