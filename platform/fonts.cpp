@@ -322,3 +322,8 @@ std::vector<Text> ListFontFamilies() {
   families.erase(std::unique(families.begin(), families.end()), families.end());
   return families;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig 2.14 loses a few bytes while parsing its configuration files; not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
