@@ -1,9 +1,11 @@
 #include "render/experiment_drawing.h"
 
+#include "app/main_window.h"
 #include "model/component.h"
 #include "model/program_state.h"
 #include "platform/canvas.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 #include "render/meter_drawing.h"
 #include "render/instrument_refresh.h"
 #include "render/picture_tables.h"
@@ -321,10 +323,25 @@ void RedrawExperiment(int withReadings) {
   RefreshHintBox();
 }
 
-void SetHintBoxText(const Text& text) { g_hintBoxText = text; }
+void SetHintBoxText(const Text& text) {
+  g_hintBoxText = text;
+  const int hintBox = MainWindow().hintBox;
+  if (hintBox != 0 && IsUnitAlive(hintBox)) SetRichEditText(hintBox, text);
+}
 
-const Text& HintBoxText() { return g_hintBoxText; }
+const Text& HintBoxText() {
+  // Other handlers write the control directly; the control is what the user sees.
+  const int hintBox = MainWindow().hintBox;
+  if (hintBox != 0 && IsUnitAlive(hintBox)) g_hintBoxText = RichEditText(hintBox);
+  return g_hintBoxText;
+}
 
-Canvas& ExperimentBackCanvas() { return StandInCanvas(0); }
+Canvas& ExperimentBackCanvas() {
+  const int unit = MainWindow().backCanvas;
+  return unit != 0 && IsUnitAlive(unit) ? UnitCanvas(unit) : StandInCanvas(0);
+}
 
-Canvas& ExperimentDisplayCanvas() { return StandInCanvas(1); }
+Canvas& ExperimentDisplayCanvas() {
+  const int unit = MainWindow().displayCanvas;
+  return unit != 0 && IsUnitAlive(unit) ? UnitCanvas(unit) : StandInCanvas(1);
+}

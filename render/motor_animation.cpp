@@ -3,12 +3,18 @@
 #include "assets/assets.h"
 #include "model/program_state.h"
 #include "platform/sound.h"
+#include "platform/units.h"
 #include "platform/numbers.h"
 #include "render/experiment_drawing.h"
 
 namespace {
 
-void RaiseHandDrawingBoard() {}
+// The board window belongs to the hand-drawing board; when it is not loaded there is nothing
+// to bring forward.
+void RaiseHandDrawingBoard() {
+  const int board = FindWindowByName("HandDrawingBoardWindow");
+  if (board != 0) SetForegroundWindow(GetWindowHandle(board));
+}
 
 void StartBellSound() { PlaySound(AssetBytes(AssetTable::BellSound, 1)); }
 

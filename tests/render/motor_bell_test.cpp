@@ -3,6 +3,7 @@
 
 #include "model/builder.h"
 #include "platform/sound.h"
+#include "platform/units.h"
 #include "render/motor_animation.h"
 #include "render_fixture.h"
 
@@ -114,4 +115,23 @@ TEST_F(RenderTest, BoardRaiseTakesTheWholeFirstTick) {
   AnimateMotorsAndBells();
   EXPECT_EQ(State().ExperimentComponents[0].picture, 15);
   EXPECT_EQ(State().BellSoundPlaying, 1);
+}
+
+TEST_F(RenderTest, BoardRaiseBringsTheBoardWindowForward) {
+  ResetUnits();
+  WindowDefinition board;
+  board.name = "HandDrawingBoardWindow";
+  board.width = 200;
+  board.height = 100;
+  WindowDefinition other;
+  other.name = "Other";
+  other.width = 200;
+  other.height = 100;
+  const int boardWindow = LoadWindow(board);
+  const int otherWindow = LoadWindow(other);
+  SetForegroundWindow(GetWindowHandle(otherWindow));
+  State().RaiseBoardRequest = 1;
+  AnimateMotorsAndBells();
+  EXPECT_EQ(ForegroundWindow(), GetWindowHandle(boardWindow));
+  ResetUnits();
 }
