@@ -1,0 +1,101 @@
+// The delete and recolour tools.
+#include "app/experiment_commands.h"
+#include "editor/canvas_branches.h"
+#include "editor/canvas_editing.h"
+#include "editor/toolbox.h"
+#include "model/analysis.h"
+#include "model/program_state.h"
+#include "render/experiment_drawing.h"
+#include "render/instrument_windows.h"
+#include "settings/settings_group.h"
+
+Text TerminalToComponentName(const Text& label) {
+  if (TextLength(label) < 3) return Text();
+  Text name = TextLeft(label, TextLength(label) - 2);
+  name = ReplaceText(name, kLeftHalf, "", false);
+  return ReplaceText(name, kRightHalf, "", false);
+}
+
+void DeleteComponentWithWires(int index) {
+  ProgramState& s = State();
+  if (index < 1 || index > static_cast<int>(s.ExperimentComponents.size())) return;
+  const Text name = s.ExperimentComponents[index - 1].name;
+  const Text kind = s.ExperimentComponents[index - 1].kind;
+
+  WireList kept;
+  kept.reserve(s.ExperimentWires.size());
+  for (Wire& wire : s.ExperimentWires)
+    if (TerminalToComponentName(wire.startLabel) != name && TerminalToComponentName(wire.endLabel) != name)
+      kept.push_back(std::move(wire));
+  s.ExperimentWires = std::move(kept);
+
+  if (s.CloseUp1Meter == name && s.CloseUp1Open == 1) {
+    s.CloseUp1Meter.clear();
+    s.CloseUp1Open = 0;
+    CloseMeterCloseUpWindow(1);
+  }
+  if (s.CloseUp2Meter == name && s.CloseUp2Open == 1) {
+    s.CloseUp2Meter.clear();
+    s.CloseUp2Open = 0;
+    CloseMeterCloseUpWindow(2);
+  }
+  if (s.ResistanceBoxWindowPart == name && s.ResistanceBoxWindowOpen == 1) {
+    s.ResistanceBoxWindowPart.clear();
+    s.ResistanceBoxWindowOpen = 0;
+    CloseResistanceBoxWindow();
+  }
+
+  if (index == s.MultimeterIndex) {
+    s.MultimeterIndex = 0;
+    s.PickedProbe = 0;
+    s.PartCounters[10] = 0;
+    if (s.MultimeterWindowOpen == 1) {
+      s.MultimeterWindowOpen = 0;
+      CloseMultimeterWindow();
+    }
+  } else if (index < s.MultimeterIndex) {
+    s.MultimeterIndex -= 1;
+  }
+
+  if (index == s.SelectedComponentIndex) {
+    s.SelectedComponentIndex = 0;
+    ClearSettingsGroup();
+  } else if (index < s.SelectedComponentIndex) {
+    s.SelectedComponentIndex -= 1;
+  }
+
+  if (kind == kKindPowerSource) {
+    s.PartCounters[0] = 0;
+  } else if (kind == kKindDiode) {
+    s.PartCounters[13] = 0;
+  } else if (kind == kKindTemperatureLamp) {
+    s.TemperatureLampPresent = 0;
+    s.PartCounters[15] = 0;
+  }
+
+  s.ExperimentComponents.erase(s.ExperimentComponents.begin() + (index - 1));
+  if (s.ExperimentComponents.empty()) {
+    ClearExperiment();
+    ResetToolbox();
+  } else {
+    RefreshSettingsLocks();
+    AnalyzeCircuit();
+  }
+}
+
+void DeleteWireAt(int x, int y) {
+  ProgramState& s = State();
+  const int hit = FirstWireHitAt(s.ExperimentWires, x, y, 10);
+  if (hit == 0) return;
+  s.ExperimentWires.erase(s.ExperimentWires.begin() + (hit - 1));
+  RefreshSettingsLocks();
+  AnalyzeCircuit();
+}
+
+void RecolourWireAt(int x, int y) {
+  ProgramState& s = State();
+  const int hit = FirstWireHitAt(s.ExperimentWires, x, y, 15);
+  if (hit == 0) return;
+  s.ExperimentWires[hit - 1].colour = s.WireColour;
+  RedrawExperiment(0);
+}

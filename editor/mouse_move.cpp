@@ -1,0 +1,83 @@
+// Mouse moves over the experiment canvas: hover resets, the hint text, and the one drag in
+// progress; panning the whole experiment lives here.
+#include <algorithm>
+
+#include "editor/canvas_branches.h"
+#include "editor/canvas_editing.h"
+#include "editor/toolbox.h"
+#include "model/program_state.h"
+#include "render/experiment_drawing.h"
+#include "render/instrument_windows.h"
+#include "render/reading_texts.h"
+
+namespace {
+
+bool SelectedWireHasFreeEnd() {
+  const ProgramState& s = State();
+  if (s.SelectedWireIndex < 1 || s.SelectedWireIndex > static_cast<int>(s.ExperimentWires.size())) return false;
+  const Wire& w = s.ExperimentWires[s.SelectedWireIndex - 1];
+  return w.startLabel.empty() || w.endLabel.empty();
+}
+
+}  // namespace
+
+void OnDisplayCanvasMouseMoved(int x, int y) {
+  ProgramState& s = State();
+  if (s.CloseUp1Open == 1 && s.CloseUp1ScrewHover != 0) {
+    s.CloseUp1ScrewHover = 0;
+    DrawMeterCloseUp(1);
+  }
+  if (s.CloseUp2Open == 1 && s.CloseUp2ScrewHover != 0) {
+    s.CloseUp2ScrewHover = 0;
+    DrawMeterCloseUp(2);
+  }
+  if (s.WireDrawing == 1) SetHintBoxText(kWireToolHint);
+  else if (s.ExperimentWires.empty()) SetHintBoxText(s.DefaultPlacementHint);
+  else if (!s.CircuitHintText.empty()) SetHintBoxText(FilterCircuitHint(s.CircuitHintsHidden, s.CircuitHintText));
+
+  if (s.RheostatSliderDragging == 1) {
+    SliderMove(x);
+  } else if (s.TestStandLeftClipDragging == 1) {
+    LeftClipMove(x);
+  } else if (s.TestStandRightClipDragging == 1) {
+    RightClipMove(x);
+  } else if (s.WireDrawing == 1) {
+    WireDrawingMove(x, y);
+  } else if (s.ComponentDragging == 1) {
+    PartDragMove(x, y);
+  } else if (s.SelectButtonHeld == 1 && s.WireEndDragging == 1 && s.SelectedWireIndex != 0 &&
+             SelectedWireHasFreeEnd()) {
+    WireEndDragMove(x, y);
+  } else if (s.SelectButtonHeld == 1 && s.SelectedWireIndex != 0 && s.GrabbedWireVertex != 0) {
+    WireVertexDragMove(x, y);
+  } else if (s.SelectButtonHeld == 1 && s.CurrentTool.empty() && s.SelectedWireIndex == 0 && s.PickedProbe == 0) {
+    PanMove(x, y);
+  }
+}
+
+void PanMove(int x, int y) {
+  ProgramState& s = State();
+  const int dx = x - s.PressX;
+  const int dy = y - s.PressY;
+  const size_t parts = std::min(s.ExperimentComponents.size(), s.PressPartsSnapshot.size());
+  for (size_t i = 0; i < parts; ++i) {
+    Component& part = s.ExperimentComponents[i];
+    const Component& saved = s.PressPartsSnapshot[i];
+    part.x = saved.x + dx;
+    part.y = saved.y + dy;
+    if (static_cast<int>(i) + 1 == s.MultimeterIndex) {
+      part.probePlusX = saved.probePlusX + dx;
+      part.probePlusY = saved.probePlusY + dy;
+      part.probeMinusX = saved.probeMinusX + dx;
+      part.probeMinusY = saved.probeMinusY + dy;
+    }
+  }
+  const size_t wires = std::min(s.ExperimentWires.size(), s.PressWiresSnapshot.size());
+  for (size_t w = 0; w < wires; ++w) {
+    const std::vector<WirePoint>& saved = s.PressWiresSnapshot[w].points;
+    std::vector<WirePoint>& points = s.ExperimentWires[w].points;
+    points.resize(saved.size());
+    for (size_t k = 0; k < saved.size(); ++k) points[k] = WirePoint{saved[k].x + dx, saved[k].y + dy};
+  }
+  RedrawExperiment(0);
+}

@@ -1,0 +1,263 @@
+// The multimeter's probes: picking one up, putting it down on a terminal, a wire end or the
+// other probe, and lifting probes off parts and clips that move.
+#include <cmath>
+
+#include "editor/canvas_branches.h"
+#include "editor/canvas_editing.h"
+#include "editor/terminals.h"
+#include "model/analysis.h"
+#include "model/program_state.h"
+#include "platform/numbers.h"
+#include "platform/units.h"
+#include "render/experiment_drawing.h"
+#include "settings/settings_group.h"
+
+namespace {
+
+Component* Multimeter() {
+  ProgramState& s = State();
+  if (s.MultimeterIndex < 1 || s.MultimeterIndex > static_cast<int>(s.ExperimentComponents.size())) return nullptr;
+  return &s.ExperimentComponents[s.MultimeterIndex - 1];
+}
+
+// The head of a probe: the rectangle turned by 45° whose top corner is A and bottom corner B.
+bool OnHead(int px, int py, int ax, int ay, int bx, int by) {
+  return RealGreaterEq(py - ay, std::abs(px - ax)) && RealLessEq(py - by, -std::abs(px - bx));
+}
+
+void SetTip(Component& meter, int probe, int x, int y) {
+  if (probe == 1) {
+    meter.probePlusX = x;
+    meter.probePlusY = y;
+  } else {
+    meter.probeMinusX = x;
+    meter.probeMinusY = y;
+  }
+}
+
+bool TipsCoincide(const Component& meter) {
+  return meter.probePlusX == meter.probeMinusX && meter.probePlusY == meter.probeMinusY;
+}
+
+bool HasLabel(const Wire& wire, const char* label) { return wire.startLabel == label || wire.endLabel == label; }
+
+Wire ContactWire(const Text& first, const Text& second) {
+  Wire wire;
+  wire.number = 0;
+  wire.colour = 0;
+  wire.startLabel = first;
+  wire.endLabel = second;
+  return wire;
+}
+
+}  // namespace
+
+int HitMultimeterProbe(int multimeterIndex, int x, int y) {
+  const ComponentList& parts = State().ExperimentComponents;
+  if (multimeterIndex < 1 || multimeterIndex > static_cast<int>(parts.size())) return 0;
+  const Component& m = parts[multimeterIndex - 1];
+  const double e = 5.0 * Cosine(0.785398163375);
+  {
+    const double X = m.probePlusX, Y = m.probePlusY;
+    if (OnHead(x, y, FloorToInt(X + 80 - e), FloorToInt(Y - 80 - e), FloorToInt(X + e + 12),
+               FloorToInt(Y - 12 + e)))
+      return 1;
+  }
+  const double X = m.probeMinusX, Y = m.probeMinusY;
+  if (OnHead(x, y, FloorToInt(X - 80 + e), FloorToInt(Y - 80 - e), FloorToInt(X - 12 - e), FloorToInt(Y - 12 + e)))
+    return 2;
+  return 0;
+}
+
+void PutDownProbe(int x, int y) {
+  ProgramState& s = State();
+  s.SelectButtonHeld = 0;
+  Component* meter = Multimeter();
+  if (meter == nullptr) {
+    s.PickedProbe = 0;
+    return;
+  }
+  const int picked = s.PickedProbe;
+  const Text p = picked == 1 ? kProbePlusLabel : kProbeMinusLabel;
+  const Text q = picked == 1 ? kProbeMinusLabel : kProbePlusLabel;
+
+  // The other probe, lying on the same point, keeps the contacts.
+  if (TipsCoincide(*meter)) {
+    for (Wire& wire : s.ExperimentWires) {
+      if (wire.startLabel == p && wire.endLabel != q) wire.startLabel = q;
+      else if (wire.endLabel == p && wire.startLabel != q) wire.endLabel = q;
+    }
+  }
+  // Letting go: a held wire end becomes free, a contact without points goes.
+  bool released = false;
+  WireList kept;
+  kept.reserve(s.ExperimentWires.size());
+  for (Wire& wire : s.ExperimentWires) {
+    Text* end = wire.startLabel == p ? &wire.startLabel : (wire.endLabel == p ? &wire.endLabel : nullptr);
+    if (end != nullptr) {
+      released = true;
+      if (wire.points.empty()) continue;
+      end->clear();
+    }
+    kept.push_back(std::move(wire));
+  }
+  s.ExperimentWires = std::move(kept);
+  RefreshSettingsLocks();
+  meter = Multimeter();
+
+  int other;
+  if (picked == 1 && PointWithin(x, y, meter->probeMinusX, meter->probeMinusY, 6)) other = 2;
+  else if (picked == 2 && PointWithin(x, y, meter->probePlusX, meter->probePlusY, 6)) other = 1;
+  else other = HitMultimeterProbe(s.MultimeterIndex, x, y);
+  if (other != 0 && other != picked) {
+    if (picked == 1) SetTip(*meter, 1, meter->probeMinusX, meter->probeMinusY);
+    else SetTip(*meter, 2, meter->probePlusX, meter->probePlusY);
+    s.ExperimentWires.push_back(ContactWire(kProbePlusLabel, kProbeMinusLabel));
+    s.PickedProbe = 0;
+    AnalyzeCircuit();
+    return;
+  }
+  if (other == picked) {
+    // Put down on its own head: it stays picked up. Contacts it let go are analysed away so
+    // the readings never show them.
+    if (released) AnalyzeCircuit();
+    return;
+  }
+
+  bool found = false;
+  Text label;
+  const int count = static_cast<int>(s.ExperimentComponents.size());
+  for (int i = 1; i <= count; ++i) {
+    Text hitLabel;
+    int tx = 0, ty = 0, post = 0;
+    if (!FindComponentTerminalAt(i, x, y, hitLabel, tx, ty, post)) continue;
+    found = true;
+    Component& part = s.ExperimentComponents[i - 1];
+    if (IsDualRangeMeter(part) && !TakeMeterPost(part, post)) {
+      SetTip(*Multimeter(), picked, tx, ty - 30);
+    } else {
+      label = hitLabel;
+      ShowComponentSettings(1, i);
+      if (part.kind == kKindPowerSource && SettingsGroup().contactEdit != 0)
+        SetUnitDisabled(SettingsGroup().contactEdit, true);
+      SetTip(*Multimeter(), picked, tx, ty);
+      s.ExperimentWires.push_back(ContactWire(p, label));
+    }
+    break;
+  }
+  bool onWire = false;
+  if (!found) {
+    for (Wire& wire : s.ExperimentWires) {
+      if (wire.points.empty() || (!wire.startLabel.empty() && !wire.endLabel.empty())) continue;
+      const WirePoint f = wire.points.front();
+      const WirePoint l = wire.points.back();
+      if (wire.startLabel.empty() && PointWithin(x, y, f.x, f.y, 20)) {
+        SetTip(*Multimeter(), picked, f.x, f.y);
+        wire.startLabel = p;
+        onWire = true;
+        break;
+      }
+      if (wire.endLabel.empty() && PointWithin(x, y, l.x, l.y, 20)) {
+        SetTip(*Multimeter(), picked, l.x, l.y);
+        wire.endLabel = p;
+        onWire = true;
+        break;
+      }
+    }
+  }
+  if (!found && !onWire) SetTip(*Multimeter(), picked, x, y);
+  s.PickedProbe = 0;
+  if (found || onWire || released) AnalyzeCircuit();
+  else RedrawExperiment(0);
+}
+
+bool BringProbesHome(Component& meter, bool firstMove) {
+  meter.probePlusX = meter.x - 1;
+  meter.probePlusY = meter.y + 348;
+  meter.probeMinusX = meter.x + 77;
+  meter.probeMinusY = meter.y + 348;
+  if (!firstMove) return false;
+  ProgramState& s = State();
+  bool lost = false;
+  WireList kept;
+  kept.reserve(s.ExperimentWires.size());
+  for (Wire& wire : s.ExperimentWires) {
+    Text* end = IsProbeLabel(wire.startLabel) ? &wire.startLabel
+                                              : (IsProbeLabel(wire.endLabel) ? &wire.endLabel : nullptr);
+    if (end != nullptr) {
+      lost = true;
+      if (wire.points.empty()) continue;
+      end->clear();
+    }
+    kept.push_back(std::move(wire));
+  }
+  s.ExperimentWires = std::move(kept);
+  return lost;
+}
+
+void LiftProbeOfWire(int wireIndex, int& plusFlag, int& minusFlag) {
+  ProgramState& s = State();
+  Component* meter = Multimeter();
+  if (meter == nullptr || wireIndex < 1 || wireIndex > static_cast<int>(s.ExperimentWires.size())) return;
+  const Wire& wire = s.ExperimentWires[wireIndex - 1];
+  auto lift = [meter](bool plus) {
+    if (TipsCoincide(*meter)) {
+      meter->probePlusY -= 20;
+      meter->probeMinusY -= 20;
+      meter->probePlusX += 20;
+      meter->probeMinusX -= 20;
+    } else if (plus) {
+      meter->probePlusY -= 20;
+    } else {
+      meter->probeMinusY -= 20;
+    }
+  };
+  if (HasLabel(wire, kProbePlusLabel)) {
+    lift(true);
+    plusFlag = 1;
+  }
+  if (HasLabel(wire, kProbeMinusLabel)) {
+    lift(false);
+    minusFlag = 1;
+  }
+}
+
+void RemoveLiftedProbeWires(int plusFlag, int minusFlag) {
+  ProgramState& s = State();
+  WireList kept;
+  kept.reserve(s.ExperimentWires.size());
+  for (Wire& wire : s.ExperimentWires) {
+    if (plusFlag == 1 && HasLabel(wire, kProbePlusLabel)) continue;
+    if (minusFlag == 1 && HasLabel(wire, kProbeMinusLabel)) continue;
+    kept.push_back(std::move(wire));
+  }
+  s.ExperimentWires = std::move(kept);
+  for (size_t w = 0; w < s.ExperimentWires.size(); ++w) {
+    const Wire& wire = s.ExperimentWires[w];
+    for (std::vector<DragWireEntry>* list : {&s.DragWiresBothMoving, &s.DragWiresStartMoving, &s.DragWiresEndMoving}) {
+      for (DragWireEntry& entry : *list) {
+        if (entry.savedStartLabel == wire.startLabel && entry.savedEndLabel == wire.endLabel) {
+          entry.wireIndex = static_cast<int>(w) + 1;
+          break;
+        }
+      }
+    }
+  }
+}
+
+void RelayoutProbeLeads(const Text& terminalLabel, int dx) {
+  ProgramState& s = State();
+  if (s.DragWiresPending == 1 && s.MultimeterIndex > 0) {
+    int plusFlag = 0, minusFlag = 0;
+    for (size_t w = 0; w < s.ExperimentWires.size(); ++w) {
+      const Wire& wire = s.ExperimentWires[w];
+      if (!wire.points.empty()) continue;
+      if ((wire.startLabel == terminalLabel && IsProbeLabel(wire.endLabel)) ||
+          (wire.endLabel == terminalLabel && IsProbeLabel(wire.startLabel)))
+        LiftProbeOfWire(static_cast<int>(w) + 1, plusFlag, minusFlag);
+    }
+    if (plusFlag == 1 || minusFlag == 1) RemoveLiftedProbeWires(plusFlag, minusFlag);
+  }
+  s.DragWiresPending = 0;
+  ReshapeDraggedWires(dx, 0);
+}

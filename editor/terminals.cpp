@@ -1,0 +1,124 @@
+#include "editor/terminals.h"
+
+#include <vector>
+
+#include "model/component.h"
+#include "model/program_state.h"
+
+namespace {
+
+// One terminal area relative to the part's picture position; every bound is inclusive except
+// where `xAbove` / `yAbove` make the lower bound strict.
+struct TerminalArea {
+  const char* mark;
+  int xFrom, xTo, yFrom, yTo;
+  int pointX, pointY;
+  int post;  // dual-range meters only; -1 elsewhere
+  bool xAbove = false;
+  bool yAbove = false;
+};
+
+bool Holds(const TerminalArea& a, int dx, int dy) {
+  const bool xOk = (a.xAbove ? dx > a.xFrom : dx >= a.xFrom) && dx <= a.xTo;
+  const bool yOk = (a.yAbove ? dy > a.yFrom : dy >= a.yFrom) && dy <= a.yTo;
+  return xOk && yOk;
+}
+
+bool Is(const Text& kind, const char* k) { return kind == k; }
+
+// The areas of a part in test order; the power source of state 6 is handled apart.
+std::vector<TerminalArea> AreasOf(const Component& p) {
+  const Text& k = p.kind;
+  if (Is(k, kKindPowerSource)) {
+    const char* first = p.state2 == 0 ? "∧" : "∨";
+    const char* second = p.state2 == 0 ? "∨" : "∧";
+    if (p.state == 0) return {{first, 1, 37, -15, 25, 21, 5, -1}, {second, 38, 74, -15, 25, 54, 5, -1}};
+    if (p.state >= 1 && p.state <= 4) {
+      const int far = 72 * p.state;
+      return {{first, -20, 20, -3, 37, 0, 17, -1}, {second, far - 20, far + 20, -3, 37, far, 17, -1}};
+    }
+    if (p.state == 5 && p.state2 == 0) return {{"∧", 95, 135, 40, 80, 115, 60, -1}, {"∨", 18, 58, 28, 68, 38, 48, -1}};
+    if (p.state == 5 && p.state2 == 1) return {{"∧", 19, 59, 31, 71, 39, 51, -1}, {"∨", 96, 136, 43, 63, 116, 63, -1}};
+    if (p.state == 7 && p.state2 == 0) return {{"∧", 95, 135, 40, 80, 115, 60, -1}, {"∨", 64, 104, 1, 41, 84, 21, -1}};
+    if (p.state == 7 && p.state2 == 1) return {{"∧", 65, 105, 3, 43, 85, 23, -1}, {"∨", 95, 135, 43, 83, 115, 63, -1}};
+    return {};
+  }
+  if (Is(k, kKindDiode)) {
+    if (p.state2 == 0) return {{"∧", 22, 50, 138, 178, 42, 158, -1}, {"∨", 51, 78, 123, 163, 58, 143, -1}};
+    if (p.state2 == 1) return {{"∨", 23, 51, 123, 163, 43, 143, -1}, {"∧", 52, 80, 138, 178, 60, 158, -1}};
+    return {};
+  }
+  if (Is(k, kKindSwitch)) return {{"∧", 3, 43, 42, 82, 23, 62, -1}, {"∨", 109, 149, 42, 82, 129, 62, -1}};
+  if (Is(k, kKindDoubleThrow))
+    return {{"左∧", 3, 43, 42, 82, 23, 62, -1}, {"左∨", 74, 114, 47, 87, 94, 67, -1}, {"右∨", 162, 202, 42, 82, 182, 62, -1}};
+  if (Is(k, kKindLamp) || Is(k, kKindTemperatureLamp))
+    return {{"∧", 2, 42, 76, 106, 22, 96, -1}, {"∨", 108, 148, 76, 116, 128, 96, -1}};
+  if (Is(k, kKindBell)) return {{"∧", 42, 75, 85, 125, 62, 105, -1}, {"∨", 76, 109, 85, 126, 89, 105, -1}};
+  if (Is(k, kKindResistor)) {
+    if (p.state == 0) return {{"∧", -19, 21, -8, 32, 1, 12, -1}, {"∨", 98, 138, -10, 30, 118, 10, -1}};
+    if (p.state == 1) return {{"∧", 6, 46, 2, 42, 26, 22, -1}, {"∨", 103, 143, 2, 42, 123, 22, -1}};
+    return {};
+  }
+  if (Is(k, kKindResistanceBox)) return {{"∧", 0, 40, 28, 68, 20, 48, -1}, {"∨", 134, 174, 28, 68, 154, 48, -1}};
+  if (Is(k, kKindRheostat)) {
+    TerminalArea rightEnd{"右∨", 144, 184, 20, 60, 164, 40, -1};
+    rightEnd.yAbove = true;
+    return {{"左∧", 39, 79, 20, 60, 59, 40, -1}, {"左∨", -11, 29, -8, 32, 9, 12, -1},
+            {"右∧", 180, 220, -8, 32, 200, 12, -1}, rightEnd};
+  }
+  if (Is(k, kKindMotor)) return {{"∨", 8, 48, 69, 109, 28, 89, -1}, {"∧", 84, 124, 83, 123, 104, 103, -1}};
+  if (Is(k, kKindGalvanometer) || Is(k, kKindSingleAmmeter) || Is(k, kKindSingleVoltmeter))
+    return {{"∨", 9, 49, 119, 159, 29, 139, -1}, {"∧", 101, 141, 119, 159, 121, 139, -1}};
+  if (Is(k, kKindDualAmmeter) || Is(k, kKindDualVoltmeter)) {
+    TerminalArea high{"∧", 101, 141, 119, 159, 121, 139, 2};
+    high.xAbove = true;
+    return {{"∨", 9, 49, 119, 159, 29, 139, 0}, {"∧", 54, 94, 119, 159, 74, 139, 1}, high};
+  }
+  if (Is(k, kKindTerminalPost)) return {{"∧", 52, 92, 15, 55, 72, 35, -1}};
+  if (Is(k, kKindTestStand))
+    return {{"∧", p.state - 3, p.state + 37, -3, 37, p.state + 17, 17, -1},
+            {"∨", p.state2 + 6, p.state2 + 46, -3, 37, p.state2 + 26, 17, -1}};
+  return {};
+}
+
+// The four triangles of the power source of state 6, cut by dy = dx - 80 (or - 77 reversed).
+bool PowerSourceState6(const Component& p, int dx, int dy, const char*& mark, int& pointX, int& pointY) {
+  if (p.state2 == 0) {
+    if (dx >= 96 && dy <= 80 && dy >= dx - 80) { mark = "∧"; pointX = 116; pointY = 60; return true; }
+    if (dx <= 158 && dy >= 27 && dy < dx - 80) { mark = "∨"; pointX = 138; pointY = 47; return true; }
+    return false;
+  }
+  if (p.state2 == 1) {
+    if (dx <= 157 && dy >= 29 && dy < dx - 77) { mark = "∧"; pointX = 137; pointY = 49; return true; }
+    if (dx >= 98 && dy <= 84 && dy >= dx - 77) { mark = "∨"; pointX = 116; pointY = 64; return true; }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool FindComponentTerminalAt(int index, int px, int py, Text& terminalLabel, int& tx, int& ty, int& post) {
+  const ComponentList& parts = State().ExperimentComponents;
+  if (index < 1 || index > static_cast<int>(parts.size())) return false;
+  const Component& p = parts[index - 1];
+  const int dx = px - p.x;
+  const int dy = py - p.y;
+  if (p.kind == kKindPowerSource && p.state == 6) {
+    const char* mark = nullptr;
+    int pointX = 0, pointY = 0;
+    if (!PowerSourceState6(p, dx, dy, mark, pointX, pointY)) return false;
+    terminalLabel = p.name + mark;
+    tx = p.x + pointX;
+    ty = p.y + pointY;
+    return true;
+  }
+  for (const TerminalArea& area : AreasOf(p)) {
+    if (!Holds(area, dx, dy)) continue;
+    terminalLabel = p.name + area.mark;
+    tx = p.x + area.pointX;
+    ty = p.y + area.pointY;
+    if (area.post >= 0) post = area.post;
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,10 @@
+// Which terminal of a part lies under a point of the experiment canvas.
+#pragma once
+#include "platform/text.h"
+
+// Whether (px, py) lies on a terminal of part `index` (1-based, ExperimentComponents; callers
+// pass valid indexes). On a hit: terminalLabel := name + mark, (tx, ty) := the terminal point
+// on the canvas, and for the dual-range meters post := 0 ("∨"), 1 (middle "∧") or 2 (right "∧").
+// On a miss the outputs keep what the caller put there. Terminals of one part are tested in a
+// fixed order and the first area holding the point decides.
+bool FindComponentTerminalAt(int index, int px, int py, Text& terminalLabel, int& tx, int& ty, int& post);
