@@ -1,10 +1,14 @@
 #include "app/main_window.h"
 
+#include "app/experiment_commands.h"
+#include "editor/canvas_editing.h"
+#include "editor/toolbox.h"
 #include "model/program_state.h"
 #include "platform/program.h"
 #include "render/experiment_drawing.h"
 #include "render/motor_animation.h"
 #include "render/picture_tables.h"
+#include "settings/settings_group.h"
 
 const char* const kMainWindowCaption = "Tovelin 电路实验室";
 const char* const kDefaultPlacementHint =
@@ -51,28 +55,48 @@ WindowDefinition MainWindowDefinition() {
   w.id = &m.window;
   w.on.created = OnMainWindowCreated;
   w.on.sizeChanged = OnMainWindowSizeChanged;
+  w.on.mouseMoved = OnMainWindowMouseMoved;
 
   auto& u = w.units;
   u.push_back(Unit("MenuToolbar", UnitKind::Toolbar, 0, 0, kMainClientWidth, 28, &m.menuToolbar));
   UnitDefinition toolbar =
       Unit("ExperimentToolbar", UnitKind::Toolbar, 0, 28, kMainClientWidth, 32, &m.experimentToolbar);
   toolbar.on.toolbarButton = OnExperimentToolbarButton;
+  toolbar.on.mouseMoved = OnExperimentToolbarMouseMoved;
+  toolbar.items = {"新实验"};  // button 1: a new experiment
   u.push_back(toolbar);
   UnitDefinition display = Unit("DisplayCanvas", UnitKind::Canvas, kExperimentAreaLeft, kExperimentAreaTop,
                                 kExperimentAreaWidth, kExperimentAreaHeight, &m.displayCanvas);
+  display.on.leftPressed = OnDisplayCanvasLeftPressed;
+  display.on.leftReleased = OnDisplayCanvasLeftReleased;
+  display.on.rightPressed = OnDisplayCanvasRightPressed;
+  display.on.mouseMoved = OnDisplayCanvasMouseMoved;
+  display.on.doubleClicked = OnDisplayCanvasDoubleClicked;
   u.push_back(display);
   UnitDefinition back = Unit("BackCanvas", UnitKind::Canvas, kExperimentAreaLeft, kExperimentAreaTop,
                              kExperimentAreaWidth, kExperimentAreaHeight, &m.backCanvas);
   back.visible = false;
   u.push_back(back);
-  u.push_back(Unit("HintBox", UnitKind::RichEditBox, kHintBoxLeft, kHintBoxTop, kHintBoxWidth,
-                   kHintBoxHeight, &m.hintBox));
+  UnitDefinition hint = Unit("HintBox", UnitKind::RichEditBox, kHintBoxLeft, kHintBoxTop, kHintBoxWidth,
+                             kHintBoxHeight, &m.hintBox);
+  hint.on.mouseMoved = OnHintBoxMouseMoved;
+  u.push_back(hint);
   UnitDefinition timer = Unit("MotorTimer", UnitKind::Timer, 0, 0, 0, 0, &m.motorTimer);
   timer.period = kMotorTimerPeriod;
   timer.on.timerTick = OnMotorTimerTick;
   u.push_back(timer);
   u.push_back(Unit("FileDialog", UnitKind::FileDialog, 0, 0, 0, 0, &m.fileDialog));
   // The toolbox, the settings group and the menus append their controls here.
+  AppendToolboxUnits(u);
+  AppendSettingsGroupUnits(u);
+  UnitDefinition fileMenu = Unit("FileMenu", UnitKind::MenuItem, 0, 0, 0, 0, nullptr);
+  fileMenu.text = "文件";
+  u.push_back(fileMenu);
+  UnitDefinition newExperiment = Unit("NewExperimentMenuItem", UnitKind::MenuItem, 0, 0, 0, 0, nullptr);
+  newExperiment.text = kNewExperimentCaption;
+  newExperiment.parent = "FileMenu";
+  newExperiment.on.menuItemSelected = OnNewExperimentMenuItemSelected;
+  u.push_back(newExperiment);
   return w;
 }
 
@@ -91,6 +115,7 @@ void OnMainWindowCreated() {
   SetHintBoxText(s.DefaultPlacementHint);
   SetRichEditText(m.hintBox, s.DefaultPlacementHint);
   LoadExperimentImages();
+  ApplyStartUpTool();
   SetWindowPlacement(m.window, kPlacementMaximised);
 }
 
@@ -98,6 +123,7 @@ void OnMainWindowSizeChanged() { RedrawExperiment(0); }
 
 void OnExperimentToolbarButton(int index) {
   if (index == g_exitButton && g_exitButton != 0) CloseWindow(MainWindow().window);
+  else if (index == 1) StartNewExperiment();
 }
 
 void OnMotorTimerTick() { AnimateMotorsAndBells(); }
