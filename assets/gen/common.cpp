@@ -52,6 +52,12 @@ void Add(const std::string& table, int index, Format format, Mode mode, Pic& pic
   a.h = pic.h;
   a.pixels = PicPixels(pic);
   FreePic(pic);
+  if (mode == kWhiteTransparent) {
+    // Faint anti-aliasing next to white would only show as a halo; and in a JPEG a block is
+    // either untouched (exact white after decoding) or holds something plainly drawn.
+    for (uint32_t& c : a.pixels)
+      if (((c >> 16) & 255) >= 245 && ((c >> 8) & 255) >= 245 && (c & 255) >= 245) c = kWhite;
+  }
   switch (format) {
     case kBmp: a.bytes = EncodeBmp(a.pixels, a.w, a.h); break;
     case kGif: a.bytes = EncodeGif(a.pixels, a.w, a.h); break;
