@@ -74,11 +74,11 @@ TEST_F(RenderTest, NothingWhileAnalysing) {
 }
 
 TEST_F(RenderTest, BellStartsOnceAndStopsWithTheLastBell) {
-  Component& first = testbuild::Place(kKindBell, 10, 10);
+  testbuild::Place(kKindBell, 10, 10);
   testbuild::Place(kKindBell, 200, 10);
   AnimateMotorsAndBells();
   EXPECT_EQ(State().BellSoundPlaying, 0);
-  first.state = 1;
+  State().ExperimentComponents[0].state = 1;
   State().ExperimentComponents[1].state = 1;
   Mark();
   AnimateMotorsAndBells();
