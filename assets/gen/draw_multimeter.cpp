@@ -167,8 +167,8 @@ void Body() {
   // Ring of range marks round the dial (centre (69, 158)), outside the dial's square.
   for (int pos = 1; pos <= 20; pos++) {
     const double a = Rad(DialAngle(pos));
-    Line(cr, 69.5 + 46 * std::cos(a), 158 + 46 * std::sin(a), 69.5 + 52 * std::cos(a),
-         158 + 52 * std::sin(a), GroupColour(pos), 2);
+    Line(cr, 69.5 + 46 * std::cos(a), 158.5 + 46 * std::sin(a), 69.5 + 52 * std::cos(a),
+         158.5 + 52 * std::sin(a), GroupColour(pos), 2.5);
   }
   // Sockets.
   for (int i = 0; i < 2; i++) {

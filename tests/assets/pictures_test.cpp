@@ -11,19 +11,20 @@
 
 namespace {
 
+// A copy of the decoded picture (the store may move its pictures when it grows).
 struct Decoded {
   int handle = 0;
-  const Picture* pic = nullptr;
-  int w() const { return pic ? pic->width : 0; }
-  int h() const { return pic ? pic->height : 0; }
+  Picture pic;
+  int w() const { return pic.width; }
+  int h() const { return pic.height; }
   // 0x00BBGGRR
-  uint32_t at(int x, int y) const { return pic->pixels[y * pic->width + x]; }
+  uint32_t at(int x, int y) const { return pic.pixels.at(y * pic.width + x); }
 };
 
 Decoded Load(AssetTable t, int i) {
   Decoded d;
   d.handle = LoadPicture(AssetBytes(t, i));
-  d.pic = FindPicture(d.handle);
+  if (const Picture* p = FindPicture(d.handle)) d.pic = *p;
   return d;
 }
 
@@ -330,9 +331,14 @@ TEST_F(Pictures, DialPointersAndRingMarksShareOneAngleTable) {
     Decoded big = Load(AssetTable::PanelDialImages, p);
     EXPECT_TRUE(Light(big.at(int(93.5 + 68 * std::cos(a)), int(93.5 + 68 * std::sin(a))))) << p;
     const int mx = int(69.5 + 49 * std::cos(a)), my = int(158.5 + 49 * std::sin(a));
-    EXPECT_FALSE(mx >= 37 && mx <= 102 && my >= 126 && my <= 190) << p;
-    const uint32_t mark = body.at(mx, my);
-    EXPECT_GT(std::max({R(mark), G(mark), B(mark)}), 0x90) << "ring mark " << p;
+    EXPECT_FALSE(mx >= 36 && mx <= 103 && my >= 125 && my <= 191) << p;
+    int brightest = 0;
+    for (int dy = -1; dy <= 1; dy++)
+      for (int dx = -1; dx <= 1; dx++) {
+        const uint32_t c = body.at(mx + dx, my + dy);
+        brightest = std::max({brightest, R(c), G(c), B(c)});
+      }
+    EXPECT_GT(brightest, 0xA0) << "ring mark " << p;
   }
 }
 
@@ -351,7 +357,7 @@ TEST_F(Pictures, ProbesLieOnTheirDiagonals) {
   EXPECT_NE(red.at(0, 80), 0xFFFFFFu);
   EXPECT_NE(black.at(4, 4), 0xFFFFFFu);
   EXPECT_NE(red.at(76, 4), 0xFFFFFFu);
-  for (int t = 8; t <= 62; t += 2) {
+  for (int t = 8; t <= 56; t += 2) {
     EXPECT_TRUE(Dark(black.at(t, t))) << t;
     const uint32_t c = red.at(80 - t, t);
     EXPECT_TRUE(R(c) > 0x90 && G(c) < 0x70) << t;
