@@ -3,6 +3,7 @@
 // the arrangement its own condition describes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "diagram/rule_arrangement.h"
@@ -64,6 +65,95 @@ TEST(RuleTables, KindMarksAreTwoByteCharactersOfTheirOwnScript) {
   EXPECT_EQ(rows[401].kind, Bytes({0xA9, 0xB4}));             // ┐, row 402
   EXPECT_EQ(rows[557].kind, Bytes({0xA1, 0xFE}));             // 〓, row 558
   EXPECT_EQ(rows[221].kind, Bytes({0xA8, 0x41}));             // ˋ, row 222: trail byte "A"
+}
+
+// Rows 402 to 561: each row is the first row of its kind with ○ and ● exchanged on every side
+// whose orientation is "右" (◎ and the new part's ends stay). Nine rows keep the first row's
+// operand order in their sizes instead, so only their terms are compared there.
+RuleOperand Mirrored(RuleOperand o, const TextList& orientation) {
+  auto flipMark = [](uint8_t mark) { return static_cast<uint8_t>(mark == kMiddleEnd ? mark : 2 - mark); };
+  auto flipSlot = [&](uint8_t slot) { return static_cast<uint8_t>(slot / 3 * 3 + flipMark(slot % 3)); };
+  switch (o.kind) {
+    case RuleOperandKind::kEnd:
+    case RuleOperandKind::kNeighbour:
+    case RuleOperandKind::kFarEnd:
+    case RuleOperandKind::kNeighbourEnd:
+      if (orientation[o.a] == "右") o.b = flipMark(o.b);
+      break;
+    case RuleOperandKind::kThird:
+    case RuleOperandKind::kOppositeThird:
+      if (orientation[0] == "右") o.a = flipSlot(o.a);
+      if (orientation[1] == "右") o.b = flipSlot(o.b);
+      break;
+    default:
+      break;
+  }
+  return o;
+}
+
+std::vector<std::string> StepTexts(const std::vector<SizeStep>& steps, const TextList* orientation) {
+  std::vector<std::string> texts;
+  for (const SizeStep& step : steps) {
+    RuleOperand o = orientation ? Mirrored(step.operand, *orientation) : step.operand;
+    texts.push_back(std::to_string(static_cast<int>(step.op)) + "/" +
+                    std::to_string(static_cast<int>(o.kind)) + std::to_string(o.a) + std::to_string(o.b) +
+                    std::to_string(o.c) + "/" + std::to_string(step.value) + "/" +
+                    std::to_string(step.count));
+  }
+  return texts;
+}
+
+TEST(RuleTables, LaterPairRowsAreMirrorImagesOfTheirKindsFirstRow) {
+  const std::set<int> keepOperandOrder = {413, 436, 437, 460, 461, 464, 465, 476, 477};
+  const auto& table = PairRuleTable();
+  const RuleRow* first = nullptr;
+  int checked = 0;
+  for (size_t k = 401; k < table.size(); ++k) {
+    const RuleRow& row = table[k];
+    SCOPED_TRACE(RowName(false, row.number));
+    if (first == nullptr || first->kind != row.kind) first = &row;
+    const TextList& orientation = row.orientations.front();
+    size_t variant = static_cast<size_t>(&row - first);
+    ASSERT_LT(variant, 4u);
+    EXPECT_EQ(orientation, (TextList{variant < 2 ? "左" : "右", variant % 2 == 0 ? "左" : "右"}));
+
+    ASSERT_EQ(row.groups.size(), 1u);
+    ASSERT_EQ(row.groups[0].size(), first->groups[0].size());
+    for (size_t t = 0; t < row.groups[0].size(); ++t) {
+      EXPECT_EQ(row.groups[0][t].kind, first->groups[0][t].kind);
+      EXPECT_EQ(row.groups[0][t].left, Mirrored(first->groups[0][t].left, orientation));
+      EXPECT_EQ(row.groups[0][t].right, Mirrored(first->groups[0][t].right, orientation));
+    }
+    ASSERT_EQ(row.members.size(), first->members.size());
+    for (size_t m = 0; m < row.members.size(); ++m)
+      EXPECT_EQ(row.members[m], Mirrored(first->members[m], orientation));
+
+    bool orderKept = false;
+    for (auto size : {&RuleRow::width, &RuleRow::height}) {
+      std::vector<std::string> expected = StepTexts(first->*size, &orientation);
+      std::vector<std::string> actual = StepTexts(row.*size, nullptr);
+      if (keepOperandOrder.count(row.number)) {
+        orderKept = orderKept || actual != expected;
+        std::sort(expected.begin(), expected.end());
+        std::sort(actual.begin(), actual.end());
+      }
+      EXPECT_EQ(actual, expected);
+    }
+    EXPECT_EQ(orderKept, keepOperandOrder.count(row.number) == 1);
+
+    std::set<std::string> rewrites, mirroredRewrites;
+    auto key = [](const RuleOperand& from, const RuleOperand& to) {
+      return std::to_string(static_cast<int>(from.kind)) + std::to_string(from.a) + std::to_string(from.b) +
+             std::to_string(from.c) + ">" + std::to_string(static_cast<int>(to.kind)) + std::to_string(to.c);
+    };
+    for (const auto& call : row.calls)
+      for (const RuleRewrite& r : call) rewrites.insert(key(r.from, r.to));
+    for (const auto& call : first->calls)
+      for (const RuleRewrite& r : call) mirroredRewrites.insert(key(Mirrored(r.from, orientation), r.to));
+    EXPECT_EQ(rewrites, mirroredRewrites);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 160);
 }
 
 // Each row's arrangement, its labels resolved: the rewrites take in every label of the group
