@@ -27,9 +27,10 @@ std::string FindOnPath(const std::string& program) {
   return {};
 }
 
-// Runs argv[0] with the arguments, stdout and stderr captured together; returns the exit
-// status (or -1 when it could not start).
-int RunCaptured(const std::vector<std::string>& args, std::string& output) {
+// Runs argv[0] with the arguments, stdout captured through a pipe and stderr written to
+// errorPath (kept apart, so that messages never cut a printed line); returns the exit status
+// (or -1 when it could not start).
+int RunCaptured(const std::vector<std::string>& args, const std::string& errorPath, std::string& output) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return -1;
   pid_t child = fork();
@@ -40,7 +41,8 @@ int RunCaptured(const std::vector<std::string>& args, std::string& output) {
   }
   if (child == 0) {
     dup2(pipeFds[1], STDOUT_FILENO);
-    dup2(pipeFds[1], STDERR_FILENO);
+    int errorFd = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (errorFd >= 0) dup2(errorFd, STDERR_FILENO);
     close(pipeFds[0]);
     close(pipeFds[1]);
     int devNull = open("/dev/null", O_RDONLY);
@@ -96,15 +98,27 @@ NgspiceOutput RunNgspiceOperatingPoint(const std::string& netlist, int repeat) {
     file << "op\nprint all\n.endc\n.end\n";
   }
   std::string output;
-  int status = RunCaptured({program, "-b", path}, output);
-  std::remove(path.c_str());
-  if (status != 0) {
-    result.error = "ngspice exit status " + std::to_string(status) + "\n" + output;
+  std::string errorPath = path + ".err";
+  // ngspice -b exits with 1 after a run driven from the control block ("no simulations
+  // run" refers to the netlist's own analysis lines), so the status alone says little; a
+  // status that is neither 0 nor 1, or a fault in its messages, is a failure.
+  int status = RunCaptured({program, "-b", path}, errorPath, output);
+  std::string messages;
+  {
+    std::ifstream errors(errorPath, std::ios::binary);
+    std::stringstream text;
+    text << errors.rdbuf();
+    messages = text.str();
+  }
+  if (!std::getenv("TOVELIN_KEEP_NETLIST")) std::remove(path.c_str());
+  std::remove(errorPath.c_str());
+  if (status != 0 && status != 1) {
+    result.error = "ngspice exit status " + std::to_string(status) + "\n" + messages + output;
     return result;
   }
-  for (const char* fault : {"singular matrix", "Error:", "error:"}) {
-    if (output.find(fault) != std::string::npos) {
-      result.error = "ngspice reported a fault\n" + output;
+  for (const char* fault : {"singular matrix", "rror", "Fatal", "fatal", "unknown"}) {
+    if (messages.find(fault) != std::string::npos || output.find(fault) != std::string::npos) {
+      result.error = "ngspice reported a fault\n" + messages + output.substr(0, 4000);
       return result;
     }
   }
