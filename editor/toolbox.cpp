@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "editor/canvas_editing.h"
 #include "model/program_state.h"
+#include "platform/canvas.h"
 #include "render/experiment_drawing.h"
 #include "render/reading_texts.h"
 
@@ -272,7 +273,7 @@ void ApplyStartUpTool() {
   if (t.selectTool != 0) SetLabelPicture(t.selectTool, AssetBytes(AssetTable::ToolButtonPictures, 1));
   if (t.deleteTool != 0) SetLabelPicture(t.deleteTool, AssetBytes(AssetTable::ToolButtonPictures, 2));
   if (t.wireTool != 0) SetLabelPicture(t.wireTool, AssetBytes(AssetTable::ToolButtonPictures, 3));
-  if (t.colourBar != 0) SetLabelPicture(t.colourBar, AssetBytes(AssetTable::ColourBar, 1));
+  if (t.colourBar != 0) CanvasBackPicture(UnitCanvas(t.colourBar), AssetBytes(AssetTable::ColourBar, 1));
   if (t.wireColourStrip != 0) SetUnitBackColour(t.wireColourStrip, s.WireColour);
   s.ToolboxPage = 0;
   ShowToolboxPage();
