@@ -387,6 +387,8 @@ void CloseWindow(int window) {
 }
 
 bool IsUnitAlive(int unit) { return Find(unit) != nullptr; }
+bool WindowShown(int window) { return Read(window).shown; }
+bool WindowIsModal(int window) { return Read(window).modal; }
 int WindowOfUnit(int unit) { return Read(unit).window; }
 
 int FindWindowByName(const Text& name) {

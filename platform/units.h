@@ -133,6 +133,9 @@ struct ScreenRect {
 int LoadWindow(const WindowDefinition& definition, int owner = 0, bool modal = false);
 void CloseWindow(int window);
 bool IsUnitAlive(int unit);
+// True once LoadWindow has finished the created handler and put the window on screen.
+bool WindowShown(int window);
+bool WindowIsModal(int window);
 // The window a unit belongs to (a window gives itself); 0 for none.
 int WindowOfUnit(int unit);
 int FindWindowByName(const Text& name);

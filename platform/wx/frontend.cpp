@@ -1,0 +1,876 @@
+// The on-screen front end: mirrors the unit table as wxWidgets (GTK 3) windows and controls and
+// feeds user actions back through the Deliver... calls. The unit model stays authoritative;
+// nothing here decides what a handler sees beyond turning GTK's habits into the expected ones:
+// - a double-click is recognised here, at the second press, which is then delivered as the
+//   double-click alone (GTK would send an extra press);
+// - mouse moves go to the unit under the pointer by the model's hit test, also while a button
+//   is held (GTK keeps sending them to the pressed widget);
+// - size handlers run in the model when code writes a size; GTK's later size events only
+//   report sizes the model does not know yet;
+// - radio buttons are drawn here, so "none checked" shows as it is.
+#include <wx/wx.h>
+#include <wx/display.h>
+#include <wx/mstream.h>
+#include <wx/spinctrl.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "platform/frontend.h"
+#include "platform/units.h"
+
+namespace {
+
+wxString W(const Text& t) {
+  std::string u = Cp936ToUtf8(t);
+  for (size_t i = u.find("\r\n"); i != std::string::npos; i = u.find("\r\n", i)) u.erase(i, 1);
+  return wxString::FromUTF8(u.c_str());
+}
+
+Text T(const wxString& s) {
+  std::string u = std::string(s.utf8_str());
+  return Utf8ToCp936(u);
+}
+
+wxColour Colour(int bgr) { return wxColour(bgr & 255, (bgr >> 8) & 255, (bgr >> 16) & 255); }
+
+struct Entry {
+  int unit = 0;
+  int window = 0;
+  UnitKind kind = UnitKind::Label;
+  wxWindow* widget = nullptr;       // the control, or the window's client panel
+  wxTopLevelWindow* top = nullptr;  // windows only
+  wxTimer* timer = nullptr;
+  wxBitmap picture;                 // decoded LabelPicture
+  uint64_t rasterHash = 0;
+  bool modal = false;
+};
+
+struct FrontEnd {
+  std::map<int, Entry> entries;
+  std::map<wxWindow*, int> unitOf;
+  int mainWindow = 0;
+  bool running = false;
+  // Double-click recognition.
+  int lastPressUnit = 0;
+  long lastPressTime = 0;
+  wxPoint lastPressPoint;
+  bool lastWasDouble = false;
+  bool settingValue = false;
+};
+
+FrontEnd& F() {
+  static FrontEnd f;
+  return f;
+}
+
+Entry* EntryOf(int unit) {
+  auto it = F().entries.find(unit);
+  return it == F().entries.end() ? nullptr : &it->second;
+}
+
+uint64_t HashRaster(const Canvas& c) {
+  uint64_t h = 1469598103934665603ull ^ static_cast<uint64_t>(c.width) ^ (static_cast<uint64_t>(c.height) << 32);
+  for (uint32_t p : c.pixels) h = (h ^ p) * 1099511628211ull;
+  return h;
+}
+
+// Repaints the rasters that changed since they were last shown.
+void RefreshRasters() {
+  for (auto& [unit, e] : F().entries) {
+    if ((e.kind != UnitKind::Canvas && e.kind != UnitKind::PictureBox) || !e.widget) continue;
+    if (!IsUnitAlive(unit) || !e.widget->IsShownOnScreen()) continue;
+    uint64_t h = HashRaster(UnitCanvas(unit));
+    if (h != e.rasterHash) {
+      e.rasterHash = h;
+      e.widget->Refresh(false);
+    }
+  }
+}
+
+template <typename Fn>
+void Deliver(Fn fn) {
+  fn();
+  RefreshRasters();
+}
+
+wxBitmap DecodePicture(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return wxBitmap();
+  wxMemoryInputStream in(bytes.data(), bytes.size());
+  wxImage image;
+  wxLogNull quiet;
+  if (!image.LoadFile(in, wxBITMAP_TYPE_ANY)) return wxBitmap();
+  return wxBitmap(image);
+}
+
+wxCursor CursorOf(int unit) {
+  int p = UnitMousePointer(unit);
+  if (p == kCustomPointer) {
+    const std::vector<uint8_t>& bytes = UnitCursorBytes(unit);
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxImage image;
+    wxLogNull quiet;
+    if (image.LoadFile(in, wxBITMAP_TYPE_CUR)) {
+      CursorHotSpot hot;
+      if (ReadCursorHotSpot(bytes, hot)) {
+        image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, hot.x);
+        image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, hot.y);
+      }
+      return wxCursor(image);
+    }
+    return wxNullCursor;
+  }
+  static const wxStockCursor kStock[15] = {
+      wxCURSOR_NONE,       wxCURSOR_ARROW,  wxCURSOR_CROSS,    wxCURSOR_IBEAM,
+      wxCURSOR_WAIT,       wxCURSOR_QUESTION_ARROW, wxCURSOR_ARROWWAIT, wxCURSOR_NO_ENTRY,
+      wxCURSOR_SIZING,     wxCURSOR_SIZENS, wxCURSOR_SIZEWE,   wxCURSOR_SIZENWSE,
+      wxCURSOR_SIZENESW,   wxCURSOR_ARROW,  wxCURSOR_HAND};
+  if (p <= 0 || p > 14) return wxNullCursor;
+  return wxCursor(kStock[p]);
+}
+
+// --- mouse ---
+
+void RouteMouse(wxMouseEvent& event, int unit) {
+  event.Skip();
+  if (!IsUnitAlive(unit)) return;
+  wxWindow* widget = static_cast<wxWindow*>(event.GetEventObject());
+  FrontEnd& f = F();
+  wxEventType type = event.GetEventType();
+  int x = event.GetX(), y = event.GetY();
+  if (widget && EntryOf(unit) && EntryOf(unit)->widget != widget) {
+    // An inner widget of a native control: into the control's own coordinates.
+    wxPoint p = EntryOf(unit)->widget->ScreenToClient(widget->ClientToScreen(wxPoint(x, y)));
+    x = p.x;
+    y = p.y;
+  }
+  if (type == wxEVT_MOTION) {
+    int window = WindowOfUnit(unit);
+    Entry* w = EntryOf(window);
+    Entry* e = EntryOf(unit);
+    if (!w || !e) return;
+    wxPoint client = w->widget->ScreenToClient(e->widget->ClientToScreen(wxPoint(x, y)));
+    int ux = 0, uy = 0;
+    int hit = UnitAtClientPoint(window, client.x, client.y, &ux, &uy);
+    Deliver([&] { DeliverMouse(hit, MouseAction::Moved, ux, uy); });
+  } else if (type == wxEVT_LEFT_DOWN) {
+    long now = static_cast<long>(wxGetLocalTimeMillis().GetValue());
+    int ms = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+    if (ms <= 0) ms = 500;
+    int dx = std::max(4, wxSystemSettings::GetMetric(wxSYS_DCLICK_X));
+    int dy = std::max(4, wxSystemSettings::GetMetric(wxSYS_DCLICK_Y));
+    bool isDouble = !f.lastWasDouble && f.lastPressUnit == unit && now - f.lastPressTime <= ms &&
+                    std::abs(x - f.lastPressPoint.x) <= dx && std::abs(y - f.lastPressPoint.y) <= dy;
+    f.lastPressUnit = unit;
+    f.lastPressTime = now;
+    f.lastPressPoint = wxPoint(x, y);
+    f.lastWasDouble = isDouble;
+    Deliver([&] {
+      DeliverMouse(unit, isDouble ? MouseAction::DoubleClicked : MouseAction::LeftPressed, x, y);
+    });
+  } else if (type == wxEVT_LEFT_UP) {
+    Deliver([&] { DeliverMouse(unit, MouseAction::LeftReleased, x, y); });
+    // Painted radio buttons, labels that act as links: a click is a release inside.
+    Entry* e = EntryOf(unit);
+    if (e && (e->kind == UnitKind::RadioButton || e->kind == UnitKind::HyperlinkLabel) &&
+        IsUnitAlive(unit) && x >= 0 && y >= 0 && x < UnitWidth(unit) && y < UnitHeight(unit))
+      Deliver([&] { DeliverClick(unit); });
+  } else if (type == wxEVT_RIGHT_DOWN) {
+    Deliver([&] { DeliverMouse(unit, MouseAction::RightPressed, x, y); });
+  } else if (type == wxEVT_RIGHT_UP) {
+    Deliver([&] { DeliverMouse(unit, MouseAction::RightReleased, x, y); });
+  }
+  // wxEVT_LEFT_DCLICK is ignored: the second press was already delivered as the double-click.
+}
+
+void BindMouse(wxWindow* w, int unit) {
+  auto handler = [unit](wxMouseEvent& e) { RouteMouse(e, unit); };
+  w->Bind(wxEVT_LEFT_DOWN, handler);
+  w->Bind(wxEVT_LEFT_UP, handler);
+  w->Bind(wxEVT_RIGHT_DOWN, handler);
+  w->Bind(wxEVT_RIGHT_UP, handler);
+  w->Bind(wxEVT_MOTION, handler);
+  w->Bind(wxEVT_LEFT_DCLICK, handler);
+  w->Bind(wxEVT_SET_FOCUS, [unit](wxFocusEvent& e) {
+    e.Skip();
+    if (IsUnitAlive(unit) && FocusedUnit() != unit) Deliver([&] { DeliverFocus(unit); });
+  });
+}
+
+// --- painted units: labels, radio buttons, group boxes, shapes, canvases, toolbars' frames,
+// status bars, links ---
+
+class PaintedUnit : public wxWindow {
+ public:
+  PaintedUnit(wxWindow* parent, int unit, const wxRect& r)
+      : wxWindow(parent, wxID_ANY, r.GetPosition(), r.GetSize(), wxFULL_REPAINT_ON_RESIZE),
+        unit_(unit) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &PaintedUnit::OnPaint, this);
+  }
+
+ private:
+  void OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    if (!IsUnitAlive(unit_)) return;
+    UnitKind kind = KindOfUnit(unit_);
+    wxSize size = GetClientSize();
+    int back = UnitBackColour(unit_);
+    wxColour face = back >= 0 ? Colour(back) : GetParent()->GetBackgroundColour();
+    if (kind == UnitKind::Canvas || kind == UnitKind::PictureBox) {
+      const Canvas& c = UnitCanvas(unit_);
+      if (c.width > 0 && c.height > 0) {
+        wxImage image(c.width, c.height, false);
+        unsigned char* rgb = image.GetData();
+        for (size_t i = 0; i < c.pixels.size(); ++i) {
+          uint32_t p = c.pixels[i];
+          rgb[3 * i] = p & 255;
+          rgb[3 * i + 1] = (p >> 8) & 255;
+          rgb[3 * i + 2] = (p >> 16) & 255;
+        }
+        dc.DrawBitmap(wxBitmap(image), 0, 0);
+      }
+      return;
+    }
+    dc.SetBrush(wxBrush(face));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(0, 0, size.x, size.y);
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(Colour(UnitTextColour(unit_)));
+    Entry* e = EntryOf(unit_);
+    wxString caption = W(UnitCaption(unit_));
+    switch (kind) {
+      case UnitKind::GroupBox: {
+        dc.SetPen(wxPen(wxColour(160, 160, 160)));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        int th = caption.empty() ? 0 : dc.GetCharHeight() / 2;
+        dc.DrawRectangle(0, th, size.x, size.y - th);
+        if (!caption.empty()) {
+          wxSize ts = dc.GetTextExtent(caption);
+          dc.SetBrush(wxBrush(face));
+          dc.SetPen(*wxTRANSPARENT_PEN);
+          dc.DrawRectangle(6, 0, ts.x + 4, ts.y);
+          dc.DrawText(caption, 8, 0);
+        }
+        break;
+      }
+      case UnitKind::RadioButton: {
+        bool checked = RadioChecked(unit_);
+        if (e && e->picture.IsOk()) {
+          dc.DrawBitmap(e->picture, (size.x - e->picture.GetWidth()) / 2,
+                        (size.y - e->picture.GetHeight()) / 2);
+        } else {
+          dc.SetPen(*wxBLACK_PEN);
+          dc.SetBrush(checked ? *wxBLACK_BRUSH : *wxWHITE_BRUSH);
+          dc.DrawCircle(7, size.y / 2, 5);
+          dc.DrawText(caption, 16, (size.y - dc.GetCharHeight()) / 2);
+        }
+        if (checked && e && e->picture.IsOk()) {
+          // A pressed button: dark upper-left, light lower-right edges.
+          dc.SetPen(wxPen(wxColour(64, 64, 64)));
+          dc.DrawLine(0, 0, size.x - 1, 0);
+          dc.DrawLine(0, 0, 0, size.y - 1);
+          dc.SetPen(*wxWHITE_PEN);
+          dc.DrawLine(size.x - 1, 0, size.x - 1, size.y);
+          dc.DrawLine(0, size.y - 1, size.x, size.y - 1);
+        }
+        break;
+      }
+      case UnitKind::StatusBar: {
+        dc.SetPen(wxPen(wxColour(160, 160, 160)));
+        dc.DrawLine(0, 0, size.x, 0);
+        int x = 4;
+        for (int part = 1; !StatusBarText(unit_, part).empty() || part == 1; ++part) {
+          wxString t = W(StatusBarText(unit_, part));
+          dc.DrawText(t, x, (size.y - dc.GetCharHeight()) / 2);
+          x += dc.GetTextExtent(t).x + 16;
+          if (part > 32) break;
+        }
+        break;
+      }
+      case UnitKind::HyperlinkLabel: {
+        wxFont font = GetFont();
+        font.SetUnderlined(true);
+        dc.SetFont(font);
+        dc.SetTextForeground(*wxBLUE);
+        dc.DrawText(caption, 0, 0);
+        break;
+      }
+      case UnitKind::Shape: {
+        dc.SetPen(*wxBLACK_PEN);
+        dc.SetBrush(back >= 0 ? wxBrush(face) : *wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(0, 0, size.x, size.y);
+        break;
+      }
+      default: {  // labels
+        if (e && e->picture.IsOk()) dc.DrawBitmap(e->picture, 0, 0, true);
+        int y = 0;
+        wxArrayString lines = wxSplit(caption, '\n', 0);
+        for (const wxString& line : lines) {
+          dc.DrawText(line, 0, y);
+          y += dc.GetCharHeight();
+        }
+        break;
+      }
+    }
+  }
+
+  int unit_;
+};
+
+// --- toolbars: a row of buttons ---
+
+void RebuildToolbar(Entry& e) {
+  wxWindow* panel = e.widget;
+  panel->DestroyChildren();
+  int x = 2;
+  int height = std::max(8, UnitHeight(e.unit) - 4);
+  for (int i = 1; i <= ToolbarButtonCount(e.unit); ++i) {
+    const ToolbarButtonRecord& b = ToolbarButton(e.unit, i);
+    wxButton* button = new wxButton(panel, wxID_ANY, W(b.caption), wxPoint(x, 2), wxDefaultSize,
+                                    wxBU_EXACTFIT);
+    wxBitmap bitmap = DecodePicture(b.picture);
+    if (bitmap.IsOk()) button->SetBitmap(bitmap);
+    button->SetSize(wxSize(std::max(button->GetBestSize().x, 40), height));
+    if (!b.tip.empty()) button->SetToolTip(W(b.tip));
+    button->Enable(!b.disabled);
+    int unit = e.unit;
+    button->Bind(wxEVT_BUTTON, [unit, i](wxCommandEvent&) {
+      Deliver([&] { DeliverToolbarButton(unit, i); });
+    });
+    BindMouse(button, unit);
+    x += button->GetSize().x + 2;
+  }
+}
+
+// --- windows ---
+
+class UnitFrame : public wxFrame {
+ public:
+  UnitFrame(int unit, long style) : wxFrame(nullptr, wxID_ANY, W(WindowTitle(unit)), wxDefaultPosition, wxDefaultSize, style), unit_(unit) {
+    Bind(wxEVT_CLOSE_WINDOW, &UnitFrame::OnClose, this);
+    Bind(wxEVT_SIZE, &UnitFrame::OnSize, this);
+    Bind(wxEVT_MOVE, &UnitFrame::OnMove, this);
+    Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& e) { e.Skip(); SyncPlacement(); });
+    Bind(wxEVT_MAXIMIZE, [this](wxMaximizeEvent& e) { e.Skip(); SyncPlacement(); });
+  }
+  void SyncPlacement();
+
+ private:
+  void OnClose(wxCloseEvent& e) {
+    if (e.CanVeto()) e.Veto();
+    if (IsUnitAlive(unit_)) Deliver([&] { DeliverCloseRequest(unit_); });
+    if (!e.CanVeto() && IsUnitAlive(unit_)) Destroy();
+  }
+  void OnSize(wxSizeEvent& e) {
+    e.Skip();
+    if (!IsUnitAlive(unit_) || !WindowShown(unit_) || IsIconized()) return;
+    SyncPlacement();
+    wxSize c = GetClientSize();
+    Deliver([&] { DeliverWindowResized(unit_, c.x + kFrameWidth, c.y + kFrameHeight); });
+  }
+  void OnMove(wxMoveEvent& e) {
+    e.Skip();
+    if (!IsUnitAlive(unit_) || !WindowShown(unit_) || IsIconized() || IsMaximized()) return;
+    wxPoint p = GetPosition();
+    Deliver([&] { DeliverWindowMoved(unit_, p.x, p.y); });
+  }
+  int unit_;
+};
+
+void UnitFrame::SyncPlacement() {
+  if (!IsUnitAlive(unit_) || !WindowShown(unit_)) return;
+  int placement = IsIconized() ? kPlacementMinimised : IsMaximized() ? kPlacementMaximised : kPlacementNormal;
+  if (placement != WindowPlacement(unit_)) Deliver([&] { DeliverWindowPlacement(unit_, placement); });
+}
+
+class UnitDialog : public wxDialog {
+ public:
+  UnitDialog(int unit, wxWindow* parent)
+      : wxDialog(parent, wxID_ANY, W(WindowTitle(unit)), wxDefaultPosition, wxDefaultSize,
+                 wxDEFAULT_DIALOG_STYLE),
+        unit_(unit) {
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+      if (e.CanVeto()) e.Veto();
+      if (IsUnitAlive(unit_)) Deliver([&] { DeliverCloseRequest(unit_); });
+    });
+    // Escape would end the modal loop behind the model's back.
+    Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& e) {
+      if (e.GetKeyCode() != WXK_ESCAPE) e.Skip();
+    });
+  }
+
+ private:
+  int unit_;
+};
+
+void ApplyGeometry(Entry& e) {
+  if (e.kind == UnitKind::Window) {
+    if (!e.top || e.top->IsMaximized() || e.top->IsIconized()) return;
+    e.top->SetClientSize(WindowClientWidth(e.unit), WindowClientHeight(e.unit));
+    e.top->Move(UnitLeft(e.unit), UnitTop(e.unit));
+    return;
+  }
+  if (!e.widget) return;
+  e.widget->SetSize(UnitLeft(e.unit), UnitTop(e.unit), UnitWidth(e.unit), UnitHeight(e.unit));
+}
+
+void ApplyPlacement(Entry& e) {
+  if (!e.top || !WindowShown(e.unit)) return;
+  switch (WindowPlacement(e.unit)) {
+    case kPlacementMinimised: e.top->Iconize(true); break;
+    case kPlacementMaximised:
+      if (e.top->IsIconized()) e.top->Iconize(false);
+      e.top->Maximize(true);
+      break;
+    default:
+      if (e.top->IsIconized()) e.top->Iconize(false);
+      if (e.top->IsMaximized()) e.top->Maximize(false);
+      ApplyGeometry(e);
+      break;
+  }
+}
+
+void ApplyText(Entry& e) {
+  FrontEnd& f = F();
+  f.settingValue = true;
+  if (auto* text = dynamic_cast<wxTextCtrl*>(e.widget)) {
+    text->ChangeValue(W(EditText(e.unit)));
+  } else if (auto* combo = dynamic_cast<wxComboBox*>(e.widget)) {
+    combo->ChangeValue(W(EditText(e.unit)));
+  } else if (auto* spin = dynamic_cast<wxSpinCtrl*>(e.widget)) {
+    spin->SetValue(SpinnerValue(e.unit));
+  }
+  f.settingValue = false;
+}
+
+void ApplyItems(Entry& e) {
+  auto* combo = dynamic_cast<wxComboBox*>(e.widget);
+  if (!combo) return;
+  F().settingValue = true;
+  combo->Clear();
+  for (const Text& item : ComboItems(e.unit)) combo->Append(W(item));
+  int current = ComboCurrentItem(e.unit);
+  if (current >= 0) combo->SetSelection(current);
+  combo->ChangeValue(W(EditText(e.unit)));
+  F().settingValue = false;
+}
+
+void ApplyColours(Entry& e) {
+  if (!e.widget) return;
+  int back = UnitBackColour(e.unit);
+  if (back >= 0) e.widget->SetBackgroundColour(Colour(back));
+  if (auto* text = dynamic_cast<wxTextCtrl*>(e.widget)) {
+    wxTextAttr style;
+    style.SetTextColour(Colour(UnitTextColour(e.unit)));
+    text->SetDefaultStyle(style);
+    text->SetForegroundColour(Colour(UnitTextColour(e.unit)));
+    ApplyText(e);
+  }
+  e.widget->Refresh();
+}
+
+void StartTimer(Entry& e) {
+  if (!e.timer) return;
+  e.timer->Stop();
+  if (TimerPeriod(e.unit) > 0) e.timer->Start(TimerPeriod(e.unit));
+}
+
+class UnitTimer : public wxTimer {
+ public:
+  explicit UnitTimer(int unit) : unit_(unit) {}
+  void Notify() override {
+    if (IsUnitAlive(unit_)) Deliver([&] { DeliverTimerTick(unit_); });
+  }
+
+ private:
+  int unit_;
+};
+
+// Z-order: within one container, earlier definitions lie above later ones and windowed kinds
+// above labels and shapes. GTK stacks later children on top, so create in reverse.
+std::vector<int> CreationOrder(int window, int parent) {
+  std::vector<int> windowed, windowless;
+  for (int u : UnitsOfWindow(window)) {
+    if (u == window || UnitParent(u) != parent) continue;
+    UnitKind k = KindOfUnit(u);
+    if (k == UnitKind::MenuItem || k == UnitKind::Timer || k == UnitKind::FileDialog) continue;
+    (k == UnitKind::Label || k == UnitKind::Shape ? windowless : windowed).push_back(u);
+  }
+  std::vector<int> order(windowless.rbegin(), windowless.rend());
+  order.insert(order.end(), windowed.rbegin(), windowed.rend());
+  return order;
+}
+
+void CreateControls(int window, int parent, wxWindow* container) {
+  FrontEnd& f = F();
+  for (int u : CreationOrder(window, parent)) {
+    UnitKind kind = KindOfUnit(u);
+    wxRect r(UnitLeft(u), UnitTop(u), std::max(1, UnitWidth(u)), std::max(1, UnitHeight(u)));
+    wxWindow* w = nullptr;
+    switch (kind) {
+      case UnitKind::Button: {
+        auto* b = new wxButton(container, wxID_ANY, W(UnitCaption(u)), r.GetPosition(), r.GetSize());
+        b->Bind(wxEVT_BUTTON, [u](wxCommandEvent&) { Deliver([&] { DeliverClick(u); }); });
+        w = b;
+        break;
+      }
+      case UnitKind::EditBox:
+      case UnitKind::RichEditBox: {
+        long style = kind == UnitKind::RichEditBox ? (wxTE_MULTILINE | wxTE_RICH2) : 0;
+        auto* t = new wxTextCtrl(container, wxID_ANY, W(EditText(u)), r.GetPosition(), r.GetSize(), style);
+        t->Bind(wxEVT_TEXT, [u, t](wxCommandEvent&) {
+          if (!F().settingValue) Deliver([&] { DeliverTextEdited(u, T(t->GetValue())); });
+        });
+        t->Bind(wxEVT_CHAR, [u](wxKeyEvent& e) {
+          e.Skip();
+          int c = e.GetUnicodeKey() != WXK_NONE ? static_cast<int>(e.GetUnicodeKey()) : e.GetKeyCode();
+          Deliver([&] { DeliverCharacter(u, c); });
+        });
+        w = t;
+        break;
+      }
+      case UnitKind::ComboBox: {
+        auto* c = new wxComboBox(container, wxID_ANY, W(EditText(u)), r.GetPosition(), r.GetSize());
+        c->Bind(wxEVT_COMBOBOX, [u, c](wxCommandEvent&) {
+          if (!F().settingValue) Deliver([&] { DeliverComboSelection(u, c->GetSelection()); });
+        });
+        c->Bind(wxEVT_TEXT, [u, c](wxCommandEvent&) {
+          if (!F().settingValue && c->GetSelection() == wxNOT_FOUND)
+            Deliver([&] { DeliverComboTextEdited(u, T(c->GetValue())); });
+        });
+        c->Bind(wxEVT_COMBOBOX_CLOSEUP, [u](wxCommandEvent&) { Deliver([&] { DeliverListClosed(u); }); });
+        w = c;
+        break;
+      }
+      case UnitKind::Spinner: {
+        auto* s = new wxSpinCtrl(container, wxID_ANY, wxEmptyString, r.GetPosition(), r.GetSize());
+        s->SetRange(-1000000, 1000000);
+        s->Bind(wxEVT_SPINCTRL, [u, s](wxSpinEvent&) {
+          if (!F().settingValue) Deliver([&] { DeliverSpinnerChange(u, s->GetValue()); });
+        });
+        w = s;
+        break;
+      }
+      case UnitKind::Toolbar: {
+        w = new wxPanel(container, wxID_ANY, r.GetPosition(), r.GetSize());
+        break;
+      }
+      default:
+        w = new PaintedUnit(container, u, r);
+        break;
+    }
+    Entry& e = f.entries[u];
+    e.unit = u;
+    e.window = window;
+    e.kind = kind;
+    e.widget = w;
+    f.unitOf[w] = u;
+    BindMouse(w, u);
+    e.picture = DecodePicture(LabelPicture(u));
+    if (kind == UnitKind::Toolbar) RebuildToolbar(e);
+    if (kind == UnitKind::ComboBox) ApplyItems(e);
+    if (kind == UnitKind::Spinner) ApplyText(e);
+    ApplyColours(e);
+    w->SetCursor(CursorOf(u));
+    w->Show(UnitVisible(u));
+    w->Enable(!UnitDisabled(u));
+    if (kind == UnitKind::GroupBox) CreateControls(window, u, w);
+  }
+}
+
+void BuildMenuBar(Entry& e) {
+  auto* frame = dynamic_cast<wxFrame*>(e.top);
+  if (!frame) return;
+  std::vector<int> tops;
+  for (int u : UnitsOfWindow(e.unit))
+    if (u != e.unit && KindOfUnit(u) == UnitKind::MenuItem && UnitParent(u) == 0 && UnitVisible(u))
+      tops.push_back(u);
+  if (tops.empty()) return;
+  auto* bar = new wxMenuBar;
+  std::function<void(wxMenu*, int)> fill = [&](wxMenu* menu, int parent) {
+    for (int u : UnitsOfWindow(e.unit)) {
+      if (u == e.unit || KindOfUnit(u) != UnitKind::MenuItem || UnitParent(u) != parent || !UnitVisible(u)) continue;
+      bool hasChildren = false;
+      for (int c : UnitsOfWindow(e.unit)) hasChildren |= c != e.unit && UnitParent(c) == u;
+      if (hasChildren) {
+        auto* sub = new wxMenu;
+        fill(sub, u);
+        menu->AppendSubMenu(sub, W(UnitCaption(u)));
+      } else if (UnitCaption(u) == "-") {
+        menu->AppendSeparator();
+      } else {
+        wxMenuItem* item = menu->AppendCheckItem(wxID_HIGHEST + u, W(UnitCaption(u)));
+        item->Check(MenuItemChecked(u));
+        item->Enable(!UnitDisabled(u));
+      }
+    }
+  };
+  for (int t : tops) {
+    auto* menu = new wxMenu;
+    fill(menu, t);
+    bar->Append(menu, W(UnitCaption(t)));
+  }
+  frame->SetMenuBar(bar);
+  frame->Bind(wxEVT_MENU, [](wxCommandEvent& ev) {
+    int u = ev.GetId() - wxID_HIGHEST;
+    if (IsUnitAlive(u) && KindOfUnit(u) == UnitKind::MenuItem) {
+      Deliver([&] { DeliverClick(u); });
+      // The check mark is the model's: handlers set it themselves.
+      if (wxMenuBar* b = static_cast<wxFrame*>(ev.GetEventObject())->GetMenuBar())
+        if (wxMenuItem* item = b->FindItem(ev.GetId())) item->Check(MenuItemChecked(u));
+    }
+  });
+}
+
+void OnWindowCreated(int window) {
+  FrontEnd& f = F();
+  Entry& e = f.entries[window];
+  e.unit = window;
+  e.window = window;
+  e.kind = UnitKind::Window;
+  e.modal = WindowIsModal(window);
+  if (e.modal) {
+    wxWindow* parent = nullptr;
+    for (int w : LoadedWindows())
+      if (w != window && EntryOf(w) && EntryOf(w)->top && EntryOf(w)->top->IsActive()) parent = EntryOf(w)->top;
+    if (!parent && EntryOf(f.mainWindow)) parent = EntryOf(f.mainWindow)->top;
+    e.top = new UnitDialog(window, parent);
+  } else {
+    e.top = new UnitFrame(window, wxDEFAULT_FRAME_STYLE);
+  }
+  wxPanel* client = new wxPanel(e.top, wxID_ANY);
+  e.widget = client;
+  f.unitOf[client] = window;
+  BindMouse(client, window);
+  CreateControls(window, 0, client);
+  BuildMenuBar(e);
+  for (int u : UnitsOfWindow(window)) {
+    if (KindOfUnit(u) != UnitKind::Timer) continue;
+    Entry& t = f.entries[u];
+    t.unit = u;
+    t.window = window;
+    t.kind = UnitKind::Timer;
+    t.timer = new UnitTimer(u);
+    StartTimer(t);
+  }
+  ApplyGeometry(e);
+}
+
+void DestroyEntries(int window) {
+  FrontEnd& f = F();
+  for (int u : UnitsOfWindow(window)) {
+    auto it = f.entries.find(u);
+    if (it == f.entries.end()) continue;
+    if (it->second.timer) {
+      it->second.timer->Stop();
+      delete it->second.timer;
+    }
+    f.unitOf.erase(it->second.widget);
+    f.entries.erase(it);
+  }
+}
+
+void OnWindowDestroyed(int window) {
+  FrontEnd& f = F();
+  Entry* e = EntryOf(window);
+  if (!e) return;
+  wxTopLevelWindow* top = e->top;
+  bool modal = e->modal;
+  DestroyEntries(window);
+  if (top) {
+    top->Hide();
+    if (modal) {
+      if (auto* d = dynamic_cast<wxDialog*>(top); d && d->IsModal()) d->EndModal(0);
+    }
+    top->Destroy();
+  }
+  if (window == f.mainWindow && f.running) wxTheApp->ExitMainLoop();
+}
+
+void OnUnitChanged(int unit, UnitChange change) {
+  Entry* e = EntryOf(unit);
+  if (!e) return;
+  switch (change) {
+    case UnitChange::Geometry: ApplyGeometry(*e); break;
+    case UnitChange::Visible:
+      if (e->kind == UnitKind::Window) {
+        if (WindowShown(unit) && UnitVisible(unit)) {
+          if (!e->modal) e->top->Show(true);
+          ApplyPlacement(*e);
+        } else {
+          e->top->Show(false);
+        }
+      } else if (e->widget) {
+        e->widget->Show(UnitVisible(unit));
+      }
+      RefreshRasters();
+      break;
+    case UnitChange::Disabled:
+      if (e->widget && e->kind != UnitKind::Window) e->widget->Enable(!UnitDisabled(unit));
+      break;
+    case UnitChange::Caption:
+      if (e->kind == UnitKind::Window) {
+        e->top->SetTitle(W(WindowTitle(unit)));
+      } else if (auto* b = dynamic_cast<wxButton*>(e->widget)) {
+        b->SetLabel(W(UnitCaption(unit)));
+      } else if (e->widget) {
+        e->widget->Refresh();
+      }
+      break;
+    case UnitChange::Colours: ApplyColours(*e); break;
+    case UnitChange::Text: ApplyText(*e); break;
+    case UnitChange::Items: ApplyItems(*e); break;
+    case UnitChange::Checked:
+    case UnitChange::StatusBar:
+      if (e->widget) e->widget->Refresh();
+      break;
+    case UnitChange::Picture:
+      e->picture = DecodePicture(LabelPicture(unit));
+      if (auto* b = dynamic_cast<wxButton*>(e->widget); b && e->picture.IsOk()) b->SetBitmap(e->picture);
+      if (e->widget) e->widget->Refresh();
+      break;
+    case UnitChange::Pointer:
+      if (e->widget) e->widget->SetCursor(CursorOf(unit));
+      break;
+    case UnitChange::Placement: ApplyPlacement(*e); break;
+    case UnitChange::Focus:
+      if (e->kind == UnitKind::Window) {
+        e->top->Raise();
+      } else if (e->widget) {
+        e->widget->SetFocus();
+      }
+      break;
+    case UnitChange::Foreground:
+      if (e->top) {
+        e->top->Show(true);
+        e->top->Raise();
+      }
+      break;
+    case UnitChange::Toolbar: RebuildToolbar(*e); break;
+    case UnitChange::Timer: StartTimer(*e); break;
+  }
+}
+
+// A modal window's loop runs until the model closes it (OnWindowDestroyed ends it).
+void RunModal(int window) {
+  Entry* e = EntryOf(window);
+  auto* dialog = e ? dynamic_cast<wxDialog*>(e->top) : nullptr;
+  if (!dialog) return;
+  RefreshRasters();
+  dialog->ShowModal();
+}
+
+// --- dialogs ---
+
+wxWindow* ActiveTop() {
+  for (auto& [unit, e] : F().entries)
+    if (e.top && e.top->IsActive()) return e.top;
+  Entry* m = EntryOf(F().mainWindow);
+  return m ? m->top : nullptr;
+}
+
+int MessageBoxOnScreen(const Text& text, const Text& title, int style) {
+  long flags = 0;
+  switch (style & 7) {
+    case kMessageOkCancel: flags = wxOK | wxCANCEL; break;
+    case kMessageYesNoCancel: flags = wxYES_NO | wxCANCEL; break;
+    case kMessageYesNo: flags = wxYES_NO; break;
+    default: flags = wxOK; break;
+  }
+  switch (style & 0x70) {
+    case kMessageIconError: flags |= wxICON_ERROR; break;
+    case kMessageIconQuestion: flags |= wxICON_QUESTION; break;
+    case kMessageIconWarning: flags |= wxICON_WARNING; break;
+    case kMessageIconInformation: flags |= wxICON_INFORMATION; break;
+    default: flags |= wxICON_NONE; break;
+  }
+  wxMessageDialog dialog(ActiveTop(), W(text), W(title), flags);
+  switch (dialog.ShowModal()) {
+    case wxID_OK: return kAnswerOk;
+    case wxID_YES: return kAnswerYes;
+    case wxID_NO: return kAnswerNo;
+    default: return (style & 7) == kMessageOk ? kAnswerOk : (style & 7) == kMessageYesNo ? kAnswerNo : kAnswerCancel;
+  }
+}
+
+bool FileDialogOnScreen(int kind, const Text& title, const Text& filter, const Text& initial, Text& chosen) {
+  long style = kind == 1 ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  wxString name = W(initial);
+  wxFileDialog dialog(ActiveTop(), W(title), wxEmptyString, name, filter.empty() ? wxString("*") : W(filter), style);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  chosen = T(dialog.GetPath());
+  return !chosen.empty();
+}
+
+int PopupMenuOnScreen(const std::vector<int>& items) {
+  wxWindow* top = ActiveTop();
+  if (!top || items.empty()) return 0;
+  wxMenu menu;
+  for (int u : items) {
+    if (UnitCaption(u) == "-") {
+      menu.AppendSeparator();
+      continue;
+    }
+    wxMenuItem* item = menu.AppendCheckItem(wxID_HIGHEST + u, W(UnitCaption(u)));
+    item->Check(MenuItemChecked(u));
+    item->Enable(!UnitDisabled(u));
+  }
+  int chosen = top->GetPopupMenuSelectionFromUser(menu, top->ScreenToClient(wxGetMousePosition()));
+  if (chosen == wxID_NONE) return 0;
+  int unit = chosen - wxID_HIGHEST;
+  return std::find(items.begin(), items.end(), unit) != items.end() ? unit : 0;
+}
+
+class FrontEndApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
+}  // namespace
+
+int RunFrontEnd(int argc, char** argv, int (*start)(int argc, char** argv)) {
+  wxApp::SetInstance(new FrontEndApp);
+  if (!wxEntryStart(argc, argv)) return 1;
+  if (!wxTheApp->CallOnInit()) {
+    wxEntryCleanup();
+    return 1;
+  }
+  wxInitAllImageHandlers();
+  wxRect screen = wxDisplay(0u).GetGeometry();
+  SetScreenSize(screen.width, screen.height);
+  UnitViewHooks hooks;
+  hooks.windowCreated = OnWindowCreated;
+  hooks.unitChanged = OnUnitChanged;
+  hooks.windowDestroyed = OnWindowDestroyed;
+  hooks.runModal = RunModal;
+  SetUnitViewHooks(hooks);
+  DialogFrontEnd dialogs;
+  dialogs.messageBox = MessageBoxOnScreen;
+  dialogs.fileDialog = FileDialogOnScreen;
+  dialogs.popupMenu = PopupMenuOnScreen;
+  SetDialogFrontEnd(dialogs);
+
+  FrontEnd& f = F();
+  int mainWindow = start(argc, argv);
+  int code = 1;
+  if (mainWindow && IsUnitAlive(mainWindow)) {
+    f.mainWindow = mainWindow;
+    f.running = true;
+    RefreshRasters();
+    wxTheApp->OnRun();
+    f.running = false;
+    code = 0;
+  }
+  ResetUnits();
+  SetUnitViewHooks({});
+  SetDialogFrontEnd({});
+  wxTheApp->ProcessIdle();
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+  return code;
+}

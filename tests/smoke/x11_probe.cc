@@ -1,0 +1,178 @@
+// Small X11 probe for the smoke test: finds a top-level window by the start of its title,
+// checks that its picture is not blank (and saves it as a PNG), and asks it to close the way a
+// window manager's close button does (WM_DELETE_WINDOW).
+//
+//   x11_probe find <title-prefix> <timeout-ms>   prints the window id
+//   x11_probe name <id>                          prints the title (UTF-8)
+//   x11_probe shot <id> <file.png>               exit 0 when the picture is not blank
+//   x11_probe close <id>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string Title(Display* d, Window w) {
+  Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+  Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(d, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success &&
+      data) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  if (title.empty()) {
+    char* name = nullptr;
+    if (XFetchName(d, w, &name) && name) {
+      title = name;
+      XFree(name);
+    }
+  }
+  return title;
+}
+
+Window Find(Display* d, Window w, const std::string& prefix) {
+  XWindowAttributes a;
+  if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && a.width > 100 && a.height > 100) {
+    std::string t = Title(d, w);
+    if (t.compare(0, prefix.size(), prefix) == 0) return w;
+  }
+  Window root, parent, *children = nullptr;
+  unsigned int n = 0;
+  if (!XQueryTree(d, w, &root, &parent, &children, &n)) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < n && !found; ++i) found = Find(d, children[i], prefix);
+  if (children) XFree(children);
+  return found;
+}
+
+uint32_t Crc(const unsigned char* p, size_t n, uint32_t c = 0xFFFFFFFFu) {
+  for (size_t i = 0; i < n; ++i) {
+    c ^= p[i];
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+  }
+  return c;
+}
+
+void Chunk(std::vector<unsigned char>& out, const char* type, const std::vector<unsigned char>& data) {
+  auto u32 = [&](uint32_t v) { for (int i = 3; i >= 0; --i) out.push_back((v >> (8 * i)) & 255); };
+  u32(static_cast<uint32_t>(data.size()));
+  size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  u32(Crc(out.data() + start, out.size() - start) ^ 0xFFFFFFFFu);
+}
+
+// An RGB PNG with stored (uncompressed) deflate blocks: no library needed.
+bool WritePng(const char* path, int w, int h, const std::vector<unsigned char>& rgb) {
+  std::vector<unsigned char> raw;
+  for (int y = 0; y < h; ++y) {
+    raw.push_back(0);
+    raw.insert(raw.end(), rgb.begin() + static_cast<long>(y) * w * 3, rgb.begin() + static_cast<long>(y + 1) * w * 3);
+  }
+  std::vector<unsigned char> z = {0x78, 0x01};
+  uint32_t a = 1, b = 0;
+  for (unsigned char c : raw) a = (a + c) % 65521, b = (b + a) % 65521;
+  for (size_t i = 0; i < raw.size(); i += 65535) {
+    size_t n = std::min<size_t>(65535, raw.size() - i);
+    z.push_back(i + n == raw.size() ? 1 : 0);
+    z.push_back(n & 255);
+    z.push_back(n >> 8);
+    z.push_back(~n & 255);
+    z.push_back((~n >> 8) & 255);
+    z.insert(z.end(), raw.begin() + static_cast<long>(i), raw.begin() + static_cast<long>(i + n));
+  }
+  uint32_t adler = (b << 16) | a;
+  for (int i = 3; i >= 0; --i) z.push_back((adler >> (8 * i)) & 255);
+  std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<unsigned char> ihdr;
+  for (uint32_t v : {static_cast<uint32_t>(w), static_cast<uint32_t>(h)})
+    for (int i = 3; i >= 0; --i) ihdr.push_back((v >> (8 * i)) & 255);
+  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+  Chunk(png, "IHDR", ihdr);
+  Chunk(png, "IDAT", z);
+  Chunk(png, "IEND", {});
+  FILE* f = std::fopen(path, "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 2;
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) {
+    std::fprintf(stderr, "no display\n");
+    return 2;
+  }
+  std::string cmd = argv[1];
+  if (cmd == "find" && argc >= 4) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(argv[3]));
+    while (std::chrono::steady_clock::now() < until) {
+      Window w = Find(d, DefaultRootWindow(d), argv[2]);
+      if (w) {
+        std::printf("%lu\n", static_cast<unsigned long>(w));
+        return 0;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return 1;
+  }
+  Window w = static_cast<Window>(std::strtoul(argv[2], nullptr, 10));
+  if (cmd == "name") {
+    std::printf("%s\n", Title(d, w).c_str());
+    return 0;
+  }
+  if (cmd == "shot" && argc >= 4) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a)) return 1;
+    XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (!image) return 1;
+    std::vector<unsigned char> rgb;
+    std::map<unsigned long, long> colours;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) {
+        unsigned long p = XGetPixel(image, x, y);
+        ++colours[p];
+        rgb.push_back((p >> 16) & 255);
+        rgb.push_back((p >> 8) & 255);
+        rgb.push_back(p & 255);
+      }
+    XDestroyImage(image);
+    WritePng(argv[3], a.width, a.height, rgb);
+    long most = 0;
+    for (auto& [c, n] : colours) most = std::max(most, n);
+    long total = static_cast<long>(a.width) * a.height;
+    std::printf("%dx%d, %zu colours, commonest %.1f%%\n", a.width, a.height, colours.size(), 100.0 * most / total);
+    return colours.size() >= 3 && most * 100 < total * 99 ? 0 : 1;
+  }
+  if (cmd == "close") {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XFlush(d);
+    return 0;
+  }
+  return 2;
+}
