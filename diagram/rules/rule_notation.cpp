@@ -31,7 +31,7 @@ Text Trim(const Text& text) {
 
 // Cuts at every separator outside parentheses.
 std::vector<Text> SplitOutside(const Text& text, const Text& separator) {
-  std::vector<Text> pieces;
+  std::vector<Text> cuts;
   int depth = 0;
   size_t start = 0;
   for (size_t i = 0; i < text.size();) {
@@ -39,15 +39,15 @@ std::vector<Text> SplitOutside(const Text& text, const Text& separator) {
     if (c == '(') ++depth;
     if (c == ')') --depth;
     if (depth == 0 && text.compare(i, separator.size(), separator) == 0) {
-      pieces.push_back(text.substr(start, i - start));
+      cuts.push_back(text.substr(start, i - start));
       i += separator.size();
       start = i;
       continue;
     }
     ++i;
   }
-  pieces.push_back(text.substr(start));
-  return pieces;
+  cuts.push_back(text.substr(start));
+  return cuts;
 }
 
 // The text between "name(" and the matching final ")", when text has that form.
@@ -220,19 +220,19 @@ struct Reader {
   // A conjunction. The single table also writes "n holds u and v" and "Nx and Ny non-empty",
   // whose "and" joins two operands rather than two tests.
   bool Conjunction(const Text& text, std::vector<RuleTest>& tests) {
-    std::vector<Text> pieces = SplitOutside(text, " and ");
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      Text piece = Trim(pieces[i]);
+    std::vector<Text> cuts = SplitOutside(text, " and ");
+    for (size_t i = 0; i < cuts.size(); ++i) {
+      Text cut = Trim(cuts[i]);
       RuleTest test{};
-      if (single && StartsWith(piece, "n holds ") && i + 1 < pieces.size()) {
+      if (single && StartsWith(cut, "n holds ") && i + 1 < cuts.size()) {
         test.kind = RuleTestKind::kNetHolds;
-        if (!Operand(piece.substr(8), test.left) || !Operand(pieces[i + 1], test.right)) return false;
+        if (!Operand(cut.substr(8), test.left) || !Operand(cuts[i + 1], test.right)) return false;
         ++i;
-      } else if (single && piece.find(' ') == Text::npos && i + 1 < pieces.size() &&
-                 EndsWith(Trim(pieces[i + 1]), " non-empty")) {
+      } else if (single && cut.find(' ') == Text::npos && i + 1 < cuts.size() &&
+                 EndsWith(Trim(cuts[i + 1]), " non-empty")) {
         test.kind = RuleTestKind::kNonEmpty;
-        if (!Operand(piece, test.left)) return false;
-      } else if (!Test(piece, test)) {
+        if (!Operand(cut, test.left)) return false;
+      } else if (!Test(cut, test)) {
         return false;
       }
       tests.push_back(test);
@@ -339,6 +339,20 @@ struct Reader {
   }
 };
 
+// The evaluator's fixed stack; the parser turns away deeper formulas.
+constexpr int kSizeStackDepth = 16;
+
+int SizeStackDepth(const std::vector<SizeStep>& steps) {
+  int top = 0, deepest = 0;
+  for (const SizeStep& step : steps) {
+    if (step.op == SizeOp::kConstant || step.op == SizeOp::kWidth || step.op == SizeOp::kHeight) ++top;
+    if (step.op == SizeOp::kAdd || step.op == SizeOp::kMax) --top;
+    if (step.op == SizeOp::kMaxOfFive) top -= step.count - 1;
+    if (top > deepest) deepest = top;
+  }
+  return deepest;
+}
+
 std::vector<RuleRow> CompileTable(std::span<const RuleText> texts, bool singleTable) {
   std::vector<RuleRow> rows;
   for (const RuleText& text : texts) {
@@ -376,6 +390,8 @@ bool ParseRuleRow(const RuleText& text, bool singleTable, RuleRow& row, Text& er
     }
     if (ok && row.members.size() > 7) ok = reader.Fail("more than seven members");
   }
+  if (ok && (SizeStackDepth(row.width) > kSizeStackDepth || SizeStackDepth(row.height) > kSizeStackDepth))
+    ok = reader.Fail("size formula too deep");
   if (!ok) error = reader.error.empty() ? Text("unreadable row") : reader.error;
   return ok;
 }
@@ -481,7 +497,7 @@ int FirstHoldingGroup(const RuleRow& row, const RuleValues& values) {
 
 double EvaluateSize(const std::vector<SizeStep>& steps, const RuleValues& values,
                     const PseudoPartList& pseudoParts) {
-  double stack[16];
+  double stack[kSizeStackDepth];
   int top = 0;
   for (const SizeStep& step : steps) {
     switch (step.op) {

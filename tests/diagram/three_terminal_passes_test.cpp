@@ -131,6 +131,16 @@ TEST(SingleThreeTerminalPass, PseudoSourceAndThreeTerminalLabelsAreNoNeighbours)
   }
 }
 
+TEST(SingleThreeTerminalPass, PseudoSourceIsNoBranch) {
+  // ☆'s shape with the pseudo source as the second branch at the middle: no keyed group.
+  NetList nets = Nets({{"变阻器1◎", "电阻1∧", "拟电源1∨"},
+                       {"电阻1∨", "变阻器1○", "电灯1∧", "电灯2∧"},
+                       {"拟电源1∧", "变阻器1●", "电灯1∨", "电灯2∨"}});
+  PassRun run = RunSingle(nets);
+  EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(Labels(run.nets), Labels(nets));
+}
+
 TEST(SingleThreeTerminalPass, KeepsReducingUntilNoPartIsLeftAndAlwaysReportsAFire) {
   // Two rheostats, each with a resistor across its outer ends: two α records, counter + 2.
   PseudoPartList parts = DiagramPseudoParts();
@@ -216,6 +226,22 @@ TEST(ThreeTerminalPairPass, JoinedNetsKeepTheirOtherLabels) {
   ASSERT_EQ(run.parts.size(), 2u);
   ExpectRecord(run.parts[1], "拟组件2", "м", {"变阻器1○", "变阻器2●"}, {"左", "左"}, 2.5, 2.125);
   EXPECT_EQ(Labels(run.nets), Labels({{"拟组件2∧", "电阻1∧"}, {"拟组件2∨", "电阻1∨", "拟电源1∧"}, {}}));
+}
+
+TEST(ThreeTerminalPairPass, TheLastQualifyingNetGivesTheNeighbour) {
+  // A○ lies in two two-label nets; the later one names the lamp that μ (row 14) needs.
+  for (bool lampLast : {true, false}) {
+    std::vector<TextList> nets = {{"双掷开关1◎", "双掷开关2◎"},      {"双掷开关1○", "电阻9∧"},
+                                  {"双掷开关1○", "电灯1∧"},          {"电灯1∨", "双掷开关2○"},
+                                  {"双掷开关1●", "拟电源1∧"},        {"双掷开关2●", "拟电源1∨"},
+                                  {"电阻9∨", "拟电源1∨", "拟电源1∧"}};
+    if (!lampLast) std::swap(nets[1], nets[2]);
+    NetList list;
+    for (const TextList& labels : nets) list.push_back(Net{labels});
+    PassRun run = RunPair(list);
+    bool madeMu = run.parts.size() > 1 && run.parts[1].kindMark == "μ";
+    EXPECT_EQ(madeMu, lampLast);
+  }
 }
 
 TEST(ThreeTerminalPairPass, PseudoSourceIsNoSeriesPart) {
