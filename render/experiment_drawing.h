@@ -8,7 +8,10 @@ struct Canvas;
 struct Component;
 
 // Draws the experiment on BackCanvas and copies it to DisplayCanvas; with withReadings 1 it
-// also composes the reading texts into CircuitHintText. Ends by refreshing HintBox.
+// also composes the reading texts into CircuitHintText. Ends by refreshing HintBox. The area
+// is cleared to BackCanvas's background, white, on which the parts' white-backed pictures sit.
+// Pictures whose table index a record field puts outside its table are skipped; the rest of
+// the part (label, needle, other pictures) is still drawn.
 void RedrawExperiment(int withReadings);
 
 // The whole text of HintBox (the hint box's text is always set whole).

@@ -285,6 +285,15 @@ TEST_F(RenderTest, ManualZeroMarkerAndEmptyExperiment) {
   RedrawExperiment(0);
   EXPECT_EQ(Pixel(3, 3), static_cast<int>(kMarkerColour));  // over the parts
   EXPECT_EQ(Pixel(2, 3), static_cast<int>(SlotColour(31)));
+
+  // The last part gone: the area is cleared, only the marker stays.
+  State().ExperimentComponents.clear();
+  RedrawExperiment(0);
+  EXPECT_EQ(Pixel(50, 50), kWhite);
+  EXPECT_EQ(Pixel(3, 3), static_cast<int>(kMarkerColour));
+  State().ManualZeroing = 0;
+  RedrawExperiment(0);
+  EXPECT_EQ(Pixel(3, 3), kWhite);
 }
 
 TEST_F(RenderTest, LabelsDrawnOnlyWhenShown) {
