@@ -103,15 +103,21 @@ int MergeParallelGroups(NetList& nets, int mode, int multimeterFlag, const Compo
     bool found = false;
     for (size_t a = 0; a < nets.size() && !found; ++a) {
       if (nets[a].labels.size() <= 2) continue;
+      // A's usable labels with their opposites, worked out once for every B.
+      std::vector<std::pair<const Text*, Text>> candidates;
+      for (const Text& labelA : nets[a].labels) {
+        if (labelA.empty() || IsThreeTerminalLabel(labelA)) continue;
+        candidates.emplace_back(&labelA, OppositeTerminalLabel(labelA));
+      }
       for (size_t b = a + 1; b < nets.size(); ++b) {
         if (nets[b].labels.size() <= 2) continue;
         pairs.clear();
-        for (const Text& labelA : nets[a].labels) {
-          if (labelA.empty() || IsThreeTerminalLabel(labelA)) continue;
-          const Text opposite = OppositeTerminalLabel(labelA);
+        for (const auto& [labelAPointer, opposite] : candidates) {
+          const Text& labelA = *labelAPointer;
           for (const Text& labelB : nets[b].labels) {
-            if (labelB.empty() || IsThreeTerminalLabel(labelB)) continue;
-            if (labelB == opposite && IsMergeableInMode(labelA, mode, multimeterFlag)) pairs.emplace_back(labelA, labelB);
+            // The cheap comparison first: the three-terminal test steps through characters.
+            if (labelB != opposite || labelB.empty() || IsThreeTerminalLabel(labelB)) continue;
+            if (IsMergeableInMode(labelA, mode, multimeterFlag)) pairs.emplace_back(labelA, labelB);
           }
         }
         if (pairs.size() >= 2) {
