@@ -19,6 +19,12 @@ constexpr long long kMaxPicturePixels = 16LL * 1024 * 1024;
 
 // Decoders. Each returns false (and leaves out empty) for anything it cannot decode: empty,
 // truncated or corrupt data, unsupported forms, or dimensions beyond the caps above.
+// - BMP: uncompressed 1, 4, 8, 16, 24 and 32 bits (bit fields at 16 and 32), bottom-up or
+//   top-down; RLE and embedded JPEG/PNG are refused; alpha is ignored.
+// - GIF: the first image only, placed at its offset on the logical screen; pixels outside it and
+//   under its transparent colour are white (0xFFFFFF), so white-transparent drawing skips them.
+// - JPEG: a file libjpeg has to patch up (it warns: cut short, damaged entropy data) is refused;
+//   CMYK files are refused.
 bool DecodeBmp(const unsigned char* data, size_t size, Picture& out);
 bool DecodeGif(const unsigned char* data, size_t size, Picture& out);
 bool DecodeJpeg(const unsigned char* data, size_t size, Picture& out);
