@@ -1,6 +1,7 @@
 // ComponentPictures: the parts on the experiment area, slot by slot (meters, the multimeter and
 // the resistance box are drawn with their own pictures in the other files). Terminal posts
 // stand exactly on the terminal points the hit test uses.
+#include <array>
 #include <functional>
 
 #include "gen.h"
@@ -612,47 +613,39 @@ void Accumulator(cairo_t* cr, const Box3& b) {
 void Accumulators(int slot, int n, bool turned) {
   Pic p = NewPic(200, 200, kWhite);
   cairo_t* cr = p.cr;
-  // Boxes from the back to the front, and the terminal points of the outer poles (flames and
-  // wires stand on them).
+  // Boxes from the back to the front; poles as (x, y, isPlus); links join inner poles.
   std::vector<Box3> boxes;
-  double plus[2], minus[2];
+  struct Pole { double x, y; bool plus; };
+  std::vector<Pole> poles;
+  std::vector<std::array<double, 4>> links;
   if (n == 1) {
     boxes = {{1, 66, 124, 133, 25, -35}};
-    plus[0] = 115; plus[1] = 60; minus[0] = 38; minus[1] = 48;
-    if (turned) { plus[0] = 39; plus[1] = 51; minus[0] = 116; minus[1] = 63; }
+    poles = turned ? std::vector<Pole>{{39, 51, true}, {116, 63, false}}
+                   : std::vector<Pole>{{115, 60, true}, {38, 48, false}};
   } else if (n == 2) {
-    boxes = {{22, 57, 124, 133, 25, -35}, {1, 69, 124, 130, 25, -35}};
-    // The front box covers most of the back one; the back box's pole stands on its top edge.
-    boxes = {{46, 55, 100, 100, 24, -34}, {1, 69, 124, 130, 25, -35}};
-    plus[0] = 116; plus[1] = 60; minus[0] = 138; minus[1] = 47;
-    if (turned) { plus[0] = 137; plus[1] = 49; minus[0] = 116; minus[1] = 64; }
+    // The second box stands behind the first, to the right.
+    boxes = {{50, 55, 105, 130, 16, -35}, {1, 69, 112, 130, 25, -35}};
+    poles = turned ? std::vector<Pole>{{137, 49, true}, {116, 64, false}, {35, 52, true}, {90, 30, false}}
+                   : std::vector<Pole>{{116, 60, true}, {138, 47, false}, {35, 52, false}, {90, 30, true}};
+    links = {{35, 52, 90, 30}};
   } else {
-    boxes = {{60, 30, 100, 80, 30, -28}, {1, 69, 124, 130, 25, -35}};
-    plus[0] = 115; plus[1] = 60; minus[0] = 84; minus[1] = 21;
-    if (turned) { plus[0] = 85; plus[1] = 23; minus[0] = 115; minus[1] = 63; }
+    // Three boxes in a row going back, their tops stepping up.
+    boxes = {{25, 35, 112, 130, 12, -17}, {13, 52, 112, 130, 12, -17}, {1, 69, 112, 130, 12, -17}};
+    poles = turned ? std::vector<Pole>{{85, 23, true}, {115, 63, false}, {30, 61, true},
+                                       {40, 44, false}, {100, 44, true}, {118, 27, false}}
+                   : std::vector<Pole>{{115, 60, true}, {84, 21, false}, {30, 61, false},
+                                       {40, 44, true}, {100, 44, false}, {118, 27, true}};
+    links = {{30, 61, 40, 44}, {100, 44, 118, 27}};
   }
-  (void)plus;
   for (const Box3& b : boxes) Accumulator(cr, b);
-  // The front box's own second pole and the links between boxes.
-  const double ax = plus[0], ay = plus[1], bx = minus[0], by = minus[1];
-  if (n >= 2) {
-    // Inner poles and a lead link between the front box and the boxes behind.
-    const double ix = turned ? 40 : 40, iy = turned ? 50 : 50;
-    const double jx = n == 2 ? 160 : 120, jy = n == 2 ? 37 : 12;
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    Line(cr, ix, iy, jx - 8, jy + 8, 0x5A5A62, 5);
-    Line(cr, ix, iy, jx - 8, jy + 8, 0xA0A0A8, 2.5);
-    Post(cr, ix, iy, 6, turned ? kPlus : kMinus);
-    Post(cr, jx, jy, 6, turned ? kMinus : kPlus);
-    if (n == 3) {
-      Line(cr, 50, 12, 84, 21, 0x5A5A62, 4);
-    }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (const auto& l : links) {
+    Line(cr, l[0], l[1], l[2], l[3], 0x4A4A52, 6);
+    Line(cr, l[0], l[1], l[2], l[3], 0xA8A8B0, 3);
   }
-  const bool aIsPlus = true;
-  (void)aIsPlus;
-  // "∧" is the red pole, "∨" the black.
-  Post(cr, ax, ay, 7, kPlus);
-  Post(cr, bx, by, 7, kMinus);
+  // The red pole is "+", the black "-"; the outer poles stand on the terminal points.
+  for (size_t i = 0; i < poles.size(); i++)
+    Post(cr, poles[i].x, poles[i].y, i < 2 ? 7 : 6, poles[i].plus ? kPlus : kMinus);
   Add(slot, kJpeg, kWhiteTransparent, p);
 }
 
