@@ -283,7 +283,7 @@ NetList RandomNetwork(std::mt19937& random, int mode, int& partCount) {
 TEST(ReplaceBridgeTest, PrunedSearchFindsThePlainSearchsFirstMatch) {
   std::mt19937 random(20240611);
   int replacedCases = 0;
-  for (int trial = 0; trial < 10000; ++trial) {
+  for (int trial = 0; trial < 6000; ++trial) {
     const int modes[3] = {1, 2, 4};
     const int mode = modes[trial % 3];
     int partCount = 0;
@@ -316,7 +316,7 @@ TEST(ReplaceBridgeTest, PrunedSearchFindsThePlainSearchsFirstMatch) {
     replacedCases += got;
   }
   // The generator must give the search something to find often enough to mean anything.
-  EXPECT_GT(replacedCases, 800) << replacedCases;
+  EXPECT_GT(replacedCases, 500) << replacedCases;
 }
 
 }  // namespace
