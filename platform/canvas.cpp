@@ -26,7 +26,12 @@ long long ClampToRange(double v, long long lo, long long hi) {
 // Fills [x0, x1) x [y0, y1) (already inside the canvas) with the background.
 void FillBackground(Canvas& canvas, int x0, int y0, int x1, int y1) {
   const uint32_t colour = Rgb(canvas.backColour);
-  const Picture& back = canvas.backPicture;
+  static const Picture kNone;
+  const Picture& back =
+      canvas.backPicture.pixels.size() ==
+              static_cast<size_t>(canvas.backPicture.width) * canvas.backPicture.height
+          ? canvas.backPicture
+          : kNone;
   for (int y = y0; y < y1; ++y) {
     uint32_t* row = canvas.pixels.data() + static_cast<size_t>(y) * canvas.width;
     int x = x0;

@@ -44,6 +44,7 @@ struct CanvasPoint {
   int y = 0;
 };
 
+// Change a canvas through the functions below; they keep pixels at width x height.
 struct Canvas {
   int width = 0;
   int height = 0;
