@@ -23,11 +23,18 @@ void InitialiseProgram(int argc, char** argv) {
   std::error_code error;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error && argc > 0 && argv[0]) exe = std::filesystem::absolute(argv[0], error);
+  // A relative document path names a file from where the user started us, not from the
+  // program's directory we are about to move to.
+  std::string argument = argc > 1 && argv[1] ? argv[1] : "";
+  if (!argument.empty() && argument[0] != '/') {
+    std::filesystem::path absolute = std::filesystem::absolute(argument, error);
+    if (!error) argument = absolute.lexically_normal().string();
+  }
+  p.argument = Utf8ToCp936(argument);
   p.directory = exe.parent_path().string();
   if (!p.directory.empty() && chdir(p.directory.c_str()) != 0) {
     // Stay where we are; paths are built from ProgramDirectory anyway.
   }
-  p.argument = argc > 1 && argv[1] ? Utf8ToCp936(argv[1]) : Text();
 }
 
 Text ProgramDirectory() { return Utf8ToCp936(Place().directory); }

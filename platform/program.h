@@ -9,5 +9,6 @@
 void InitialiseProgram(int argc, char** argv);
 // The directory holding the executable (code page 936, no trailing slash).
 Text ProgramDirectory();
-// The first command-line argument (code page 936), empty when there is none.
+// The first command-line argument (code page 936), made absolute against the directory the
+// program was started from; empty when there is none.
 Text CommandLineArgument();

@@ -197,3 +197,25 @@ TEST(Shell, ReportsAProgramThatCannotStart) {
 }
 
 }  // namespace
+
+#include "platform/program.h"
+
+namespace {
+
+TEST(Program, MovesToItsDirectoryAndKeepsARelativeDocumentFindable) {
+  std::string before = std::filesystem::current_path().string();
+  char arg0[] = "test";
+  char arg1[] = "docs/../a b.aie";
+  char* argv[] = {arg0, arg1, nullptr};
+  InitialiseProgram(2, argv);
+  std::string exeDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+  EXPECT_EQ(ProgramDirectory(), Utf8ToCp936(exeDir));
+  EXPECT_EQ(std::filesystem::current_path().string(), exeDir);
+  EXPECT_EQ(CommandLineArgument(), Utf8ToCp936(before + "/a b.aie"));
+  char* none[] = {arg0, nullptr};
+  InitialiseProgram(1, none);
+  EXPECT_EQ(CommandLineArgument(), "");
+  std::filesystem::current_path(before);
+}
+
+}  // namespace
