@@ -150,7 +150,9 @@ struct BridgeMatch {
 // Finds the first (i, j, k, l, m) in the order of five nested loops over the names list (i
 // outermost), without trying every choice: P and Q must be three-label nets holding i's two
 // end labels, so j, k and l, m come from those nets; the candidates are visited in the same
-// lexicographic order the loops would reach them.
+// lexicographic order the loops would reach them. Should two three-label nets both qualify as
+// P (or Q) for one choice, which only a label standing in two nets could cause, the earlier
+// net gives the labels jP, kP (lQ, mQ).
 bool FindBridge(const NetList& nets, const TextList& names, int mode, BridgeMatch& match) {
   const bool layout = mode == kModeDiagram;
   const char* excludedText = mode == kModePowerSource ? kSourceName
