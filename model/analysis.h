@@ -5,6 +5,10 @@
 #include "model/component.h"
 
 // Analyses ExperimentComponents and ExperimentWires and ends with RedrawExperiment(1).
+// Beyond the plain rules: the ohmmeter runs in a solution only while both probes stand on
+// terminals (a measurement that lifted them is not repeated by a re-solution of the same
+// analysis); every diode is reset and decided, not only one; the multimeter is found through
+// ResolveMultimeterIndex, so a stale MultimeterIndex never reads outside the list.
 void AnalyzeCircuit();
 
 // Everything AnalyzeCircuit does before its closing redraw: resets, solves (diode, temperature
@@ -14,7 +18,10 @@ void RunCircuitAnalysis(AnalysisResultList& finalResults);
 
 // Reduces a copy of the nets between the poles of "电源1" and leaves one origin-0 result per
 // solved part, the source's first. Writes AnalysisStatus and, on a short, ShortCircuit; reads
-// SourceEmf and SourceInternalResistance.
+// SourceEmf and SourceInternalResistance. When the internal resistance and the element left
+// between the poles add up to zero (within 1e-7; a part set to 0 ohms outside the joins), the
+// source is shorted as surely as by a wire: the short-circuit outcome, not a division by zero.
+// Results never hold IEEE NaN or infinity (see SanitizeResults).
 void SolvePowerCircuit(const NetList& nets, const ComponentList& parts, AnalysisResultList& results);
 
 // The short-circuit outcome: ShortCircuit 1, the status text, and only the source's result

@@ -375,3 +375,25 @@ TEST(BranchCurrents, SeriesPassesSignsParallelSplitsInfinitePassesWhole) {
   EXPECT_EQ(out[0].current, -kInfiniteValue);
   EXPECT_EQ(out[1].current, kInfiniteValue);
 }
+
+// The ohmmeter measures a resistor hanging on the powered circuit by one end; a voltmeter from
+// the measured resistor to the source's "∨" pole combines the two solutions through the node
+// they share.
+TEST_F(AnalysisMeters, VoltmeterAcrossBothSolutionsThroughTheSharedNode) {
+  Place(kKindPowerSource);
+  Place(kKindResistor).resistance = 10.0;  // 电阻1 across the source
+  Place(kKindResistor);                    // 电阻2, 100 ohms, one end on the source's "∧" pole
+  Component& meter = Place(kKindMultimeter);
+  meter.state = 4;
+  Place(kKindDualVoltmeter);
+  ConnectAll({{"电源1∧", "电阻1∧"}, {"电阻1∨", "电源1∨"}, {"电源1∧", "电阻2∧"}, {"多用表1∧", "电阻2∧"},
+              {"多用表1∨", "电阻2∨"}, {"理想电压表1∧", "电阻2∨"}, {"理想电压表1∨", "电源1∨"}});
+  AnalysisResultList results = Analyze();
+  EXPECT_EQ(Part("多用表1")->readResistance, 100.0);
+  EXPECT_EQ(State().AnalysisStatus, Text("提示：电路畅通。"));
+  EXPECT_EQ(Part("理想电压表1")->inCircuit, 1);
+  EXPECT_NEAR(Part("理想电压表1")->readVoltage, 6.0 + 1.5 * 100 / 2100, 1e-12);
+  const AnalysisResult* r2 = ResultOf(results, "电阻2");
+  ASSERT_NE(r2, nullptr);
+  EXPECT_EQ(r2->origin, 1);
+}
