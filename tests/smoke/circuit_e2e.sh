@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# End to end: starts the real program under Xvfb, places a power source, a switch and a lamp
+# with synthetic mouse events on its window, wires them into one loop, closes the switch by a
+# double-click, and checks in screenshots that the lamp is dark before and lit after.
+# Usage: circuit_e2e.sh <tovelin> <x11_probe> <output folder>
+set -euo pipefail
+program=$1
+probe=$2
+out=$3
+mkdir -p "$out"
+if [ -z "${TOVELIN_E2E_INNER:-}" ]; then
+  exec env TOVELIN_E2E_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+config=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
+  rm -rf "$config"
+}
+trap cleanup EXIT
+
+# wxGTK drops the second button press of a native double-click and reports only its
+# wxEVT_LEFT_DCLICK, which the front end does not deliver yet; so GTK's own double-click
+# distance is made 1 pixel and the test clicks twice 3 pixels apart: two plain presses reach the
+# front end, whose own test (4 pixels, the system time) makes the second one the double-click.
+mkdir -p "$config/gtk-3.0"
+printf '[Settings]\ngtk-double-click-distance=1\n' >"$config/gtk-3.0/settings.ini"
+XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
+pid=$!
+if ! window=$("$probe" find "Tovelin " 20000); then
+  echo "FAIL: no window within 20 s"; cat "$out/stderr.txt"; exit 1
+fi
+sleep 1
+
+# A picture of the window as a binary PPM (the probe writes PNG).
+shot() { "$probe" shot "$window" "$1.png" && convert "$1.png" ppm:- >"$1"; }
+
+# The experiment canvas is the only white area exactly 621 pixels wide: find its top-left.
+shot "$out/start.ppm"
+read -r cx cy < <(python3 - "$out/start.ppm" <<'EOF'
+import sys
+data = open(sys.argv[1], 'rb').read()
+parts, pos = [], 0
+while len(parts) < 4:
+    while data[pos:pos + 1].isspace(): pos += 1
+    if data[pos:pos + 1] == b'#':
+        while data[pos:pos + 1] != b'\n': pos += 1
+        continue
+    start = pos
+    while not data[pos:pos + 1].isspace(): pos += 1
+    parts.append(data[start:pos])
+pos += 1
+w, h = int(parts[1]), int(parts[2])
+px = data[pos:]
+for y in range(h):
+    row = px[y * w * 3:(y + 1) * w * 3]
+    run = 0
+    for x in range(w + 1):
+        white = x < w and row[3 * x:3 * x + 3] == b'\xff\xff\xff'
+        if white:
+            run += 1
+            continue
+        if 619 <= run <= 623:
+            print(x - run, y)
+            sys.exit(0)
+        run = 0
+sys.exit(1)
+EOF
+) || { echo "FAIL: the experiment canvas was not found on the screen"; exit 1; }
+echo "canvas at ($cx, $cy)"
+
+# Window point of a canvas point; the toolbox lies left of the canvas (canvas at client 84, 68).
+at() { echo $((cx + $1)) $((cy + $2)); }
+click() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.15 click 1 sleep 0.15; }
+moveto() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.05; }
+tool() { click $((5 + 38 - 84)) $(($1 + 12 - 68)); }  # a toolbox button by its client top
+
+# Start-up chose the power source: placed at (190, 83), poles (190, 100) and (478, 100).
+click 300 100
+tool $((220 + 24 * 3)); click 300 300   # lamp at (223, 243): (245, 339) and (351, 339)
+tool $((220 + 24 * 1)); click 300 450   # switch at (223, 410): (246, 472) and (352, 472)
+tool 146                                # the wire tool
+wire() {
+  click "$1" "$2"
+  for k in 1 2 3 4 5 6; do moveto $(($1 + ($3 - $1) * k / 7)) $(($2 + ($4 - $2) * k / 7)); done
+  click "$3" "$4"
+}
+wire 190 100 245 339
+wire 351 339 246 472
+wire 352 472 478 100
+tool 98                                 # the select tool
+sleep 0.5
+shot "$out/open.ppm"
+xdotool mousemove --window "$window" $(at 330 430) sleep 0.2 click 1 \
+  mousemove --window "$window" $(at 333 430) click 1
+sleep 0.8
+shot "$out/closed.ppm"
+
+# Yellow glow in the lamp's picture (223, 243, 153 x 113 on the canvas).
+glow() {
+  python3 - "$1" $((cx + 223)) $((cy + 243)) <<'EOF'
+import sys
+data = open(sys.argv[1], 'rb').read()
+parts, pos = [], 0
+while len(parts) < 4:
+    while data[pos:pos + 1].isspace(): pos += 1
+    start = pos
+    while not data[pos:pos + 1].isspace(): pos += 1
+    parts.append(data[start:pos])
+pos += 1
+w = int(parts[1])
+px = data[pos:]
+x0, y0, n = int(sys.argv[2]), int(sys.argv[3]), 0
+for y in range(y0, y0 + 75):
+    for x in range(x0, x0 + 153):
+        r, g, b = px[3 * (y * w + x):3 * (y * w + x) + 3]
+        if r >= 235 and g >= 215 and r - b >= 25:
+            n += 1
+print(n)
+EOF
+}
+before=$(glow "$out/open.ppm")
+after=$(glow "$out/closed.ppm")
+echo "glowing pixels: open switch $before, closed switch $after"
+if [ "$before" -gt 50 ] || [ "$after" -lt 300 ]; then
+  echo "FAIL: the lamp is not dark with the switch open and lit with it closed"; exit 1
+fi
+
+"$probe" close "$window"
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+echo "PASS: lamp dark with the switch open, lit after the double-click"
