@@ -1,4 +1,28 @@
-#include "diagram/renderer.h"
+#include "diagram/layouts/layout_frame.h"
 
-// Filled in with the layouts of the kind marks.
-bool DrawKindLayout(const LayoutCall&) { return false; }
+std::vector<std::span<const LayoutText>> AllLayoutTables() {
+  return {
+      BridgeLayoutTexts(),
+      ShortedPartLayoutTexts(),
+      HangingBranchLayoutTexts(),
+      SingleRowLayoutTexts(),
+      SingleLadderLayoutTexts(),
+      SingleTopRailLayoutTexts(),
+      SingleRaisedTopLayoutTexts(),
+      PairRaisedOrStepLayoutTexts(),
+      PairTopWireLayoutTexts(),
+      PairTwoRowLayoutTexts(),
+      PairMiddleLinkLayoutTexts(),
+      PairSecondRaisedLayoutTexts(),
+  };
+}
+
+std::vector<Text> CodedLayoutKinds() { return {"-", "|", "*", "&", "≡", "\\", "/", "∴", "∵"}; }
+
+bool DrawKindLayout(const LayoutCall& call) {
+  LayoutFrame frame = MakeLayoutFrame(call);
+  if (DrawSeriesParallelOrSource(frame)) return true;
+  if (DrawDanglingBranches(frame)) return true;
+  if (DrawThreeTerminalGroup(frame)) return true;
+  return RunLayoutText(call);
+}

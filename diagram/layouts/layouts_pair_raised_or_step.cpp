@@ -1,0 +1,3 @@
+#include "diagram/layouts/layout_notation.h"
+
+std::span<const LayoutText> PairRaisedOrStepLayoutTexts() { return {}; }
