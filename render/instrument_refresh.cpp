@@ -2,6 +2,7 @@
 
 #include "model/program_state.h"
 #include "render/instrument_windows.h"
+#include "render/multimeter_window.h"
 
 void RefreshMeterCloseUpOf(const Text& meterName) {
   const ProgramState& s = State();
@@ -12,5 +13,6 @@ void RefreshMeterCloseUpOf(const Text& meterName) {
   }
 }
 
-// The multimeter window's panel is not drawn yet; its open flag guards this call.
-void RefreshMultimeterPanel() {}
+void RefreshMultimeterPanel() {
+  if (State().MultimeterWindowOpen == 1) DrawMultimeterPanel();
+}
