@@ -6,6 +6,7 @@
 #include "model/program_state.h"
 #include "platform/program.h"
 #include "render/experiment_drawing.h"
+#include "render/instrument_windows.h"
 #include "render/motor_animation.h"
 #include "render/picture_tables.h"
 #include "settings/settings_group.h"
@@ -70,6 +71,7 @@ WindowDefinition MainWindowDefinition() {
   display.on.leftPressed = OnDisplayCanvasLeftPressed;
   display.on.leftReleased = OnDisplayCanvasLeftReleased;
   display.on.rightPressed = OnDisplayCanvasRightPressed;
+  display.on.rightReleased = ShowComponentRightClickPanel;
   display.on.mouseMoved = OnDisplayCanvasMouseMoved;
   display.on.doubleClicked = OnDisplayCanvasDoubleClicked;
   u.push_back(display);
