@@ -26,17 +26,33 @@ struct ThreeTerminalCase {
   int32_t flagB = 0;
 };
 
-// Board records: the hand-drawing board defines their contents; only the note font is
-// needed here for the pending note's starting value.
+// Board records: the hand-drawing board defines their contents (positions are grid nodes,
+// colours 0x00BBGGRR); the hand-drawing documents store every field.
 struct NoteFont {
   Text face;
   int32_t size = 0;
 };
-struct BoardJunction {};
+struct BoardJunction {
+  int32_t x = 0;
+  int32_t y = 0;
+};
 struct BoardNote {
   NoteFont font;
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t colour = 0;
+  Text text{};  // may hold line breaks
 };
-struct BoardArrow {};
+struct BoardArrow {
+  int32_t type = 0;
+  int32_t colour = 0;
+  int32_t bladeLength = 0;
+  int32_t shaftThickness = 0;
+  int32_t startX = 0;
+  int32_t startY = 0;
+  int32_t endX = 0;
+  int32_t endY = 0;
+};
 
 // The black and the red probe lead of the multimeter: point counts and x, y pairs.
 struct ProbeLeadShapeSet {
