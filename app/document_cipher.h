@@ -1,0 +1,26 @@
+// The framing of the document files (.aie, .aip): the document text preceded by its length as
+// 4 bytes little-endian, zero-padded to a multiple of 8 bytes, and enciphered whole with DES in
+// ECB mode (each 8-byte block as one big-endian 64-bit word, the standard DES byte order).
+//
+// The key: 8 zero bytes into which each of the 14 bytes of kDocumentPassword is XORed at
+// position i mod 8 (the last six bytes land on positions 0 to 5 a second time); each key byte
+// then enters the DES key schedule bit-reversed.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/crypto.h"
+#include "platform/text.h"
+
+// The fixed password: 7 two-byte characters (14 bytes in code page 936). The document files
+// depend on it; changing it makes every existing document unreadable.
+inline constexpr const char* kDocumentPassword = "托维林电路实验";
+
+// The key as it enters the DES key schedule (already bit-reversed).
+DesKey DocumentKey();
+// Frames and enciphers a document text.
+std::vector<uint8_t> EncipherDocument(const Text& text);
+// Deciphers a document file and checks its framing: a size that is a non-zero multiple of 8,
+// a length that fits and zero padding after the text. False (text emptied) when it is no
+// document of ours.
+bool DecipherDocument(const std::vector<uint8_t>& bytes, Text& text);
