@@ -322,12 +322,33 @@ Experiment MakeExperiment(uint64_t seed) {
   return e;
 }
 
+// The same kind of network between the probes of the multimeter on an ohm range, without a
+// power source.
+Experiment MakeOhmmeterExperiment(uint64_t seed) {
+  Generator g(seed);
+  g.maxLeaves = g.Int(1, 14);
+  g.emf = 9.0;
+  g.haveMultimeter = true;
+  Component& meter = g.NewPart(kKindMultimeter, "多用表");
+  meter.state = g.Int(2, 6);
+  int plus = g.NewNode(), minus = g.NewNode();
+  g.nodes[0].push_back(Text(kMultimeterName) + kPlusMark);
+  g.nodes[1].push_back(Text(kMultimeterName) + kMinusMark);
+  g.Network(plus, minus, 0, true);
+  g.Extras();
+  Experiment e;
+  e.parts = g.parts;
+  e.wires = g.Wires();
+  return e;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The reference: the program's rules for the diode and the temperature lamp, with every
 // solution from ngspice.
 
 struct Job {
   uint64_t seed = 0;
+  bool ohmmeter = false;  // the multimeter's cell drives the circuit
   Experiment experiment;  // as generated (the analysis runs on a copy)
   ComponentList spiceParts;  // states of the reference: diode, lamp resistance
   int stage = 0;             // 0 open-diode solution pending, 1 conducting-diode pending, 2 done
@@ -346,7 +367,7 @@ Component* FindKind(ComponentList& parts, const char* kind) {
 
 double ElementCurrent(const Job& job, const SpiceElement& e) {
   if (e.currentVector.empty()) return 0.0;
-  return SpiceVector(*job.solution, e.currentVector);
+  return e.currentSign * SpiceVector(*job.solution, e.currentVector);
 }
 
 const SpiceElement* ElementNamed(const SpiceCircuit& circuit, const Text& name) {
@@ -434,9 +455,26 @@ std::string Compare(Job& job, Coverage& coverage) {
   }
   auto fail = [&](const std::string& what) { out << "    " << what << "\n"; };
 
-  if (s.AnalysisStatus != Text(kStatusSolved) && s.AnalysisStatus != Text(kStatusOpenLoop) &&
-      s.AnalysisStatus != Text(kStatusShorted))
+  if (job.ohmmeter ? !s.AnalysisStatus.empty()
+                    : (s.AnalysisStatus != Text(kStatusSolved) && s.AnalysisStatus != Text(kStatusOpenLoop) &&
+                       s.AnalysisStatus != Text(kStatusShorted)))
     fail("status " + Cp936ToUtf8(s.AnalysisStatus));
+  if (job.ohmmeter) {
+    // The reading is the resistance between the probes: U / I of the meter's own circuit.
+    double u = SpiceNodeVoltage(*job.solution, c.source.minusNode);
+    double i = ElementCurrent(job, c.source);
+    double expected = std::fabs(i) < 1e-12 ? kInfiniteValue : u / i;  // open probes: no current
+    for (const Component& p : parts) {
+      if (p.kind != kKindMultimeter) continue;
+      std::ostringstream line;
+      line.precision(15);
+      line << "ohmmeter reads " << p.readResistance << ", ngspice " << expected;
+      if (p.readResistance == kInfiniteValue) ++coverage.openLoop;
+      else if (p.readResistance == 0.0) ++coverage.shorted;
+      else ++coverage.solved;
+      if (!Agree(p.readResistance, expected) || p.inCircuit != 1) fail(line.str());
+    }
+  }
 
   std::set<Text> withResult;
   for (const AnalysisResult& r : results) {
@@ -515,17 +553,15 @@ uint64_t EnvNumber(const char* name, uint64_t fallback) {
   return (text != nullptr && *text != '\0') ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
-}  // namespace
 
-TEST(NgspiceCrossCheck, RandomSolvableCircuitsAgreeWithTheSimulator) {
-  if (!NgspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
-  const uint64_t firstSeed = EnvNumber("TOVELIN_CROSSCHECK_SEED", 1000);
-  const uint64_t count = EnvNumber("TOVELIN_CROSSCHECK_COUNT", 400);
-
+// Builds `count` experiments from consecutive seeds, solves them with ngspice in rounds and
+// compares every one with the analysis.
+void RunCrossCheck(uint64_t firstSeed, uint64_t count, bool ohmmeter) {
   std::vector<Job> jobs(count);
   for (uint64_t k = 0; k < count; ++k) {
     jobs[k].seed = firstSeed + k;
-    jobs[k].experiment = MakeExperiment(jobs[k].seed);
+    jobs[k].ohmmeter = ohmmeter;
+    jobs[k].experiment = ohmmeter ? MakeOhmmeterExperiment(jobs[k].seed) : MakeExperiment(jobs[k].seed);
     jobs[k].spiceParts = jobs[k].experiment.parts;
   }
   // Solve in rounds: every job still needing a solution goes into one netlist.
@@ -562,8 +598,23 @@ TEST(NgspiceCrossCheck, RandomSolvableCircuitsAgreeWithTheSimulator) {
       if (failures >= 5) break;
     }
   }
-  std::printf("cross-check of %llu circuits: %d solved, %d open loops, %d shorts; %d diodes conducting, %d "
-              "temperature lamps stepped, %d ideal ammeter and %d voltmeter readings\n",
-              static_cast<unsigned long long>(count), coverage.solved, coverage.openLoop, coverage.shorted,
+  std::printf(ohmmeter ? "ohmmeter cross-check of %llu circuits: %d measured, %d open probes, %d shorted probes; "
+                        : "power-source cross-check of %llu circuits: %d solved, %d open loops, %d shorts; ",
+              static_cast<unsigned long long>(count), coverage.solved, coverage.openLoop, coverage.shorted);
+  std::printf("%d diodes conducting, %d temperature lamps stepped, %d ideal ammeter and %d voltmeter readings\n",
               coverage.diodesConducting, coverage.lampsStepped, coverage.ammeterReadings, coverage.voltmeterReadings);
+}
+
+}  // namespace
+
+TEST(NgspiceCrossCheck, RandomSolvableCircuitsAgreeWithTheSimulator) {
+  if (!NgspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  RunCrossCheck(EnvNumber("TOVELIN_CROSSCHECK_SEED", 1000), EnvNumber("TOVELIN_CROSSCHECK_COUNT", 400), false);
+}
+
+// The multimeter on its ohm ranges, across random networks without a power source: the reading
+// and every part's current and potentials in the meter's own circuit.
+TEST(NgspiceCrossCheck, RandomOhmmeterMeasurementsAgreeWithTheSimulator) {
+  if (!NgspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  RunCrossCheck(EnvNumber("TOVELIN_CROSSCHECK_SEED", 1000), EnvNumber("TOVELIN_CROSSCHECK_COUNT", 300), true);
 }

@@ -87,7 +87,17 @@ SpiceCircuit BuildSpiceCircuit(const ComponentList& parts, const WireList& wires
     }
   }
   const Text sourcePlus = Text(kSourceName) + plus, sourceMinus = Text(kSourceName) + minus;
-  std::string groundRoot = labels.Find(sourceMinus);
+  // Without a power source the multimeter on an ohm range drives the circuit: its own cell
+  // pushes current out of the "∨" probe, so the "∧" probe is the ground.
+  const Component* ohmmeter = nullptr;
+  bool hasSource = false;
+  for (const Component& part : parts) {
+    if (part.name == kSourceName) hasSource = true;
+    if (part.kind == kKindMultimeter && part.state >= 2 && part.state <= 6) ohmmeter = &part;
+  }
+  if (hasSource) ohmmeter = nullptr;
+  const Text probePlus = Text(kMultimeterName) + plus, probeMinus = Text(kMultimeterName) + minus;
+  std::string groundRoot = labels.Find(ohmmeter != nullptr ? probePlus : sourceMinus);
   std::map<std::string, std::string> nodeName;
   int nodeCount = 0;
   for (const Text& label : allLabels) {
@@ -133,7 +143,22 @@ SpiceCircuit BuildSpiceCircuit(const ComponentList& parts, const WireList& wires
     const Text& n = part.name;
     bool idealName = StartsWith(n, kIdealAmmeterPrefix) || StartsWith(n, kIdealGalvanometerPrefix) ||
                      StartsWith(n, kIdealVoltmeterPrefix);
-    if (n == kSourceName) {
+    if (ohmmeter == &part) {
+      static const double emfOf[] = {0, 0, 9.0, 1.5, 1.5, 1.5, 1.5};
+      static const double rmOf[] = {0, 0, 200000, 20000, 2000, 200, 20};
+      SpiceElement e;
+      e.name = n;
+      e.plusNode = "0";
+      e.minusNode = circuit.NodeOf(probeMinus);
+      e.resistive = true;
+      std::string v = "v" + prefix + "ohm", inner = prefix + "ohmi";
+      circuit.lines += v + " " + inner + " 0 " + Number(emfOf[part.state]) + "\n";
+      circuit.lines += "r" + prefix + "ohm " + inner + " " + e.minusNode + " " + Number(rmOf[part.state]) + "\n";
+      e.currentVector = v + "#branch";
+      e.currentSign = -1.0;  // the meter's current leaves its cell at the "∨" probe
+      nodes.Join(e.minusNode, "0");
+      circuit.source = e;
+    } else if (n == kSourceName) {
       SpiceElement e;
       e.name = n;
       e.plusNode = circuit.NodeOf(sourcePlus);

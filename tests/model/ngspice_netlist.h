@@ -2,7 +2,8 @@
 // physical meaning of each part and state, without the analysis code: wires and zero-
 // resistance joins merge nodes, resistive parts become resistors with a 0 V source in series
 // to measure their current, ideal ammeters become 0 V sources, open parts are left out.
-// Ground is the source's "∨" pole.
+// Ground is the source's "∨" pole; in an experiment without a source, where the multimeter
+// on an ohm range drives the circuit, the "∧" probe.
 #pragma once
 #include <map>
 #include <set>
@@ -20,6 +21,7 @@ struct SpiceElement {
   bool resistive = false;     // a resistor of the circuit (or the source)
   bool zeroSource = false;    // an ideal ammeter (or the multimeter on a current range)
   bool live = false;          // both ends connect to the source's circuit
+  double currentSign = 1.0;   // -1 where the vector runs against "∧" to "∨" (the ohmmeter)
 };
 
 struct SpiceCircuit {
