@@ -41,6 +41,9 @@ Entering "∨":
 13. Dot(x + cw/4 + w3 + w1/2, y + R1/2)
 14. pen width 0
 )"},
+      // M3 is drawn at its column's width Wc and the top row is placed after Wc: placed after
+      // M3's own width w3, the top row would stop short of the far rail and miss M1's third
+      // terminal whenever M2 is wider than M3. With M3 at least as wide as M2, Wc is w3.
       {"△", u8R"(
 R1 = max(v3, v4)·ch; R2 = max(v1, v2)·ch; Wc = max(u2, u3)·cw
 Before the test of E:
@@ -50,24 +53,24 @@ Before the test of E:
 Entering "∧":
 1. VL(x + cw/4, y + R1/2, y + R1 + R2/2)
 2. VL(x + W − cw/4, y + R1/2, y + R1 + R2/2)
-3. Draw(M3; x + cw/4, y; w3, R1)
+3. Draw(M3; x + cw/4, y; Wc, R1)
 4. Draw(M2; x + cw/4, y + R1; Wc, R2)
 5. Draw(M1; x + cw/4 + Wc, y + R1; w1, R2; O1)
-6. Draw(M4; x + cw/4 + w3 + w1, y; w4, R1)
-7. HL(x + cw/4 + w3, x + cw/4 + w3 + w1, y + R1/2)
+6. Draw(M4; x + cw/4 + Wc + w1, y; w4, R1)
+7. HL(x + cw/4 + Wc, x + cw/4 + Wc + w1, y + R1/2)
 8. HL(x + W − cw/4, x + W − cw/4 − w4, y + R1 + R2/2)
-9. VL(x + cw/4 + w3 + w1/2, y + R1/2, y + R1)
+9. VL(x + cw/4 + Wc + w1/2, y + R1/2, y + R1)
 10. pen width 5
 11. Dot(x + cw/4, y + H/2)
 12. Dot(x + W − cw/4, y + H/2)
-13. Dot(x + cw/4 + w3 + w1/2, y + R1/2)
+13. Dot(x + cw/4 + Wc + w1/2, y + R1/2)
 14. pen width 0
 Entering "∨":
 1. VL(x + cw/4, y + R1/2, y + R1 + R2/2)
 2. VL(x + W − cw/4, y + R1/2, y + R1 + R2/2)
 3. Draw(opp(M4); x + cw/4, y; w4, R1)
 4. Draw(M1; x + cw/4 + w4, y + R1; w1, R2; swap(O1))
-5. Draw(opp(M3); x + cw/4 + w4 + w1, y; w3, R1)
+5. Draw(opp(M3); x + cw/4 + w4 + w1, y; Wc, R1)
 6. Draw(opp(M2); x + cw/4 + w4 + w1, y + R1; Wc, R2)
 7. HL(x + cw/4 + w4, x + cw/4 + w4 + w1, y + R1/2)
 8. HL(x + cw/4, x + cw/4 + w4, y + R1 + R2/2)
