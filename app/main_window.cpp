@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/experiment_commands.h"
+#include "diagram/diagram_window.h"
 #include "editor/canvas_editing.h"
 #include "editor/toolbox.h"
 #include "model/program_state.h"
@@ -64,7 +65,7 @@ WindowDefinition MainWindowDefinition() {
       Unit("ExperimentToolbar", UnitKind::Toolbar, 0, 28, kMainClientWidth, 32, &m.experimentToolbar);
   toolbar.on.toolbarButton = OnExperimentToolbarButton;
   toolbar.on.mouseMoved = OnExperimentToolbarMouseMoved;
-  toolbar.items = {"新实验"};  // button 1: a new experiment
+  toolbar.items = {"新实验", "电路图"};  // button 1: a new experiment; 2: DiagramToolButton
   u.push_back(toolbar);
   UnitDefinition display = Unit("DisplayCanvas", UnitKind::Canvas, kExperimentAreaLeft, kExperimentAreaTop,
                                 kExperimentAreaWidth, kExperimentAreaHeight, &m.displayCanvas);
@@ -126,6 +127,7 @@ void OnMainWindowSizeChanged() { RedrawExperiment(0); }
 void OnExperimentToolbarButton(int index) {
   if (index == g_exitButton && g_exitButton != 0) CloseWindow(MainWindow().window);
   else if (index == 1) StartNewExperiment();
+  else if (index == 2) OpenSimplifiedDiagram(1);
 }
 
 void OnMotorTimerTick() { AnimateMotorsAndBells(); }
