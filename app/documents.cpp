@@ -1,0 +1,415 @@
+#include "app/documents.h"
+
+#include <climits>
+#include <set>
+
+#include "app/document_cipher.h"
+#include "app/experiment_commands.h"
+#include "app/main_window.h"
+#include "board/hand_drawing_board.h"
+#include "editor/toolbox.h"
+#include "model/analysis.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/units.h"
+
+namespace {
+
+// Record layout: fields joined by kFieldMark, every record closed by one more kFieldMark (so an
+// empty last field survives the split), records separated by CR LF.
+const char* const kFieldMark = "■";
+const char* const kRecordEnd = "\r\n";
+const char* const kFormatVersion = "1";
+const char* const kExperimentSignature = "Tovelin实验文档";
+const char* const kHandDrawingSignature = "Tovelin手绘文档";
+const char* const kComponentRecord = "元件";
+const char* const kWireRecord = "导线";
+const char* const kJunctionRecord = "节点";
+const char* const kNoteRecord = "注释";
+const char* const kArrowRecord = "箭头";
+const char* const kCounterRecord = "计数";
+const char* const kEndRecord = "结束";
+constexpr size_t kComponentFields = 19;
+
+struct RecordWriter {
+  Text out;
+  std::vector<Text> fields;
+  RecordWriter& Add(const Text& field) {
+    fields.push_back(field);
+    return *this;
+  }
+  RecordWriter& Add(int32_t value) { return Add(ToText(static_cast<int>(value))); }
+  RecordWriter& Add(double value) { return Add(ToText(value)); }
+  void End() {
+    for (const Text& f : fields) out += f + kFieldMark;
+    out += kRecordEnd;
+    fields.clear();
+  }
+};
+
+// Note texts may hold line breaks and any character, so they are stored as hex digits.
+Text HexOf(const Text& text) {
+  static const char* const kDigits = "0123456789ABCDEF";
+  Text hex;
+  for (unsigned char b : text) {
+    hex += kDigits[b >> 4];
+    hex += kDigits[b & 15];
+  }
+  return hex;
+}
+
+bool FromHex(const Text& hex, Text& text) {
+  text.clear();
+  if (hex.size() % 2 != 0) return false;
+  auto digit = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    const int high = digit(hex[i]), low = digit(hex[i + 1]);
+    if (high < 0 || low < 0) return false;
+    text += static_cast<char>(high * 16 + low);
+  }
+  return true;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A whole number as the documents write it: an optional minus and decimal digits, in range.
+bool ReadInt(const Text& field, int32_t& value) {
+  size_t i = field.size() > 0 && field[0] == '-' ? 1 : 0;
+  if (i == field.size() || field.size() - i > 10) return false;
+  for (size_t k = i; k < field.size(); ++k)
+    if (!IsDigit(field[k])) return false;
+  const long long v = std::stoll(field);
+  if (v < INT32_MIN || v > INT32_MAX) return false;
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
+// A real as ToText writes it: sign, digits, an optional fraction and an optional exponent.
+bool ReadReal(const Text& field, double& value) {
+  size_t i = 0;
+  const size_t n = field.size();
+  if (i < n && field[i] == '-') ++i;
+  const size_t digitsStart = i;
+  while (i < n && IsDigit(field[i])) ++i;
+  if (i == digitsStart) return false;
+  if (i < n && field[i] == '.') {
+    ++i;
+    const size_t fraction = i;
+    while (i < n && IsDigit(field[i])) ++i;
+    if (i == fraction) return false;
+  }
+  if (i < n && (field[i] == 'e' || field[i] == 'E')) {
+    ++i;
+    if (i < n && (field[i] == '+' || field[i] == '-')) ++i;
+    const size_t exponent = i;
+    while (i < n && IsDigit(field[i])) ++i;
+    if (i == exponent) return false;
+  }
+  if (i != n) return false;
+  value = ToNumber(field);
+  return true;
+}
+
+void WriteComponent(RecordWriter& w, const Component& p) {
+  w.Add(kComponentRecord).Add(p.name).Add(p.label).Add(p.kind).Add(p.state).Add(p.state2).Add(p.x).Add(p.y);
+  w.Add(p.voltage).Add(p.resistance).Add(p.ratedCurrent).Add(p.ratedVoltage).Add(p.extraValue);
+  w.Add(p.paramsHidden).Add(p.picture).Add(p.probePlusX).Add(p.probePlusY).Add(p.probeMinusX).Add(p.probeMinusY);
+  w.End();
+}
+
+bool ReadComponent(const std::vector<Text>& f, Component& p) {
+  if (f.size() != kComponentFields) return false;
+  p = Component{};
+  p.name = f[1];
+  p.label = f[2];
+  p.kind = f[3];
+  p.labelAscii = IsSingleByteText(p.label) ? 1 : 0;
+  return !p.name.empty() && ReadInt(f[4], p.state) && ReadInt(f[5], p.state2) && ReadInt(f[6], p.x) &&
+         ReadInt(f[7], p.y) && ReadReal(f[8], p.voltage) && ReadReal(f[9], p.resistance) &&
+         ReadReal(f[10], p.ratedCurrent) && ReadReal(f[11], p.ratedVoltage) && ReadReal(f[12], p.extraValue) &&
+         ReadInt(f[13], p.paramsHidden) && ReadInt(f[14], p.picture) && ReadInt(f[15], p.probePlusX) &&
+         ReadInt(f[16], p.probePlusY) && ReadInt(f[17], p.probeMinusX) && ReadInt(f[18], p.probeMinusY);
+}
+
+void WriteWire(RecordWriter& w, const Wire& wire) {
+  w.Add(kWireRecord).Add(wire.number).Add(wire.colour).Add(wire.startLabel).Add(wire.endLabel);
+  w.Add(static_cast<int32_t>(wire.points.size()));
+  for (const WirePoint& p : wire.points) w.Add(p.x).Add(p.y);
+  w.End();
+}
+
+bool ReadWire(const std::vector<Text>& f, Wire& wire) {
+  wire = Wire{};
+  int32_t count = 0;
+  if (f.size() < 6 || !ReadInt(f[1], wire.number) || !ReadInt(f[2], wire.colour) || !ReadInt(f[5], count))
+    return false;
+  if (count < 0 || f.size() - 6 != 2 * static_cast<size_t>(count)) return false;
+  wire.startLabel = f[3];
+  wire.endLabel = f[4];
+  wire.points.resize(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i)
+    if (!ReadInt(f[6 + 2 * i], wire.points[i].x) || !ReadInt(f[7 + 2 * i], wire.points[i].y)) return false;
+  return true;
+}
+
+bool ReadJunction(const std::vector<Text>& f, BoardJunction& j) {
+  return f.size() == 3 && ReadInt(f[1], j.x) && ReadInt(f[2], j.y);
+}
+
+bool ReadNote(const std::vector<Text>& f, BoardNote& note) {
+  note = BoardNote{};
+  if (f.size() != 7) return false;
+  note.font.face = f[5];
+  return ReadInt(f[1], note.x) && ReadInt(f[2], note.y) && ReadInt(f[3], note.colour) &&
+         ReadInt(f[4], note.font.size) && FromHex(f[6], note.text);
+}
+
+bool ReadArrow(const std::vector<Text>& f, BoardArrow& a) {
+  return f.size() == 9 && ReadInt(f[1], a.type) && ReadInt(f[2], a.colour) && ReadInt(f[3], a.bladeLength) &&
+         ReadInt(f[4], a.shaftThickness) && ReadInt(f[5], a.startX) && ReadInt(f[6], a.startY) &&
+         ReadInt(f[7], a.endX) && ReadInt(f[8], a.endY);
+}
+
+const char* SignatureOf(int kind) { return kind == kHandDrawingDocument ? kHandDrawingSignature : kExperimentSignature; }
+
+// The limits the analysis relies on: one power source, and at most one multimeter, one
+// temperature-dependent lamp and one diode; names are unique.
+bool PartsWithinLimits(const ComponentList& parts) {
+  std::set<Text> names;
+  int source = 0, multimeter = 0, temperatureLamp = 0, diode = 0;
+  for (const Component& p : parts) {
+    if (!names.insert(p.name).second) return false;
+    source += p.kind == kKindPowerSource;
+    multimeter += p.kind == kKindMultimeter;
+    temperatureLamp += p.kind == kKindTemperatureLamp;
+    diode += p.kind == kKindDiode;
+  }
+  return source <= 1 && multimeter <= 1 && temperatureLamp <= 1 && diode <= 1;
+}
+
+// The serial a name ends in (0 when it ends in no digit).
+int SerialOf(const Text& name) {
+  size_t i = name.size();
+  while (i > 0 && IsDigit(name[i - 1]) && name.size() - i < 9) --i;
+  return i == name.size() ? 0 : ToInt(ToNumber(name.substr(i)));
+}
+
+// Each kind's counter becomes the largest serial among the parts of that kind.
+void CountersFromParts(const ComponentList& parts, std::vector<int32_t>& counters) {
+  for (int32_t& c : counters) c = 0;
+  for (const Component& p : parts) {
+    const PartKindInfo* info = FindPartKind(p.kind);
+    if (info == nullptr || info->counter < 1 || info->counter > static_cast<int>(counters.size())) continue;
+    const int serial = SerialOf(p.name);
+    if (serial > counters[info->counter - 1]) counters[info->counter - 1] = serial;
+  }
+}
+
+void ReportUnreadable(int kind, const Text& path) {
+  const Text what = kind == kHandDrawingDocument ? "手绘电路图文件" : "实验文件";
+  ShowMessageBox("无法打开文件：" + path + "\r\n它不是本程序的" + what + "，或者已经损坏。", "提示",
+                 kMessageOk | kMessageIconWarning);
+}
+
+void PrepareFileDialog(int dialog, int kind, int dialogKind) {
+  const bool board = kind == kHandDrawingDocument;
+  SetDialogKind(dialog, dialogKind);
+  SetDialogFileName(dialog, "");
+  SetDialogDefaultExtension(dialog, board ? "aip" : "aie");
+  SetDialogFilter(dialog, board ? kHandDrawingFilter : kExperimentFilter);
+  if (dialogKind == 0) SetDialogTitle(dialog, board ? "打开手绘电路图：" : "打开实验：");
+  else SetDialogTitle(dialog, board ? "保存手绘电路图：" : "保存实验：");
+}
+
+}  // namespace
+
+Text DocumentText(int kind, const DocumentContents& c) {
+  RecordWriter w;
+  w.Add(SignatureOf(kind)).Add(kFormatVersion).End();
+  for (const Component& p : c.parts) WriteComponent(w, p);
+  for (const Wire& wire : c.wires) WriteWire(w, wire);
+  if (kind == kHandDrawingDocument) {
+    for (const BoardJunction& j : c.junctions) w.Add(kJunctionRecord).Add(j.x).Add(j.y).End();
+    for (const BoardNote& n : c.notes)
+      w.Add(kNoteRecord).Add(n.x).Add(n.y).Add(n.colour).Add(n.font.size).Add(n.font.face).Add(HexOf(n.text)).End();
+    for (const BoardArrow& a : c.arrows) {
+      w.Add(kArrowRecord).Add(a.type).Add(a.colour).Add(a.bladeLength).Add(a.shaftThickness);
+      w.Add(a.startX).Add(a.startY).Add(a.endX).Add(a.endY).End();
+    }
+    w.Add(kCounterRecord).Add(c.wireCounter).End();
+    w.Add(kEndRecord).Add(static_cast<int32_t>(c.parts.size())).Add(static_cast<int32_t>(c.wires.size()));
+    w.Add(static_cast<int32_t>(c.junctions.size())).Add(static_cast<int32_t>(c.notes.size()));
+    w.Add(static_cast<int32_t>(c.arrows.size())).End();
+  } else {
+    w.Add(kEndRecord).Add(static_cast<int32_t>(c.parts.size())).Add(static_cast<int32_t>(c.wires.size())).End();
+  }
+  return w.out;
+}
+
+bool ReadDocumentText(int kind, const Text& text, DocumentContents& result) {
+  const bool board = kind == kHandDrawingDocument;
+  DocumentContents c;
+  const std::vector<Text> lines = SplitText(text, kRecordEnd);
+  if (lines.empty()) return false;
+  const std::vector<Text> header = SplitText(lines[0], kFieldMark);
+  if (header.size() != 2 || header[0] != SignatureOf(kind) || header[1] != kFormatVersion) return false;
+  int componentRecords = 0;
+  bool ended = false, counted = false;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const Text& line = lines[i];
+    // Each record ends with its field mark.
+    if (ended || TextRight(line, 2) != kFieldMark) return false;
+    const std::vector<Text> f = SplitText(line, kFieldMark);
+    if (f.empty()) return false;
+    const Text& record = f[0];
+    if (record == kComponentRecord) {
+      Component p;
+      if (!ReadComponent(f, p)) return false;
+      ++componentRecords;
+      // A record of a kind the program does not know is left out.
+      if (FindPartKind(p.kind) != nullptr) c.parts.push_back(std::move(p));
+    } else if (record == kWireRecord) {
+      Wire wire;
+      if (!ReadWire(f, wire)) return false;
+      c.wires.push_back(std::move(wire));
+    } else if (board && record == kJunctionRecord) {
+      BoardJunction j;
+      if (!ReadJunction(f, j)) return false;
+      c.junctions.push_back(j);
+    } else if (board && record == kNoteRecord) {
+      BoardNote n;
+      if (!ReadNote(f, n)) return false;
+      c.notes.push_back(std::move(n));
+    } else if (board && record == kArrowRecord) {
+      BoardArrow a;
+      if (!ReadArrow(f, a)) return false;
+      c.arrows.push_back(a);
+    } else if (board && record == kCounterRecord) {
+      if (counted || f.size() != 2 || !ReadInt(f[1], c.wireCounter)) return false;
+      counted = true;
+    } else if (record == kEndRecord) {
+      // The counts guard against a text cut short or pieced together.
+      std::vector<int32_t> counts(f.size() - 1);
+      for (size_t k = 1; k < f.size(); ++k)
+        if (!ReadInt(f[k], counts[k - 1])) return false;
+      const std::vector<int32_t> expected =
+          board ? std::vector<int32_t>{componentRecords, static_cast<int32_t>(c.wires.size()),
+                                       static_cast<int32_t>(c.junctions.size()),
+                                       static_cast<int32_t>(c.notes.size()), static_cast<int32_t>(c.arrows.size())}
+                : std::vector<int32_t>{componentRecords, static_cast<int32_t>(c.wires.size())};
+      if (counts != expected) return false;
+      ended = true;
+    } else {
+      return false;
+    }
+  }
+  if (!ended || (board && !counted)) return false;
+  if (!board && !PartsWithinLimits(c.parts)) return false;
+  result = std::move(c);
+  return true;
+}
+
+bool WriteDocumentFile(int kind, const Text& path, const DocumentContents& contents) {
+  return WriteWholeFile(path, EncipherDocument(DocumentText(kind, contents)));
+}
+
+bool ReadDocumentFile(int kind, const Text& path, DocumentContents& contents) {
+  std::vector<uint8_t> bytes;
+  Text text;
+  return ReadWholeFile(path, bytes) && DecipherDocument(bytes, text) && ReadDocumentText(kind, text, contents);
+}
+
+DocumentContents CurrentDocument(int kind) {
+  const ProgramState& s = State();
+  DocumentContents c;
+  if (kind == kHandDrawingDocument) {
+    c.parts = s.BoardComponents;
+    c.wires = s.BoardWires;
+    c.junctions = s.BoardJunctions;
+    c.notes = s.BoardNotes;
+    c.arrows = s.BoardArrows;
+    c.wireCounter = s.BoardWireCounter;
+  } else {
+    c.parts = s.ExperimentComponents;
+    c.wires = s.ExperimentWires;
+  }
+  return c;
+}
+
+void ApplyDocument(int kind, DocumentContents c) {
+  ProgramState& s = State();
+  if (kind == kHandDrawingDocument) {
+    ClearBoardDrawing();
+    s.BoardComponents = std::move(c.parts);
+    s.BoardWires = std::move(c.wires);
+    s.BoardJunctions = std::move(c.junctions);
+    s.BoardNotes = std::move(c.notes);
+    s.BoardArrows = std::move(c.arrows);
+    // A new wire must never reuse a number that is in the document.
+    s.BoardWireCounter = c.wireCounter;
+    for (const Wire& w : s.BoardWires) s.BoardWireCounter = std::max(s.BoardWireCounter, w.number);
+    CountersFromParts(s.BoardComponents, s.BoardPartCounters);
+    OpenHandDrawingBoard();
+    SelectBoardSelectTool();
+    RedrawHandDrawing();
+    return;
+  }
+  ClearExperiment();
+  SelectMainSelectTool();
+  s.ExperimentComponents = std::move(c.parts);
+  s.ExperimentWires = std::move(c.wires);
+  CountersFromParts(s.ExperimentComponents, s.PartCounters);
+  for (size_t i = 0; i < s.ExperimentComponents.size(); ++i) {
+    const Component& p = s.ExperimentComponents[i];
+    if (p.kind == kKindMultimeter) s.MultimeterIndex = static_cast<int32_t>(i + 1);
+    if (p.kind == kKindTemperatureLamp) s.TemperatureLampPresent = 1;
+  }
+  AnalyzeCircuit();
+}
+
+bool OpenDocumentFile(int kind, const Text& path) {
+  DocumentContents c;
+  if (!ReadDocumentFile(kind, path, c)) {
+    ReportUnreadable(kind, path);
+    return false;
+  }
+  ApplyDocument(kind, std::move(c));
+  return true;
+}
+
+bool SaveDocumentFile(int kind, const Text& path) {
+  if (WriteDocumentFile(kind, path, CurrentDocument(kind))) return true;
+  ShowMessageBox("无法保存文件：" + path, "提示", kMessageOk | kMessageIconWarning);
+  return false;
+}
+
+void OpenDocumentDialog(int kind) {
+  const int dialog = MainWindow().fileDialog;
+  if (dialog == 0) return;
+  PrepareFileDialog(dialog, kind, 0);
+  if (!ShowFileDialog(dialog)) return;
+  OpenDocumentFile(kind, DialogFileName(dialog));
+}
+
+void SaveDocumentDialog(int kind) {
+  const int dialog = MainWindow().fileDialog;
+  if (dialog == 0) return;
+  PrepareFileDialog(dialog, kind, 1);
+  if (!ShowFileDialog(dialog)) return;
+  SaveDocumentFile(kind, DialogFileName(dialog));
+}
+
+void OpenCommandLineDocument(const Text& argument) {
+  const Text ending = TextRight(argument, 3);
+  if (ending == "aie") {
+    if (OpenDocumentFile(kExperimentDocument, argument)) SelectMainSelectTool();
+  } else if (ending == "aip") {
+    if (OpenDocumentFile(kHandDrawingDocument, argument)) State().RaiseBoardRequest = 1;
+  }
+}

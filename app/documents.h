@@ -1,0 +1,61 @@
+// The experiment (.aie) and hand-drawing (.aip) documents: the text records (docs/documents.md
+// describes them), their cipher framing (app/document_cipher.h), the open and save dialogs and
+// the document named on the command line.
+//
+// Opening never half-replaces what is there: the file is read, deciphered and checked whole
+// first; a file that is missing, broken or of another kind is reported and the lists stay as
+// they were.
+#pragma once
+#include "model/program_state.h"
+#include "platform/text.h"
+
+// Document kinds: 1 experiment, 2 hand drawing (the mode argument of the dialogs).
+constexpr int kExperimentDocument = 1;
+constexpr int kHandDrawingDocument = 2;
+
+// The lists a document holds. An experiment document fills parts and wires only.
+struct DocumentContents {
+  ComponentList parts;
+  WireList wires;
+  std::vector<BoardJunction> junctions;
+  std::vector<BoardNote> notes;
+  std::vector<BoardArrow> arrows;
+  int32_t wireCounter = 0;
+};
+
+// The document text of the lists.
+Text DocumentText(int kind, const DocumentContents& contents);
+// Reads a document text of that kind. Component records of a kind the program does not know
+// are skipped; anything else out of order makes the whole text unreadable (false).
+bool ReadDocumentText(int kind, const Text& text, DocumentContents& contents);
+
+// Whole files: framed, enciphered and written (false when the file could not be written), or
+// read, deciphered and checked (false for a missing, broken or foreign file).
+bool WriteDocumentFile(int kind, const Text& path, const DocumentContents& contents);
+bool ReadDocumentFile(int kind, const Text& path, DocumentContents& contents);
+
+// The program state's lists as a document, and a document into the program state.
+DocumentContents CurrentDocument(int kind);
+// Experiment: ClearExperiment and SelectMainSelectTool, then the parts and wires with
+// PartCounters, MultimeterIndex and TemperatureLampPresent taken from the parts read, then
+// AnalyzeCircuit. Hand drawing: the board's lists and counters, then the board window opened
+// (or raised) and redrawn.
+void ApplyDocument(int kind, DocumentContents contents);
+
+// Reads the file and applies it; a file that cannot be used is reported in a message box and
+// changes nothing. True when the document was applied.
+bool OpenDocumentFile(int kind, const Text& path);
+// Writes the lists to the file; a failure is reported. True when written.
+bool SaveDocumentFile(int kind, const Text& path);
+// The dialogs of MainWindow's FileDialog; a cancelled dialog does nothing.
+void OpenDocumentDialog(int kind);
+void SaveDocumentDialog(int kind);
+
+// The document named on the command line: a path whose last three characters are exactly "aie"
+// opens an experiment (analysed, then the select tool), "aip" a hand drawing in the board
+// window with RaiseBoardRequest set; any other argument is ignored.
+void OpenCommandLineDocument(const Text& argument);
+
+// Texts shown by the document commands.
+inline constexpr const char* kExperimentFilter = "实验文件(*.aie)|*.aie|所有文件(*.*)|*.*";
+inline constexpr const char* kHandDrawingFilter = "手绘电路图文件(*.aip)|*.aip|所有文件(*.*)|*.*";

@@ -1,0 +1,38 @@
+// The hand-drawing board's window: a modeless window beside MainWindow showing the board's
+// elements, wires, junctions, notes and arrows on the grid, with its document and picture
+// commands. Only the viewing side exists; the drawing tools are not built.
+#pragma once
+#include "platform/units.h"
+
+// Unit numbers while HandDrawingBoardWindow is loaded (0 otherwise).
+struct HandDrawingBoardUnits {
+  int window = 0;   // HandDrawingBoardWindow
+  int toolbar = 0;  // BoardToolbar
+  int canvas = 0;   // BoardCanvas
+};
+HandDrawingBoardUnits& HandDrawingBoard();
+
+// Grid geometry: a node (column, row) lies at margin + cell * column, margin + cell * row.
+constexpr int kBoardCellSize = 30;
+constexpr int kBoardMargin = 20;
+// BoardToolbar buttons.
+constexpr int kBoardOpenButton = 1;
+constexpr int kBoardSaveButton = 2;
+constexpr int kBoardPictureButton = 3;
+constexpr int kBoardClearButton = 4;
+
+WindowDefinition HandDrawingBoardWindowDefinition();
+// Opens the window (modeless), or brings it to the front when it is open.
+void OpenHandDrawingBoard();
+// Draws the board's lists onto BoardCanvas (nothing while the window is closed).
+void RedrawHandDrawing();
+// Empties the board's lists and counters and redraws.
+void ClearBoardDrawing();
+// The board's select tool (the only tool there is).
+void SelectBoardSelectTool();
+
+// Handlers.
+void OnHandDrawingBoardWindowCreated();
+void OnHandDrawingBoardWindowSizeChanged();
+void OnHandDrawingBoardWindowClosing();
+void OnBoardToolbarButton(int index);
