@@ -3,12 +3,14 @@
 #include "editor/toolbox.h"
 #include "model/program_state.h"
 #include "platform/canvas.h"
+#include "platform/sound.h"
 #include "render/experiment_drawing.h"
 #include "render/instrument_windows.h"
 #include "settings/settings_group.h"
 
 void ClearExperiment() {
   ProgramState& s = State();
+  StopSound();
   s.BellSoundPlaying = 0;
   if (s.CloseUp1Open == 1) CloseMeterCloseUpWindow(1);
   if (s.CloseUp2Open == 1) CloseMeterCloseUpWindow(2);

@@ -1,4 +1,5 @@
 // Placing parts and wiring them: whole circuits through the handlers, refusals and free ends.
+#include "app/experiment_commands.h"
 #include "editor_fixture.h"
 
 namespace {
@@ -249,6 +250,52 @@ TEST_F(WiringTest, DualRangePostsFollowThePostRule) {
   EXPECT_TRUE(S().ExperimentWires.empty());
   EXPECT_EQ(Part(1).state, 0);
   EXPECT_DOUBLE_EQ(Part(1).ratedCurrent, 3.0);
+}
+
+TEST_F(WiringTest, OverlappingTerminalsGoToTheEarlierPart) {
+  // Two terminal posts whose terminal areas overlap: the earlier one in the list is taken, by
+  // the wire tool and by a dropped wire end alike.
+  Place("接线柱", 170, 165);  // terminal (172, 163)
+  Place("接线柱", 190, 175);  // terminal (192, 173), placed later and drawn on top
+  Place("电阻", 460, 400);    // "∨" at (518, 398)
+  DrawWire(518, 398, 182, 168);
+  ASSERT_EQ(S().ExperimentWires.size(), 1u);
+  EXPECT_EQ(WireAt(1).endLabel, "接线柱1∧");
+  EXPECT_EQ(WireAt(1).points.back().x, 172);
+  ChooseSelectTool();
+  Click(350, 280);  // nothing there
+  const WirePoint mid = WireAt(1).points[WireAt(1).points.size() / 2];
+  Click(mid.x, mid.y);
+  ASSERT_EQ(S().SelectedWireIndex, 1);
+  Press(172, 163);  // pulls the end off
+  Move(300, 300);
+  Release(185, 170);
+  EXPECT_EQ(WireAt(1).endLabel, "接线柱1∧");
+}
+
+TEST_F(WiringTest, ClearExperimentEndsEveryGesture) {
+  PlaceSourceAndLamp();
+  ProgramState& s = S();
+  s.BellSoundPlaying = 1;
+  s.TestStandLeftClipDragging = 1;
+  s.WireDrawing = 1;
+  s.PickedProbe = 1;
+  s.SelectedWireIndex = 3;
+  s.CircuitHintText = "提示：电路畅通。";
+  s.MultimeterWindowOpen = 1;
+  ResetCalls();
+  ClearExperiment();
+  EXPECT_EQ(s.BellSoundPlaying, 0);
+  EXPECT_EQ(s.TestStandLeftClipDragging, 0);
+  EXPECT_EQ(s.WireDrawing, 0);
+  EXPECT_EQ(s.PickedProbe, 0);
+  EXPECT_EQ(s.SelectedWireIndex, 0);
+  EXPECT_EQ(s.CircuitHintText, "");
+  EXPECT_EQ(s.MultimeterWindowOpen, 0);
+  EXPECT_TRUE(s.ExperimentComponents.empty());
+  for (int counter : s.PartCounters) EXPECT_EQ(counter, 0);
+  EXPECT_EQ(Calls().plainRedraws, 1);
+  EXPECT_EQ(s.CurrentTool, "电灯");  // ClearExperiment alone leaves the tool
 }
 
 }  // namespace
