@@ -545,6 +545,12 @@ class LayoutReader {
     if (IsDigit(c)) {
       size_t start = at_;
       while (at_ < source_.size() && (IsDigit(source_[at_]) || source_[at_] == '.')) ++at_;
+      // An exponent ("5e-8"); no name of the notation begins with a small e.
+      size_t sign = at_ + 1 < source_.size() && source_[at_ + 1] == '-' ? at_ + 2 : at_ + 1;
+      if (at_ < source_.size() && source_[at_] == 'e' && sign < source_.size() && IsDigit(source_[sign])) {
+        at_ = sign;
+        while (at_ < source_.size() && IsDigit(source_[at_])) ++at_;
+      }
       double value = std::stod(source_.substr(start, at_ - start));
       int number = Add(Node{Op::kConstant, value, 0, -1, -1, {}});
       // "3cw" and "2(…)": a number written against a name or a parenthesis multiplies it.
@@ -755,6 +761,20 @@ bool RunLayoutText(const LayoutCall& call) {
 }
 
 std::vector<std::string> LayoutTextErrors() { return TheLibrary().errors; }
+
+bool RunLayoutEntry(const LayoutText& entry, const LayoutCall& call, std::vector<std::string>* errors) {
+  CompiledLayout layout;
+  layout.kind = entry.kind;
+  std::vector<std::string> found;
+  LayoutReader reader(layout);
+  reader.Read(Bytes(entry.text), found);
+  if (errors) *errors = found;
+  if (!found.empty()) return false;
+  LayoutFrame frame = MakeLayoutFrame(call);
+  Run run{layout, frame, {}, {}, {}, {}};
+  run.Go();
+  return true;
+}
 
 std::vector<Text> LayoutTextKinds() {
   std::vector<Text> kinds;

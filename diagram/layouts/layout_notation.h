@@ -27,7 +27,7 @@
 //     if C: S; S; otherwise S; S     the statements up to "otherwise" when C holds, else the rest
 //                                    of the step ("If", "Otherwise:" and ". Otherwise" too)
 //     Only if C: S; S                all statements of the step when C holds
-//   Expressions: reals with + − - · × * / ( ), numbers ("0.75", "3cw/4" is (3·cw)/4),
+//   Expressions: reals with + − - · × * / ( ), numbers ("0.75", "5e-8"; "3cw/4" is (3·cw)/4),
 //   max(a, b) (MaxWithTolerance), max(a, b, c[, d, e]) (MaxOfFive), ⌊e⌋ (truncation toward
 //   zero), and the names x, y, W, H, U, V, cw, ch, n, uk, vk, wk, hk, Xk, Yk and the named
 //   sizes defined above the step. Conditions C compare two expressions with <, ≤, <=, >, ≥, >=
@@ -73,6 +73,10 @@ bool RunLayoutText(const LayoutCall& call);
 // What the reader could not understand in the tables ("kind: line: reason"), and kind marks
 // held twice. Empty when every table reads.
 std::vector<std::string> LayoutTextErrors();
+
+// Reads one entry afresh and, when it reads without errors, runs it for the call (whatever
+// the record's kind mark); false and the errors otherwise.
+bool RunLayoutEntry(const LayoutText& entry, const LayoutCall& call, std::vector<std::string>* errors = nullptr);
 
 // Kind marks the tables hold, and those the code holds.
 std::vector<Text> LayoutTextKinds();

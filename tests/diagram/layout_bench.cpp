@@ -1,0 +1,101 @@
+#include "layout_bench.h"
+
+#include "platform/numbers.h"
+
+LayoutBench::LayoutBench() {
+  PseudoPart source;
+  source.name = "拟电源1";
+  source.kindMark = "*";
+  source.members = {"", "电源1∧", ""};
+  source.width = 1.0;
+  source.height = 1.0;
+  records.push_back(source);
+}
+
+Text LayoutBench::Add(const Text& kind, const TextList& members, double U, double V, const TextList& orientation) {
+  PseudoPart record;
+  record.name = "拟组件" + ToText(static_cast<int>(records.size()) + 1);
+  record.kindMark = kind;
+  record.members = members;
+  record.orientation = orientation;
+  record.width = U;
+  record.height = V;
+  records.push_back(record);
+  return record.name;
+}
+
+Text LayoutBench::Sized(double U, double V) { return Add("?", {}, U, V); }
+
+const PseudoPart& LayoutBench::RecordOf(const Text& label) const {
+  Text name = StripTerminalSuffix(label);
+  for (const PseudoPart& record : records)
+    if (record.name == name) return record;
+  return records.front();
+}
+
+std::vector<LayoutStep> LayoutBench::Record(const Text& label, int x, int y, double W, double H, int thirdSide,
+                                            const Text& orientation, bool* known) {
+  std::vector<LayoutStep> steps;
+  LayoutCall call{label, nets, parts, records, RecordOf(label), x, y, W, H, 0, thirdSide, orientation};
+  SetLayoutRecording(&steps);
+  bool result = DrawKindLayout(call);
+  SetLayoutRecording(nullptr);
+  if (known) *known = result;
+  return steps;
+}
+
+std::vector<LayoutStep> LayoutBench::RecordEntry(const LayoutText& entry, const Text& label, int x, int y, double W,
+                                                 double H, std::vector<std::string>* errors) {
+  std::vector<LayoutStep> steps;
+  Text orientation;
+  LayoutCall call{label, nets, parts, records, RecordOf(label), x, y, W, H, 0, 0, orientation};
+  SetLayoutRecording(&steps);
+  RunLayoutEntry(entry, call, errors);
+  SetLayoutRecording(nullptr);
+  return steps;
+}
+
+namespace {
+LayoutStep Make(LayoutStepKind kind, int a, int b, int c) {
+  LayoutStep step;
+  step.kind = kind;
+  step.a = a;
+  step.b = b;
+  step.c = c;
+  return step;
+}
+}  // namespace
+
+LayoutStep Pen(int width) { return Make(LayoutStepKind::kPenWidth, width, 0, 0); }
+LayoutStep HL(int x1, int x2, int y) { return Make(LayoutStepKind::kHLine, x1, x2, y); }
+LayoutStep VL(int x, int y1, int y2) { return Make(LayoutStepKind::kVLine, x, y1, y2); }
+LayoutStep Dot(int x, int y) { return Make(LayoutStepKind::kDot, x, y, 0); }
+LayoutStep Drawn(const Text& label, int X, int Y, double w, double h, const Text& orientation, int thirdSide) {
+  LayoutStep step = Make(LayoutStepKind::kDraw, X, Y, 0);
+  step.width = w;
+  step.height = h;
+  step.label = label;
+  step.orientation = orientation;
+  step.thirdSide = thirdSide;
+  return step;
+}
+
+std::vector<LayoutStep> OnlyOf(const std::vector<LayoutStep>& steps, LayoutStepKind kind) {
+  std::vector<LayoutStep> only;
+  for (const LayoutStep& step : steps)
+    if (step.kind == kind) only.push_back(step);
+  return only;
+}
+
+void PrintTo(const LayoutStep& s, std::ostream* out) {
+  switch (s.kind) {
+    case LayoutStepKind::kPenWidth: *out << "pen width " << s.a; break;
+    case LayoutStepKind::kHLine: *out << "HL(" << s.a << ", " << s.b << ", " << s.c << ")"; break;
+    case LayoutStepKind::kVLine: *out << "VL(" << s.a << ", " << s.b << ", " << s.c << ")"; break;
+    case LayoutStepKind::kDot: *out << "Dot(" << s.a << ", " << s.b << ")"; break;
+    case LayoutStepKind::kDraw:
+      *out << "Draw(" << Cp936ToUtf8(s.label) << "; " << s.a << ", " << s.b << "; " << s.width << ", " << s.height
+           << "; \"" << Cp936ToUtf8(s.orientation) << "\"; " << s.thirdSide << ")";
+      break;
+  }
+}
