@@ -731,10 +731,9 @@ const Library& TheLibrary() {
         std::vector<std::string> errors;
         LayoutReader reader(layout);
         reader.Read(Bytes(entry.text), errors);
-        std::string name = Cp936ToUtf8(layout.kind);
-        for (const std::string& error : errors) built.errors.push_back(name + ": " + error);
+        for (const std::string& error : errors) built.errors.push_back(Cp936ToUtf8(layout.kind) + ": " + error);
         if (built.byKind.count(layout.kind)) {
-          built.errors.push_back(name + ": kind held twice");
+          built.errors.push_back(Cp936ToUtf8(layout.kind) + ": kind held twice");
           continue;
         }
         // A layout that does not read draws nothing rather than part of its picture.
