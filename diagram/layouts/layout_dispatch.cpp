@@ -1,7 +1,8 @@
 #include "diagram/layouts/layout_frame.h"
+#include "diagram/layouts/layout_pair_tables.h"
 
 std::vector<std::span<const LayoutText>> AllLayoutTables() {
-  return {
+  std::vector<std::span<const LayoutText>> tables = {
       BridgeLayoutTexts(),
       ShortedPartLayoutTexts(),
       HangingBranchLayoutTexts(),
@@ -15,6 +16,8 @@ std::vector<std::span<const LayoutText>> AllLayoutTables() {
       PairMiddleLinkLayoutTexts(),
       PairSecondRaisedLayoutTexts(),
   };
+  for (std::span<const LayoutText> table : PairLayoutTables()) tables.push_back(table);
+  return tables;
 }
 
 std::vector<Text> CodedLayoutKinds() { return {"-", "|", "*", "&", "≡", "\\", "/", "∴", "∵"}; }
