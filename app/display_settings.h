@@ -1,0 +1,32 @@
+// The display settings kept between runs (wire thickness, part labels, the short-circuit hint,
+// meter zeroing) and their menu items.
+//
+// Stored as text values under kSettingsKey: "DXCX" the wire thickness "3".."6" (anything else,
+// the empty value included, gives 4); "XSYJBQ", "BXSZH" and "SDTL" hold "1" or "0" for
+// ShowPartLabels, ShortHintTextOnly and ManualZeroing (anything but "1" gives 0).
+#pragma once
+
+inline constexpr const char* kWireThicknessSetting = "DXCX";
+inline constexpr const char* kShowPartLabelsSetting = "XSYJBQ";
+inline constexpr const char* kShortHintSetting = "BXSZH";
+inline constexpr const char* kManualZeroingSetting = "SDTL";
+
+// Reads the four settings into WireThickness, ShowPartLabels, ShortHintTextOnly and
+// ManualZeroing, and checks the menu items that show them.
+void ReadDisplaySettings();
+// Checks each group's menu item for the current values and unchecks the others.
+void ShowDisplaySettingsInMenus();
+
+// Menu handlers: set, check, persist, redraw without readings.
+void OnShowComponentLabelsMenuItemSelected();
+void OnHideComponentLabelsMenuItemSelected();
+void OnTextOnlyHintMenuItemSelected();
+void OnTextAndFireHintMenuItemSelected();
+void OnWireThickness6MenuItemSelected();
+void OnWireThickness5MenuItemSelected();
+void OnWireThickness4MenuItemSelected();
+void OnWireThickness3MenuItemSelected();
+// Manual zeroing: the close-ups get their zero screws. Pre-zeroed: every galvanometer and
+// dual-range meter goes back to true zero (230.8, screw frame 1) and the screws go away.
+void OnManualZeroingMenuItemSelected();
+void OnPreZeroedMenuItemSelected();
