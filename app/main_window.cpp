@@ -1,6 +1,9 @@
 #include "app/main_window.h"
 
+#include "app/display_settings.h"
+#include "app/documents.h"
 #include "app/experiment_commands.h"
+#include "app/menus.h"
 #include "diagram/diagram_window.h"
 #include "editor/canvas_editing.h"
 #include "editor/toolbox.h"
@@ -10,6 +13,7 @@
 #include "render/instrument_windows.h"
 #include "render/motor_animation.h"
 #include "render/picture_tables.h"
+#include "settings/parameter_dialog.h"
 #include "settings/settings_group.h"
 
 const char* const kMainWindowCaption = "Tovelin 电路实验室";
@@ -65,7 +69,7 @@ WindowDefinition MainWindowDefinition() {
       Unit("ExperimentToolbar", UnitKind::Toolbar, 0, 28, kMainClientWidth, 32, &m.experimentToolbar);
   toolbar.on.toolbarButton = OnExperimentToolbarButton;
   toolbar.on.mouseMoved = OnExperimentToolbarMouseMoved;
-  toolbar.items = {"新实验", "电路图"};  // button 1: a new experiment; 2: DiagramToolButton
+  toolbar.items = ExperimentToolbarCaptions();  // 1 new experiment, 2 DiagramToolButton, 3.. app/menus.h
   u.push_back(toolbar);
   UnitDefinition display = Unit("DisplayCanvas", UnitKind::Canvas, kExperimentAreaLeft, kExperimentAreaTop,
                                 kExperimentAreaWidth, kExperimentAreaHeight, &m.displayCanvas);
@@ -92,14 +96,8 @@ WindowDefinition MainWindowDefinition() {
   // The toolbox, the settings group and the menus append their controls here.
   AppendToolboxUnits(u);
   AppendSettingsGroupUnits(u);
-  UnitDefinition fileMenu = Unit("FileMenu", UnitKind::MenuItem, 0, 0, 0, 0, nullptr);
-  fileMenu.text = "文件";
-  u.push_back(fileMenu);
-  UnitDefinition newExperiment = Unit("NewExperimentMenuItem", UnitKind::MenuItem, 0, 0, 0, 0, nullptr);
-  newExperiment.text = kNewExperimentCaption;
-  newExperiment.parent = "FileMenu";
-  newExperiment.on.menuItemSelected = OnNewExperimentMenuItemSelected;
-  u.push_back(newExperiment);
+  AppendMainMenuUnits(u);
+  AttachParameterEditorHandlers(u);
   return w;
 }
 
@@ -112,6 +110,7 @@ void OnMainWindowCreated() {
   SetWindowPlacement(m.window, kPlacementMinimised);
   s.RunDirectory = ProgramDirectory();
   g_exitButton = ToolbarAddButton(m.experimentToolbar, "退出", "退出实验室");
+  ReadDisplaySettings();
   s.WireColour = 0;
   SetWindowTitle(m.window, kMainWindowCaption);
   s.DefaultPlacementHint = kDefaultPlacementHint;
@@ -120,6 +119,7 @@ void OnMainWindowCreated() {
   LoadExperimentImages();
   ApplyStartUpTool();
   SetWindowPlacement(m.window, kPlacementMaximised);
+  OpenCommandLineDocument(CommandLineArgument());
 }
 
 void OnMainWindowSizeChanged() { RedrawExperiment(0); }
@@ -128,6 +128,7 @@ void OnExperimentToolbarButton(int index) {
   if (index == g_exitButton && g_exitButton != 0) CloseWindow(MainWindow().window);
   else if (index == 1) StartNewExperiment();
   else if (index == 2) OpenSimplifiedDiagram(1);
+  else RunExperimentToolbarCommand(index);
 }
 
 void OnMotorTimerTick() { AnimateMotorsAndBells(); }
