@@ -1,0 +1,63 @@
+// One move of a part drag: a terminal post with 20 wires to other posts (every wire bent,
+// blended from its saved points and smoothed again) plus the redraw of the experiment.
+#include <benchmark/benchmark.h>
+
+#include "editor/canvas_editing.h"
+#include "model/component.h"
+#include "model/program_state.h"
+#include "platform/canvas.h"
+#include "render/experiment_drawing.h"
+#include "render/picture_tables.h"
+
+namespace {
+
+void SetUpExperiment() {
+  ResetProgramState();
+  LoadExperimentImages();
+  CanvasCreate(ExperimentBackCanvas(), kExperimentCanvasWidth, kExperimentCanvasHeight);
+  CanvasCreate(ExperimentDisplayCanvas(), kExperimentCanvasWidth, kExperimentCanvasHeight);
+  ProgramState& s = State();
+  s.WireThickness = 4;
+  auto add = [&](int serial, int x, int y) {
+    Component part;
+    CreateComponentRecord(kKindTerminalPost, s.ExperimentComponents, 1, serial, x, y, part);
+    s.ExperimentComponents.push_back(part);
+  };
+  add(1, 250, 200);  // the dragged post: its terminal at (322, 235)
+  for (int i = 0; i < 20; ++i) {
+    const int x = (i % 5) * 120;
+    const int y = i < 10 ? 20 + (i / 5) * 60 : 380 + ((i - 10) / 5) * 40;
+    add(i + 2, x, y);
+    // A freehand wire of about one point per 5 pixels from the dragged post to this post.
+    Wire wire;
+    wire.startLabel = "接线柱1∧";
+    wire.endLabel = "接线柱" + std::to_string(i + 2) + "∧";
+    const int ex = x + 72, ey = y + 35;
+    const int steps = 60;
+    for (int k = 0; k <= steps; ++k) {
+      const int wobble = (k % 7) - 3;
+      wire.points.push_back({322 + (ex - 322) * k / steps + wobble, 235 + (ey - 235) * k / steps - wobble});
+    }
+    s.ExperimentWires.push_back(wire);
+  }
+  s.CurrentTool = "";
+}
+
+void BM_PartDragMove(benchmark::State& state) {
+  SetUpExperiment();
+  OnDisplayCanvasLeftPressed(300, 230);  // the post's body
+  if (State().ComponentDragging != 1 || State().DragWiresStartMoving.size() != 20) {
+    state.SkipWithError("the press did not start a drag of the post with its 20 wires");
+    return;
+  }
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    OnDisplayCanvasMouseMoved(300 + step % 40, 230 + step % 25);
+  }
+  OnDisplayCanvasLeftReleased(300, 230);
+  benchmark::DoNotOptimize(State().ExperimentWires.size());
+}
+BENCHMARK(BM_PartDragMove)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
