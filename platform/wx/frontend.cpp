@@ -1,8 +1,8 @@
 // The on-screen front end: mirrors the unit table as wxWidgets (GTK 3) windows and controls and
 // feeds user actions back through the Deliver... calls. The unit model stays authoritative;
 // nothing here decides what a handler sees beyond turning GTK's habits into the expected ones:
-// - a double-click is recognised here, at the second press, which is then delivered as the
-//   double-click alone (GTK would send an extra press);
+// - the second press of a double-click is delivered as the double-click alone, never as a
+//   press too (GTK sends a press and a double-click for it, or drops the press);
 // - mouse moves go to the unit under the pointer by the model's hit test, also while a button
 //   is held (GTK keeps sending them to the pressed widget);
 // - size handlers run in the model when code writes a size; GTK's later size events only
@@ -48,6 +48,9 @@ struct Entry {
   wxBitmap picture;                 // decoded LabelPicture
   uint64_t rasterHash = 0;
   bool modal = false;
+  // Sizes and places this front end asked GTK for; their late echoes are not user actions.
+  std::vector<wxSize> askedSizes;
+  std::vector<wxPoint> askedPlaces;
 };
 
 struct FrontEnd {
@@ -60,6 +63,7 @@ struct FrontEnd {
   long lastPressTime = 0;
   wxPoint lastPressPoint;
   bool lastWasDouble = false;
+  bool doubleDelivered = false;  // the current press went out as a double-click
   bool settingValue = false;
 };
 
@@ -160,19 +164,35 @@ void RouteMouse(wxMouseEvent& event, int unit) {
   } else if (type == wxEVT_LEFT_DOWN) {
     long now = static_cast<long>(wxGetLocalTimeMillis().GetValue());
     int ms = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
-    if (ms <= 0) ms = 500;
-    int dx = std::max(4, wxSystemSettings::GetMetric(wxSYS_DCLICK_X));
-    int dy = std::max(4, wxSystemSettings::GetMetric(wxSYS_DCLICK_Y));
+    if (ms <= 0) ms = 400;
+    int dx = wxSystemSettings::GetMetric(wxSYS_DCLICK_X);
+    int dy = wxSystemSettings::GetMetric(wxSYS_DCLICK_Y);
+    if (dx <= 0) dx = 4;
+    if (dy <= 0) dy = 4;
     bool isDouble = !f.lastWasDouble && f.lastPressUnit == unit && now - f.lastPressTime <= ms &&
                     std::abs(x - f.lastPressPoint.x) <= dx && std::abs(y - f.lastPressPoint.y) <= dy;
     f.lastPressUnit = unit;
     f.lastPressTime = now;
     f.lastPressPoint = wxPoint(x, y);
     f.lastWasDouble = isDouble;
+    f.doubleDelivered = isDouble;
     Deliver([&] {
       DeliverMouse(unit, isDouble ? MouseAction::DoubleClicked : MouseAction::LeftPressed, x, y);
     });
+  } else if (type == wxEVT_LEFT_DCLICK) {
+    // wxGTK usually swallows the second press and sends only this; when the press did come
+    // through it was already delivered as the double-click above.
+    if (f.doubleDelivered) {
+      f.doubleDelivered = false;
+      return;
+    }
+    f.lastPressUnit = unit;
+    f.lastPressTime = static_cast<long>(wxGetLocalTimeMillis().GetValue());
+    f.lastPressPoint = wxPoint(x, y);
+    f.lastWasDouble = true;
+    Deliver([&] { DeliverMouse(unit, MouseAction::DoubleClicked, x, y); });
   } else if (type == wxEVT_LEFT_UP) {
+    f.doubleDelivered = false;
     Deliver([&] { DeliverMouse(unit, MouseAction::LeftReleased, x, y); });
     // Painted radio buttons, labels that act as links: a click is a release inside.
     Entry* e = EntryOf(unit);
@@ -184,7 +204,6 @@ void RouteMouse(wxMouseEvent& event, int unit) {
   } else if (type == wxEVT_RIGHT_UP) {
     Deliver([&] { DeliverMouse(unit, MouseAction::RightReleased, x, y); });
   }
-  // wxEVT_LEFT_DCLICK is ignored: the second press was already delivered as the double-click.
 }
 
 void BindMouse(wxWindow* w, int unit) {
@@ -366,21 +385,44 @@ class UnitFrame : public wxFrame {
     if (IsUnitAlive(unit_)) Deliver([&] { DeliverCloseRequest(unit_); });
     if (!e.CanVeto() && IsUnitAlive(unit_)) Destroy();
   }
-  void OnSize(wxSizeEvent& e) {
-    e.Skip();
-    if (!IsUnitAlive(unit_) || !WindowShown(unit_) || IsIconized()) return;
-    SyncPlacement();
-    wxSize c = GetClientSize();
-    Deliver([&] { DeliverWindowResized(unit_, c.x + kFrameWidth, c.y + kFrameHeight); });
-  }
-  void OnMove(wxMoveEvent& e) {
-    e.Skip();
-    if (!IsUnitAlive(unit_) || !WindowShown(unit_) || IsIconized() || IsMaximized()) return;
-    wxPoint p = GetPosition();
-    Deliver([&] { DeliverWindowMoved(unit_, p.x, p.y); });
-  }
+  void OnSize(wxSizeEvent& e);
+  void OnMove(wxMoveEvent& e);
   int unit_;
 };
+
+// True when the reported value is the model's own or an echo of an earlier request of ours.
+template <typename V>
+bool IsEcho(std::vector<V>& asked, const V& reported, const V& model) {
+  if (reported == model) {
+    asked.clear();
+    return true;
+  }
+  auto it = std::find(asked.begin(), asked.end(), reported);
+  if (it == asked.end()) return false;
+  asked.erase(asked.begin(), it + 1);
+  return true;
+}
+
+void UnitFrame::OnSize(wxSizeEvent& e) {
+  e.Skip();
+  if (!IsUnitAlive(unit_) || !WindowShown(unit_) || IsIconized()) return;
+  SyncPlacement();
+  if (!IsUnitAlive(unit_)) return;
+  wxSize c = GetClientSize();
+  Entry* entry = EntryOf(unit_);
+  wxSize model(WindowClientWidth(unit_), WindowClientHeight(unit_));
+  if (entry && IsEcho(entry->askedSizes, c, model)) return;
+  Deliver([&] { DeliverWindowResized(unit_, c.x + kFrameWidth, c.y + kFrameHeight); });
+}
+
+void UnitFrame::OnMove(wxMoveEvent& e) {
+  e.Skip();
+  if (!IsUnitAlive(unit_) || !WindowShown(unit_) || IsIconized() || IsMaximized()) return;
+  wxPoint p = GetPosition();
+  Entry* entry = EntryOf(unit_);
+  if (entry && IsEcho(entry->askedPlaces, p, wxPoint(UnitLeft(unit_), UnitTop(unit_)))) return;
+  Deliver([&] { DeliverWindowMoved(unit_, p.x, p.y); });
+}
 
 void UnitFrame::SyncPlacement() {
   if (!IsUnitAlive(unit_) || !WindowShown(unit_)) return;
@@ -411,8 +453,14 @@ class UnitDialog : public wxDialog {
 void ApplyGeometry(Entry& e) {
   if (e.kind == UnitKind::Window) {
     if (!e.top || e.top->IsMaximized() || e.top->IsIconized()) return;
-    e.top->SetClientSize(WindowClientWidth(e.unit), WindowClientHeight(e.unit));
-    e.top->Move(UnitLeft(e.unit), UnitTop(e.unit));
+    wxSize size(WindowClientWidth(e.unit), WindowClientHeight(e.unit));
+    wxPoint place(UnitLeft(e.unit), UnitTop(e.unit));
+    e.askedSizes.push_back(size);
+    e.askedPlaces.push_back(place);
+    if (e.askedSizes.size() > 16) e.askedSizes.erase(e.askedSizes.begin());
+    if (e.askedPlaces.size() > 16) e.askedPlaces.erase(e.askedPlaces.begin());
+    e.top->SetClientSize(size);
+    e.top->Move(place);
     return;
   }
   if (!e.widget) return;

@@ -415,6 +415,45 @@ TEST_F(UnitsTest, TimerToolbarMenuAndTextEvents) {
   EXPECT_EQ(StatusBarText(g_status, 2), "");
 }
 
+TEST_F(UnitsTest, UserResizesMovesAndPlacementsReachTheModelBeforeTheHandlers) {
+  Load();
+  DeliverWindowResized(g_window, 500, 400);
+  DeliverWindowResized(g_window, 500, 400);  // the size it already has: nothing
+  DeliverWindowMoved(g_window, 70, 80);
+  DeliverWindowPlacement(g_window, kPlacementMaximised);
+  DeliverWindowPlacement(g_window, kPlacementNormal);
+  EXPECT_EQ(g_log, (Log{"size 500x400", "moved 0", "moved 3", "size 1024x768", "moved 0",
+                        "size 500x400"}));
+  EXPECT_EQ(UnitLeft(g_window), 70);
+  EXPECT_EQ(UnitTop(g_status), 400 - kFrameHeight - 20);
+}
+
+TEST_F(UnitsTest, GenericPropertyWritesReachTheCanvasAndTheControls) {
+  Load();
+  WriteUnitProperty(g_canvas, UnitProperty::CanvasPenColour, 0xC0C0C0);
+  WriteUnitProperty(g_canvas, UnitProperty::CanvasTextColour, 0x0000FF);
+  WriteUnitProperty(g_canvas, UnitProperty::CanvasPenWidth, 5);
+  EXPECT_EQ(UnitCanvas(g_canvas).penColour, 0xC0C0C0);
+  EXPECT_EQ(UnitCanvas(g_canvas).textColour, 0x0000FF);
+  EXPECT_EQ(UnitCanvas(g_canvas).penWidth, 5);
+  WriteUnitProperty(g_button, UnitProperty::CanvasPenColour, 1);  // not a canvas: ignored
+  WriteUnitProperty(g_button, UnitProperty::Caption, "\xC8\xB7\xB6\xA8");
+  EXPECT_EQ(UnitCaption(g_button), "\xC8\xB7\xB6\xA8");
+  WriteUnitProperty(g_button, UnitProperty::Left, 12);
+  WriteUnitProperty(g_button, UnitProperty::Width, "40");
+  EXPECT_EQ(UnitLeft(g_button), 12);
+  EXPECT_EQ(UnitWidth(g_button), 40);
+  WriteUnitProperty(g_edit, UnitProperty::EditText, "x");
+  EXPECT_EQ(EditText(g_edit), "x");
+  EXPECT_TRUE(g_log.empty());
+  // A canvas keeps its top-left content when it grows.
+  CanvasSetPixel(UnitCanvas(g_canvas), 1, 1, 0x00FF00);
+  SetUnitWidth(g_canvas, 500);
+  EXPECT_EQ(UnitCanvas(g_canvas).width, 500);
+  EXPECT_EQ(CanvasPixel(UnitCanvas(g_canvas), 1, 1), 0x00FF00);
+  EXPECT_EQ(&UnitCanvas(g_button), &UnitCanvas(9999));  // no raster: the scratch canvas
+}
+
 TEST_F(UnitsTest, FindByTagAndName) {
   Load();
   EXPECT_EQ(FindUnitByTag(g_window, "7"), g_button);
