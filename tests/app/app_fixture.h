@@ -1,0 +1,53 @@
+// Set-up for the application-shell tests: a fresh program state, MainWindow loaded headless,
+// the settings file and every written file in a temporary folder of the test's own.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/main_window.h"
+#include "model/program_state.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "platform/settings_store.h"
+#include "platform/units.h"
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("tovelin_app_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    SetSettingsFolder((folder_ / "config").string());
+    ResetUnits();
+    ResetDialogs();
+    ResetRandomGenerator();
+    ResetProgramState();
+    if (LoadMainOnSetUp()) LoadMainWindow();
+  }
+  void TearDown() override {
+    ResetUnits();
+    ResetDialogs();
+    SetSettingsFolder("");
+    std::filesystem::remove_all(folder_);
+  }
+  virtual bool LoadMainOnSetUp() { return true; }
+
+  ProgramState& S() { return State(); }
+  // A path in the test's folder, as the program names files (code page 936).
+  Text PathOf(const std::string& name) { return Utf8ToCp936((folder_ / name).string()); }
+  // The message boxes shown so far.
+  std::vector<DialogRecord> Messages() {
+    std::vector<DialogRecord> out;
+    for (const DialogRecord& r : DialogLog())
+      if (r.kind == DialogKindAsked::MessageBox) out.push_back(r);
+    return out;
+  }
+  int MenuItem(const char* name) { return FindUnitByName(MainWindow().window, name); }
+
+  std::filesystem::path folder_;
+};

@@ -1,0 +1,394 @@
+// Experiment and hand-drawing documents: every field through a file and back, the records a
+// reader skips or refuses, the dialogs, and the document named on the command line.
+#include <fstream>
+
+#include "app/document_cipher.h"
+#include "app/documents.h"
+#include "app_fixture.h"
+#include "board/hand_drawing_board.h"
+#include "editor/toolbox.h"
+#include "model/analysis.h"
+#include "model/builder.h"
+#include "platform/files.h"
+
+namespace {
+
+// A part with every stored field set to something of its own (a "field index" pattern), so
+// a field that is dropped or read into its neighbour shows.
+Component FullPart(const Text& name, const Text& label, const Text& kind, int seed) {
+  Component p;
+  p.name = name;
+  p.label = label;
+  p.kind = kind;
+  p.labelAscii = IsSingleByteText(label) ? 1 : 0;
+  p.state = seed + 1;
+  p.state2 = -(seed + 2);
+  p.x = seed + 3;
+  p.y = -(seed + 4);
+  p.voltage = 230.8 + seed;
+  p.resistance = 1e-5 * (seed + 1);  // an exponent form
+  p.ratedCurrent = 0.003;
+  p.ratedVoltage = 12345678901.5;
+  p.extraValue = -2.25;
+  p.paramsHidden = 1;
+  p.picture = seed + 57;
+  p.probePlusX = 2147483647;
+  p.probePlusY = -2147483647 - 1;
+  p.probeMinusX = seed + 8;
+  p.probeMinusY = seed + 9;
+  return p;
+}
+
+Wire FullWire(int number, const Text& from, const Text& to, int points) {
+  Wire w;
+  w.number = number;
+  w.colour = 0x00C08040 + number;
+  w.startLabel = from;
+  w.endLabel = to;
+  for (int i = 0; i < points; ++i) w.points.push_back(WirePoint{i * 7 - 3, -i * 5});
+  return w;
+}
+
+void ExpectSameStoredFields(const Component& a, const Component& b) {
+  EXPECT_EQ(a.name, b.name);
+  EXPECT_EQ(a.label, b.label);
+  EXPECT_EQ(a.labelAscii, b.labelAscii);
+  EXPECT_EQ(a.kind, b.kind);
+  EXPECT_EQ(a.state, b.state);
+  EXPECT_EQ(a.state2, b.state2);
+  EXPECT_EQ(a.x, b.x);
+  EXPECT_EQ(a.y, b.y);
+  EXPECT_DOUBLE_EQ(a.voltage, b.voltage);
+  EXPECT_DOUBLE_EQ(a.resistance, b.resistance);
+  EXPECT_DOUBLE_EQ(a.ratedCurrent, b.ratedCurrent);
+  EXPECT_DOUBLE_EQ(a.ratedVoltage, b.ratedVoltage);
+  EXPECT_DOUBLE_EQ(a.extraValue, b.extraValue);
+  EXPECT_EQ(a.paramsHidden, b.paramsHidden);
+  EXPECT_EQ(a.picture, b.picture);
+  EXPECT_EQ(a.probePlusX, b.probePlusX);
+  EXPECT_EQ(a.probePlusY, b.probePlusY);
+  EXPECT_EQ(a.probeMinusX, b.probeMinusX);
+  EXPECT_EQ(a.probeMinusY, b.probeMinusY);
+}
+
+void ExpectSameWire(const Wire& a, const Wire& b) {
+  EXPECT_EQ(a.number, b.number);
+  EXPECT_EQ(a.colour, b.colour);
+  EXPECT_EQ(a.startLabel, b.startLabel);
+  EXPECT_EQ(a.endLabel, b.endLabel);
+  ASSERT_EQ(a.points.size(), b.points.size());
+  for (size_t i = 0; i < a.points.size(); ++i) {
+    EXPECT_EQ(a.points[i].x, b.points[i].x);
+    EXPECT_EQ(a.points[i].y, b.points[i].y);
+  }
+}
+
+DocumentContents SampleExperiment() {
+  DocumentContents c;
+  c.parts.push_back(FullPart("电源1", "电源", kKindPowerSource, 0));
+  c.parts.push_back(FullPart("理想电压表2", "My V", kKindDualVoltmeter, 10));
+  c.parts.push_back(FullPart("变阻器3", "", kKindRheostat, 20));  // an empty label
+  c.wires.push_back(FullWire(0, "电源1∧", "变阻器3左∧", 5));
+  c.wires.push_back(FullWire(0, "变阻器3右∨", "", 1));  // a free end, one point
+  c.wires.push_back(FullWire(0, "", "理想电压表2∨", 0));   // no points
+  return c;
+}
+
+// A document file holding exactly this text.
+void WriteRawDocument(const Text& path, const Text& text) {
+  ASSERT_TRUE(WriteWholeFile(path, EncipherDocument(text)));
+}
+
+class DocumentsTest : public AppTest {};
+
+TEST_F(DocumentsTest, ExperimentKeepsEveryStoredFieldThroughAFile) {
+  const DocumentContents c = SampleExperiment();
+  const Text path = PathOf("实验一.aie");
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, c));
+  DocumentContents back;
+  ASSERT_TRUE(ReadDocumentFile(kExperimentDocument, path, back));
+  ASSERT_EQ(back.parts.size(), c.parts.size());
+  for (size_t i = 0; i < c.parts.size(); ++i) ExpectSameStoredFields(back.parts[i], c.parts[i]);
+  ASSERT_EQ(back.wires.size(), c.wires.size());
+  for (size_t i = 0; i < c.wires.size(); ++i) ExpectSameWire(back.wires[i], c.wires[i]);
+  // The analysis outputs are not stored.
+  DocumentContents withOutputs = c;
+  withOutputs.parts[0].readCurrent = 1.5;
+  withOutputs.parts[0].inCircuit = 1;
+  EXPECT_EQ(DocumentText(kExperimentDocument, withOutputs), DocumentText(kExperimentDocument, c));
+}
+
+TEST_F(DocumentsTest, HandDrawingKeepsEveryRecordThroughAFile) {
+  DocumentContents c;
+  c.parts.push_back(FullPart("电阻1", "R1", kKindResistor, 1));
+  c.parts.push_back(FullPart("电灯2", "L2", kKindLamp, 2));
+  c.wires.push_back(FullWire(7, "电阻1∧", "电灯2∨", 3));
+  c.junctions = {BoardJunction{3, 4}, BoardJunction{-1, 0}};
+  BoardNote note;
+  note.font = NoteFont{"宋体", 12};
+  note.x = 5;
+  note.y = 6;
+  note.colour = 0xFF;
+  note.text = "第一行\r\n■second■\r\n";  // line breaks and field marks inside
+  c.notes.push_back(note);
+  BoardNote empty;  // empty text and face
+  c.notes.push_back(empty);
+  c.arrows.push_back(BoardArrow{2, 0x00FF00, 12, 3, 1, 2, 8, 9});
+  c.wireCounter = 9;
+  const Text path = PathOf("board.aip");
+  ASSERT_TRUE(WriteDocumentFile(kHandDrawingDocument, path, c));
+  DocumentContents back;
+  ASSERT_TRUE(ReadDocumentFile(kHandDrawingDocument, path, back));
+  ASSERT_EQ(back.parts.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) ExpectSameStoredFields(back.parts[i], c.parts[i]);
+  ASSERT_EQ(back.wires.size(), 1u);
+  ExpectSameWire(back.wires[0], c.wires[0]);
+  ASSERT_EQ(back.junctions.size(), 2u);
+  EXPECT_EQ(back.junctions[1].x, -1);
+  EXPECT_EQ(back.junctions[0].y, 4);
+  ASSERT_EQ(back.notes.size(), 2u);
+  EXPECT_EQ(back.notes[0].text, note.text);
+  EXPECT_EQ(back.notes[0].font.face, "宋体");
+  EXPECT_EQ(back.notes[0].font.size, 12);
+  EXPECT_EQ(back.notes[0].colour, 0xFF);
+  EXPECT_EQ(back.notes[0].x, 5);
+  EXPECT_EQ(back.notes[1].text, "");
+  EXPECT_EQ(back.notes[1].font.face, "");
+  ASSERT_EQ(back.arrows.size(), 1u);
+  const BoardArrow& a = back.arrows[0];
+  EXPECT_EQ(std::vector<int>({a.type, a.colour, a.bladeLength, a.shaftThickness, a.startX, a.startY, a.endX, a.endY}),
+            std::vector<int>({2, 0x00FF00, 12, 3, 1, 2, 8, 9}));
+  EXPECT_EQ(back.wireCounter, 9);
+  // The two kinds of document are not taken for each other.
+  EXPECT_FALSE(ReadDocumentFile(kExperimentDocument, path, back));
+}
+
+TEST_F(DocumentsTest, ARecordOfAnUnknownKindIsSkippedAndTheRestRead) {
+  DocumentContents c = SampleExperiment();
+  c.parts.insert(c.parts.begin(), FullPart("飞船1", "X1", "飞船", 5));
+  DocumentContents back;
+  ASSERT_TRUE(ReadDocumentText(kExperimentDocument, DocumentText(kExperimentDocument, c), back));
+  ASSERT_EQ(back.parts.size(), 3u);
+  EXPECT_EQ(back.parts[0].name, "电源1");
+  EXPECT_EQ(back.wires.size(), 3u);
+}
+
+TEST_F(DocumentsTest, BrokenTextsAreRefusedWhole) {
+  const Text good = DocumentText(kExperimentDocument, SampleExperiment());
+  const std::vector<Text> lines = SplitText(good, "\r\n");
+  auto join = [](const std::vector<Text>& ls) {
+    Text t;
+    for (const Text& l : ls) t += l + "\r\n";
+    return t;
+  };
+  std::vector<Text> noEnd(lines.begin(), lines.end() - 1);
+  std::vector<Text> lostWire = lines;
+  lostWire.erase(lostWire.begin() + 5);
+  std::vector<Text> twoSources = lines;
+  twoSources.insert(twoSources.begin() + 1, ReplaceText(lines[1], "电源1■", "电源7■", false));
+  const struct {
+    const char* what;
+    Text text;
+  } cases[] = {
+      {"empty", ""},
+      {"another program's text", "hello\r\n"},
+      {"newer format", ReplaceText(good, "Tovelin实验文档■1■", "Tovelin实验文档■2■", false)},
+      {"no end record", join(noEnd)},
+      {"a record lost", join(lostWire)},
+      {"a letter in a number", ReplaceText(good, "■230.8■", "■230.8x■", false)},
+      {"a whole number too large", ReplaceText(good, "■2147483647■", "■2147483648■", false)},
+      {"a field missing", ReplaceText(good, "■" + ToText(1e-5) + "■", "■", false)},
+      {"point count wrong", ReplaceText(good, "■5■", "■6■", false)},
+      {"an unknown record", good + "伪造■1■\r\n"},
+      {"records after the end", good + lines[1] + "\r\n"},
+      {"a second power source", join(twoSources)},
+  };
+  for (const auto& c : cases) {
+    DocumentContents back;
+    back.parts.push_back(Component{});
+    ASSERT_NE(c.text, good) << c.what << ": the case must change the text";
+    EXPECT_FALSE(ReadDocumentText(kExperimentDocument, c.text, back)) << c.what;
+    EXPECT_EQ(back.parts.size(), 1u) << c.what << ": the result is left alone";
+  }
+  DocumentContents back;
+  EXPECT_TRUE(ReadDocumentText(kExperimentDocument, good, back));
+}
+
+TEST_F(DocumentsTest, OpeningAnExperimentClearsReadsCountsAndAnalyses) {
+  using namespace testbuild;
+  // Something to be replaced: a part, a selection, a bell ringing.
+  Place(kKindBell);
+  S().SelectedComponentIndex = 1;
+  DocumentContents c;
+  c.parts.push_back(FullPart("电源1", "电源", kKindPowerSource, 0));
+  c.parts[0] = Component{};
+  CreateComponentRecord(kKindPowerSource, c.parts, 1, 1, 10, 10, c.parts[0]);
+  Component lamp, meter, tlamp;
+  CreateComponentRecord(kKindLamp, c.parts, 1, 12, 200, 10, lamp);
+  c.parts.push_back(lamp);
+  CreateComponentRecord(kKindMultimeter, c.parts, 1, 1, 300, 10, meter);
+  c.parts.push_back(meter);
+  CreateComponentRecord(kKindTemperatureLamp, c.parts, 1, 3, 100, 200, tlamp);
+  c.parts.push_back(tlamp);
+  c.wires.push_back(FullWire(0, "电源1∧", "电灯12∧", 2));
+  c.wires.push_back(FullWire(0, "电灯12∨", "电源1∨", 2));
+  ResetProgramState();
+  ResetUnits();
+  LoadMainWindow();
+  Place(kKindBell);
+  S().TemperatureLampPresent = 0;
+  const Text path = PathOf("lamp.aie");
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, c));
+  DeliverClick(Toolbox().wireTool);
+  ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
+  ASSERT_EQ(S().ExperimentComponents.size(), 4u);
+  EXPECT_EQ(S().ExperimentComponents[1].name, "电灯12");
+  EXPECT_EQ(S().ExperimentWires.size(), 2u);
+  EXPECT_EQ(S().PartCounters[3 - 1], 12);   // lamps
+  EXPECT_EQ(S().PartCounters[1 - 1], 1);    // power source
+  EXPECT_EQ(S().PartCounters[11 - 1], 1);   // multimeter
+  EXPECT_EQ(S().PartCounters[16 - 1], 3);   // temperature lamp
+  EXPECT_EQ(S().PartCounters[13 - 1], 0);   // the bell that was there is gone
+  EXPECT_EQ(S().MultimeterIndex, 3);
+  EXPECT_EQ(S().TemperatureLampPresent, 1);
+  EXPECT_EQ(S().SelectedComponentIndex, 0);
+  EXPECT_EQ(S().CurrentTool, kToolSelect);
+  EXPECT_EQ(S().AnalysisStatus, kStatusSolved);
+  EXPECT_EQ(S().ExperimentComponents[1].inCircuit, 1);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(DocumentsTest, AFileThatCannotBeUsedIsReportedAndChangesNothing) {
+  using namespace testbuild;
+  Place(kKindPowerSource);
+  Place(kKindLamp);
+  Connect("电源1∧", "电灯1∧");
+  S().SelectedComponentIndex = 2;
+  const Text broken = PathOf("broken.aie");
+  WriteRawDocument(broken, "Tovelin实验文档■1■\r\n元件■电源1■\r\n");
+  std::ofstream(std::string(Cp936ToUtf8(PathOf("plain.aie"))), std::ios::binary) << "not enciphered at all";
+  WriteRawDocument(PathOf("board.aip"), DocumentText(kHandDrawingDocument, DocumentContents{}));
+  for (const Text& path : {broken, PathOf("plain.aie"), PathOf("missing.aie"), PathOf("board.aip")}) {
+    ResetDialogs();
+    EXPECT_FALSE(OpenDocumentFile(kExperimentDocument, path)) << path;
+    ASSERT_EQ(Messages().size(), 1u) << path;
+    EXPECT_NE(FindText(Messages()[0].text, path), -1) << "the message names the file";
+    EXPECT_EQ(S().ExperimentComponents.size(), 2u);
+    EXPECT_EQ(S().ExperimentWires.size(), 1u);
+    EXPECT_EQ(S().SelectedComponentIndex, 2);
+    EXPECT_EQ(S().PartCounters[0], 1);
+  }
+}
+
+TEST_F(DocumentsTest, SaveAndOpenThroughTheDialogs) {
+  using namespace testbuild;
+  Place(kKindPowerSource, 10, 20);
+  Place(kKindResistor, 100, 20);
+  Connect("电源1∧", "电阻1∧");
+  const Text path = PathOf("saved");  // the dialog adds the extension
+  ScriptFileDialogAnswer(path);
+  SaveDocumentDialog(kExperimentDocument);
+  ASSERT_EQ(DialogLog().size(), 1u);
+  EXPECT_EQ(DialogLog()[0].kind, DialogKindAsked::FileDialog);
+  EXPECT_EQ(DialogLog()[0].style, 1);
+  EXPECT_EQ(DialogLog()[0].filter, kExperimentFilter);
+  EXPECT_EQ(DialogLog()[0].defaultExtension, "aie");
+  EXPECT_TRUE(FileExists(path + ".aie"));
+
+  // A cancelled open dialog leaves everything; a confirmed one replaces the experiment.
+  Place(kKindBell);
+  OpenDocumentDialog(kExperimentDocument);
+  EXPECT_EQ(S().ExperimentComponents.size(), 3u);
+  ScriptFileDialogAnswer(path + ".aie");
+  OpenDocumentDialog(kExperimentDocument);
+  ASSERT_EQ(S().ExperimentComponents.size(), 2u);
+  EXPECT_EQ(S().ExperimentComponents[1].x, 100);
+  EXPECT_EQ(S().ExperimentWires[0].endLabel, "电阻1∧");
+  EXPECT_EQ(DialogLog().back().style, 0);
+
+  // A file that cannot be written is reported.
+  ResetDialogs();
+  ScriptFileDialogAnswer(PathOf("no/such/folder/x.aie"));
+  SaveDocumentDialog(kExperimentDocument);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(FindText(Messages()[0].text, "无法保存"), -1);
+}
+
+TEST_F(DocumentsTest, AHandDrawingOpensInTheBoardWindowWithItsCounters) {
+  DocumentContents c;
+  Component r;
+  CreateComponentRecord(kKindResistor, c.parts, 0, 4, 2, 3, r);
+  c.parts.push_back(r);
+  c.wires.push_back(FullWire(12, "电阻4∧", "", 2));
+  c.wireCounter = 3;  // smaller than a wire's number: the wire's number wins
+  const Text path = PathOf("b.aip");
+  ASSERT_TRUE(WriteDocumentFile(kHandDrawingDocument, path, c));
+  ASSERT_TRUE(OpenDocumentFile(kHandDrawingDocument, path));
+  EXPECT_NE(HandDrawingBoard().window, 0);
+  EXPECT_TRUE(WindowShown(HandDrawingBoard().window));
+  EXPECT_EQ(S().BoardComponents.size(), 1u);
+  EXPECT_EQ(S().BoardWireCounter, 12);
+  EXPECT_EQ(S().BoardPartCounters[4 - 1], 4);
+  EXPECT_TRUE(S().ExperimentComponents.empty());
+  // Saved from the board's own toolbar, it comes back the same.
+  ScriptFileDialogAnswer(PathOf("again.aip"));
+  DeliverToolbarButton(HandDrawingBoard().toolbar, kBoardSaveButton);
+  DocumentContents back;
+  ASSERT_TRUE(ReadDocumentFile(kHandDrawingDocument, PathOf("again.aip"), back));
+  EXPECT_EQ(back.parts[0].name, "电阻4");
+  EXPECT_EQ(back.wireCounter, 12);
+}
+
+class CommandLineTest : public AppTest {
+ protected:
+  bool LoadMainOnSetUp() override { return false; }
+};
+
+TEST_F(CommandLineTest, AnExperimentIsAnalysedAndTheSelectToolChosen) {
+  using namespace testbuild;
+  Place(kKindPowerSource);
+  Place(kKindLamp);
+  ConnectAll({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
+  const Text path = PathOf("start.aie");
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, CurrentDocument(kExperimentDocument)));
+  ResetProgramState();
+  LoadMainWindow();
+  OpenCommandLineDocument(path);
+  EXPECT_EQ(S().ExperimentComponents.size(), 2u);
+  EXPECT_EQ(S().AnalysisStatus, kStatusSolved);
+  EXPECT_EQ(S().CurrentTool, kToolSelect);
+  EXPECT_TRUE(RadioChecked(Toolbox().selectTool));
+  EXPECT_EQ(S().RaiseBoardRequest, 0);
+}
+
+TEST_F(CommandLineTest, AHandDrawingAsksTheTimerToRaiseTheBoardOnce) {
+  const Text path = PathOf("start.aip");
+  ASSERT_TRUE(WriteDocumentFile(kHandDrawingDocument, path, DocumentContents{}));
+  LoadMainWindow();
+  OpenCommandLineDocument(path);
+  EXPECT_EQ(S().RaiseBoardRequest, 1);
+  ASSERT_NE(HandDrawingBoard().window, 0);
+  SetForegroundWindow(GetWindowHandle(MainWindow().window));
+  DeliverTimerTick(MainWindow().motorTimer);
+  EXPECT_EQ(S().RaiseBoardRequest, 0);
+  EXPECT_EQ(ForegroundWindow(), GetWindowHandle(HandDrawingBoard().window));
+}
+
+TEST_F(CommandLineTest, OnlyTheExactEndingsOpenAnything) {
+  LoadMainWindow();
+  const Text path = PathOf("x.aie");
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, DocumentContents{}));
+  std::filesystem::copy_file(std::string(Cp936ToUtf8(path)), std::string(Cp936ToUtf8(PathOf("x.AIE"))));
+  std::filesystem::copy_file(std::string(Cp936ToUtf8(path)), std::string(Cp936ToUtf8(PathOf("x.aiex"))));
+  for (const Text& argument : {PathOf("x.AIE"), PathOf("x.aiex"), Text(""), Text("ai")}) {
+    OpenCommandLineDocument(argument);
+    EXPECT_TRUE(DialogLog().empty()) << argument;
+  }
+  // A named document that is missing is reported, nothing more.
+  OpenCommandLineDocument(PathOf("gone.aip"));
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(S().RaiseBoardRequest, 0);
+  EXPECT_EQ(HandDrawingBoard().window, 0);
+}
+
+}  // namespace
