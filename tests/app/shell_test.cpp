@@ -1,0 +1,236 @@
+// The application shell: display settings kept between runs, the zeroing items, the help
+// file, the About window, picture export and the toolbar and menu commands.
+#include <fstream>
+
+#include "app/canvas_picture.h"
+#include "app/display_settings.h"
+#include "app/help_about.h"
+#include "app/menus.h"
+#include "app_fixture.h"
+#include "board/hand_drawing_board.h"
+#include "model/builder.h"
+#include "platform/crypto.h"
+#include "platform/files.h"
+#include "platform/canvas.h"
+#include "platform/picture.h"
+#include "render/experiment_drawing.h"
+#include "platform/shell.h"
+#include "render/instrument_windows.h"
+
+namespace {
+
+class ShellTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    SetShellLauncher([this](const std::vector<std::string>& argv) {
+      launched_.push_back(argv);
+      return launchWorks_;
+    });
+  }
+  void TearDown() override {
+    SetShellLauncher({});
+    AppTest::TearDown();
+  }
+  // Runs the program's start-up again on the same settings file, as a new run would.
+  void Restart() {
+    ResetUnits();
+    ResetProgramState();
+    SetSettingsFolder((folder_ / "config").string());
+    LoadMainWindow();
+  }
+  bool Checked(const char* name) { return MenuItemChecked(MenuItem(name)); }
+
+  std::vector<std::vector<std::string>> launched_;
+  bool launchWorks_ = true;
+};
+
+TEST_F(ShellTest, FirstRunDefaultsAreThickness4LabelsHiddenFireShownPreZeroed) {
+  EXPECT_EQ(S().WireThickness, 4);
+  EXPECT_EQ(S().ShowPartLabels, 0);
+  EXPECT_EQ(S().ShortHintTextOnly, 0);
+  EXPECT_EQ(S().ManualZeroing, 0);
+  EXPECT_TRUE(Checked("WireThickness4MenuItem"));
+  EXPECT_FALSE(Checked("WireThickness6MenuItem"));
+  EXPECT_TRUE(Checked("HideComponentLabelsMenuItem"));
+  EXPECT_TRUE(Checked("TextAndFireHintMenuItem"));
+  EXPECT_TRUE(Checked("PreZeroedMenuItem"));
+}
+
+TEST_F(ShellTest, EachDisplaySettingIsCheckedPersistedAndReadBackNextRun) {
+  const struct {
+    const char* item;
+    const char* setting;
+    const char* stored;
+    int32_t ProgramState::*member;
+    int value;
+    const char* uncheckedItem;
+  } cases[] = {
+      {"ShowComponentLabelsMenuItem", kShowPartLabelsSetting, "1", &ProgramState::ShowPartLabels, 1,
+       "HideComponentLabelsMenuItem"},
+      {"TextOnlyHintMenuItem", kShortHintSetting, "1", &ProgramState::ShortHintTextOnly, 1, "TextAndFireHintMenuItem"},
+      {"WireThickness6MenuItem", kWireThicknessSetting, "6", &ProgramState::WireThickness, 6, "WireThickness4MenuItem"},
+      {"WireThickness5MenuItem", kWireThicknessSetting, "5", &ProgramState::WireThickness, 5, "WireThickness6MenuItem"},
+      {"WireThickness3MenuItem", kWireThicknessSetting, "3", &ProgramState::WireThickness, 3, "WireThickness5MenuItem"},
+      {"WireThickness4MenuItem", kWireThicknessSetting, "4", &ProgramState::WireThickness, 4, "WireThickness3MenuItem"},
+      {"ManualZeroingMenuItem", kManualZeroingSetting, "1", &ProgramState::ManualZeroing, 1, "PreZeroedMenuItem"},
+      {"HideComponentLabelsMenuItem", kShowPartLabelsSetting, "0", &ProgramState::ShowPartLabels, 0,
+       "ShowComponentLabelsMenuItem"},
+  };
+  for (const auto& c : cases) {
+    DeliverClick(MenuItem(c.item));
+    EXPECT_EQ(S().*c.member, c.value) << c.item;
+    EXPECT_TRUE(Checked(c.item)) << c.item;
+    EXPECT_FALSE(Checked(c.uncheckedItem)) << c.item;
+    EXPECT_EQ(ReadSetting(kSettingsKey, c.setting), c.stored) << c.item;
+    Restart();
+    EXPECT_EQ(S().*c.member, c.value) << c.item << " after a restart";
+    EXPECT_TRUE(Checked(c.item)) << c.item << " after a restart";
+  }
+  // Together: the last of each group is what the next run starts with.
+  EXPECT_EQ(S().ShowPartLabels, 0);
+  EXPECT_EQ(S().ShortHintTextOnly, 1);
+  EXPECT_EQ(S().WireThickness, 4);
+  EXPECT_EQ(S().ManualZeroing, 1);
+}
+
+TEST_F(ShellTest, StoredValuesOutsideTheChoicesFallBack) {
+  for (const char* value : {"", "7", "abc", "33"}) {
+    WriteSetting(kSettingsKey, kWireThicknessSetting, value);
+    WriteSetting(kSettingsKey, kShowPartLabelsSetting, value);
+    Restart();
+    EXPECT_EQ(S().WireThickness, 4) << value;
+    EXPECT_EQ(S().ShowPartLabels, 0) << value;
+  }
+}
+
+TEST_F(ShellTest, PreZeroedPutsTheMetersBackAndResizesTheOpenCloseUp) {
+  using namespace testbuild;
+  DeliverClick(MenuItem("ManualZeroingMenuItem"));
+  Component& g = Place(kKindGalvanometer);
+  g.voltage = 226.6;
+  g.state2 = 7;
+  Component& v = Place(kKindDualVoltmeter);
+  v.voltage = 233.8;
+  v.state2 = 3;
+  Component& m = Place(kKindMultimeter);
+  m.voltage = 222.6;
+  m.state2 = 4;
+  S().CloseUp1Meter = S().ExperimentComponents[1].name;
+  LoadWindow(MeterCloseUpWindowDefinition(1));
+  ASSERT_EQ(S().CloseUp1Open, 1);
+  const int closeUp = InstrumentWindows().closeUp1;
+  EXPECT_EQ(UnitHeight(closeUp), 350 - S().LayoutHeightOffset);
+
+  DeliverClick(MenuItem("PreZeroedMenuItem"));
+  EXPECT_EQ(S().ManualZeroing, 0);
+  for (int i : {0, 1}) {
+    EXPECT_DOUBLE_EQ(S().ExperimentComponents[i].voltage, 230.8);
+    EXPECT_EQ(S().ExperimentComponents[i].state2, 1);
+  }
+  // The multimeter has its own zero and keeps it.
+  EXPECT_DOUBLE_EQ(S().ExperimentComponents[2].voltage, 222.6);
+  EXPECT_EQ(S().ExperimentComponents[2].state2, 4);
+  EXPECT_EQ(UnitHeight(closeUp), 272 - S().LayoutHeightOffset);
+  EXPECT_EQ(UnitHeight(InstrumentWindows().closeUpFront1), 232);
+  DeliverClick(MenuItem("ManualZeroingMenuItem"));
+  EXPECT_EQ(UnitHeight(closeUp), 350 - S().LayoutHeightOffset);
+  EXPECT_EQ(UnitHeight(InstrumentWindows().closeUpFront1), 310);
+}
+
+TEST_F(ShellTest, HelpFileIsWrittenWhenMissingOrDifferentAndOpened) {
+  S().RunDirectory = PathOf("");
+  const Text path = HelpFilePath();
+  EXPECT_EQ(TextRight(path, TextLength(kHelpFileName)), kHelpFileName);
+  DeliverClick(MenuItem("HelpMenuItem"));
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  EXPECT_EQ(Md5Hex(bytes), CarriedHelpDigest());
+  EXPECT_EQ(CarriedHelpDigest().size(), 32u);
+  ASSERT_EQ(launched_.size(), 1u);
+  EXPECT_EQ(launched_[0].back(), Cp936ToUtf8(path)) << "the path is one argument";
+
+  // A file changed by hand is replaced; an identical one is left as it is.
+  { std::ofstream(std::string(Cp936ToUtf8(path)), std::ios::binary) << "changed"; }
+  OpenHelpFile();
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  EXPECT_EQ(Md5Hex(bytes), CarriedHelpDigest());
+  const auto stamp = std::filesystem::last_write_time(std::string(Cp936ToUtf8(path)));
+  std::filesystem::last_write_time(std::string(Cp936ToUtf8(path)), stamp - std::chrono::hours(1));
+  OpenHelpFile();
+  EXPECT_EQ(std::filesystem::last_write_time(std::string(Cp936ToUtf8(path))), stamp - std::chrono::hours(1));
+  EXPECT_TRUE(Messages().empty());
+
+  // Failures are told, not passed over.
+  launchWorks_ = false;
+  OpenHelpFile();
+  ASSERT_EQ(Messages().size(), 1u);
+  S().RunDirectory = PathOf("no/such/folder");
+  OpenHelpFile();
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_NE(FindText(Messages()[1].text, "无法写入"), -1);
+}
+
+TEST_F(ShellTest, AboutIsModalAndClosesWithItsButton) {
+  int seen = 0;
+  ScriptModalWindow([&](int window) {
+    seen = window;
+    EXPECT_TRUE(WindowIsModal(window));
+    EXPECT_EQ(UnitName(window), "AboutWindow");
+    DeliverClick(AboutWindow().okButton);
+  });
+  DeliverClick(MenuItem("AboutMenuItem"));
+  ASSERT_NE(seen, 0);
+  EXPECT_FALSE(IsUnitAlive(seen));
+}
+
+TEST_F(ShellTest, ExperimentPictureIsABmpWhateverTheNameAndOpensOnYes) {
+  using namespace testbuild;
+  Place(kKindPowerSource, 10, 10);
+  RedrawExperiment(0);
+  const Text path = PathOf("picture.jpg");
+  ScriptFileDialogAnswer(path);
+  ScriptMessageBoxAnswer(kAnswerYes);
+  DeliverClick(MenuItem("SaveExperimentPictureMenuItem"));
+  const DialogRecord& d = DialogLog()[0];
+  EXPECT_EQ(d.kind, DialogKindAsked::FileDialog);
+  EXPECT_EQ(d.style, 1);
+  EXPECT_EQ(d.filter, kCanvasPictureFilter);
+  EXPECT_EQ(d.defaultExtension, "BMP");
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  ASSERT_GE(bytes.size(), 2u);
+  EXPECT_EQ(bytes[0], 'B');
+  EXPECT_EQ(bytes[1], 'M');
+  const std::vector<unsigned char> shown = CanvasGetImage(UnitCanvas(MainWindow().displayCanvas));
+  EXPECT_EQ(bytes, std::vector<uint8_t>(shown.begin(), shown.end()));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, CanvasPictureSavedQuestion(1));
+  ASSERT_EQ(launched_.size(), 1u);
+
+  // No: nothing opened. Cancel: nothing written or asked.
+  ScriptFileDialogAnswer(PathOf("second.bmp"));
+  SaveCanvasPicture(1);
+  EXPECT_EQ(launched_.size(), 1u);
+  const size_t asked = DialogLog().size();
+  SaveCanvasPicture(1);
+  EXPECT_EQ(DialogLog().size(), asked + 1);
+  // The board's picture only while its window is open.
+  SaveCanvasPicture(2);
+  EXPECT_EQ(DialogLog().size(), asked + 1);
+}
+
+TEST_F(ShellTest, ToolbarAndMenuOpenTheBoardOnceAndBringItForward) {
+  ASSERT_EQ(ToolbarButton(MainWindow().experimentToolbar, kHandDrawingBoardButton).caption, "手绘");
+  EXPECT_EQ(ToolbarButton(MainWindow().experimentToolbar, ExitButtonIndex()).caption, "退出");
+  DeliverToolbarButton(MainWindow().experimentToolbar, kHandDrawingBoardButton);
+  const int board = HandDrawingBoard().window;
+  ASSERT_NE(board, 0);
+  EXPECT_FALSE(WindowIsModal(board));
+  SetForegroundWindow(GetWindowHandle(MainWindow().window));
+  DeliverClick(MenuItem("HandDrawingBoardMenuItem"));
+  EXPECT_EQ(HandDrawingBoard().window, board);
+  EXPECT_EQ(ForegroundWindow(), GetWindowHandle(board));
+}
+
+}  // namespace
