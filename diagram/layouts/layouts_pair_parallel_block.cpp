@@ -2,6 +2,8 @@
 // both ends (no opp, no swap); only their first four strokes, which attach the top and
 // bottom wires to the rails, depend on the entering end. "┤" and "├" have lists of their
 // own; their two dots sit inside a pen width of 5.
+// Yt1, Yt2 and Yt3 are the row tops, reals: after a Draw of Mk the notation's Yk is that
+// member's whole-pixel top, so the row tops go by other names.
 #include "diagram/layouts/layout_pair_tables.h"
 
 std::span<const LayoutText> PairParallelBlockLayoutTexts() {

@@ -3,6 +3,8 @@
 // each kind's list is written out here with its own cells and members in its draw order.
 // The exit rail and its dot choose among three cases by two tests (a and b); the notation
 // tests one comparison at a time, so the chosen ends are held in named values first.
+// Yt1, Yt2 and Yt3 are the row tops, reals: after a Draw of Mk the notation's Yk is that
+// member's whole-pixel top, so the row tops go by other names.
 #include "diagram/layouts/layout_pair_tables.h"
 
 std::span<const LayoutText> PairStackedTopBottomMemberLayoutTexts() {

@@ -1,6 +1,8 @@
 // Stacked pairs between a top and a bottom wire: both third terminals are led straight to
 // the entry rail. "ㄡ", "┌" and "┎" share one list over a grid of cells (written out kind
 // by kind); "ω" has lists of its own.
+// Yt1, Yt2 and Yt3 are the row tops, reals: after a Draw of Mk the notation's Yk is that
+// member's whole-pixel top, so the row tops go by other names.
 #include "diagram/layouts/layout_pair_tables.h"
 
 std::span<const LayoutText> PairStackedTopBottomWireLayoutTexts() {

@@ -1,6 +1,8 @@
 // Stacked pairs under a top member: A's third terminal is led up to the top member, B's
 // straight to the entry rail by a wire along the bottom edge of its row. One shared list
 // over a grid of cells, written out kind by kind.
+// Yt1, Yt2 and Yt3 are the row tops, reals: after a Draw of Mk the notation's Yk is that
+// member's whole-pixel top, so the row tops go by other names.
 #include "diagram/layouts/layout_pair_tables.h"
 
 std::span<const LayoutText> PairStackedTopMemberLayoutTexts() {

@@ -1,4 +1,6 @@
 // Pairs in three rows of members (second group); X0 is the main column's left edge.
+// Yt1, Yt2 and Yt3 are the row tops, reals: after a Draw of Mk the notation's Yk is that
+// member's whole-pixel top, so the row tops go by other names.
 #include "diagram/layouts/layout_pair_tables.h"
 
 std::span<const LayoutText> PairThreeRowSecondLayoutTexts() {
