@@ -57,20 +57,21 @@ inline std::vector<LayoutStep> RecordLayout(const LayoutElement& element, const 
   return steps;
 }
 
-// One step as text, for messages and exact comparisons: "HL 30 54 114", "VL 54 58 170",
-// "Dot 54 114", "pen 5", "Draw 拟组件3∧ 54 30 192x56 左 1" (label and texts in UTF-8).
-inline std::string StepText(const LayoutStep& s) {
+// One step as text for exact comparisons: "HL 30 54 114", "VL 54 58 170", "Dot 54 114",
+// "pen 5", "Draw 拟组件3∧ 54 30 192x56 左 side1" (code-page-936 bytes, like the literals; give
+// it to Cp936ToUtf8 for a message).
+inline Text StepText(const LayoutStep& s) {
   switch (s.kind) {
     case LayoutStepKind::kPenWidth: return "pen " + std::to_string(s.a);
     case LayoutStepKind::kHLine: return "HL " + std::to_string(s.a) + " " + std::to_string(s.b) + " " + std::to_string(s.c);
     case LayoutStepKind::kVLine: return "VL " + std::to_string(s.a) + " " + std::to_string(s.b) + " " + std::to_string(s.c);
     case LayoutStepKind::kDot: return "Dot " + std::to_string(s.a) + " " + std::to_string(s.b);
     case LayoutStepKind::kDraw: {
-      std::string text = "Draw " + Cp936ToUtf8(s.label) + " " + std::to_string(s.a) + " " + std::to_string(s.b) + " ";
+      Text text = "Draw " + s.label + " " + std::to_string(s.a) + " " + std::to_string(s.b) + " ";
       char size[64];
       std::snprintf(size, sizeof size, "%gx%g", s.width, s.height);
       text += size;
-      if (!s.orientation.empty()) text += " " + Cp936ToUtf8(s.orientation);
+      if (!s.orientation.empty()) text += " " + s.orientation;
       if (s.thirdSide != 0) text += " side" + std::to_string(s.thirdSide);
       return text;
     }
@@ -78,8 +79,15 @@ inline std::string StepText(const LayoutStep& s) {
   return "?";
 }
 
-inline std::vector<std::string> StepTexts(const std::vector<LayoutStep>& steps) {
-  std::vector<std::string> texts;
+inline std::vector<Text> StepTexts(const std::vector<LayoutStep>& steps) {
+  std::vector<Text> texts;
   for (const LayoutStep& s : steps) texts.push_back(StepText(s));
   return texts;
+}
+
+// The steps one to a line in UTF-8, for failure messages.
+inline std::string StepListing(const std::vector<Text>& steps) {
+  std::string listing;
+  for (const Text& step : steps) listing += "  " + Cp936ToUtf8(step) + "\n";
+  return listing;
 }

@@ -236,7 +236,7 @@ Expected ExpectedDraw(const KindCase& kind, const LayoutElement& element, const 
   return {};
 }
 
-TEST(PairLayouts, EveryKindIsHeldAndReads) {
+TEST(PairLayoutTables, EveryKindIsHeldAndReads) {
   std::vector<Text> held = LayoutTextKinds();
   std::vector<std::string> errors = LayoutTextErrors();
   for (const KindCase& kind : kKinds) {
@@ -248,7 +248,7 @@ TEST(PairLayouts, EveryKindIsHeldAndReads) {
 
 // Each member drawn once per branch, under the label, orientation and third side of its
 // group's member rule; lines at pen width 0, dots at 5, and the pen left at 0.
-TEST(PairLayouts, MemberRuleAndPenInEveryBranch) {
+TEST(PairLayoutTables, MemberRuleAndPenInEveryBranch) {
   for (const KindCase& kind : kKinds) {
     LayoutElement element = ElementOf(kind, Ones(kind.n), Ones(kind.n), 4.0, 4.0);
     for (const Branch& branch : BranchesOf(kind)) {
@@ -264,20 +264,20 @@ TEST(PairLayouts, MemberRuleAndPenInEveryBranch) {
       for (const LayoutStep& s : steps) {
         switch (s.kind) {
           case LayoutStepKind::kPenWidth: pen = s.a; break;
-          case LayoutStepKind::kDot: EXPECT_EQ(pen, 5) << StepText(s); break;
+          case LayoutStepKind::kDot: EXPECT_EQ(pen, 5) << Cp936ToUtf8(StepText(s)); break;
           case LayoutStepKind::kHLine:
-          case LayoutStepKind::kVLine: EXPECT_EQ(pen, 0) << StepText(s); break;
+          case LayoutStepKind::kVLine: EXPECT_EQ(pen, 0) << Cp936ToUtf8(StepText(s)); break;
           case LayoutStepKind::kDraw: {
-            EXPECT_EQ(pen, 0) << StepText(s);
+            EXPECT_EQ(pen, 0) << Cp936ToUtf8(StepText(s));
             int k = MemberOf(s.label);
             if (k < 1) k = MemberOf(OppositeTerminalLabel(s.label));
-            ASSERT_GE(k, 1) << StepText(s);
-            ASSERT_LE(k, kind.n) << StepText(s);
+            ASSERT_GE(k, 1) << Cp936ToUtf8(StepText(s));
+            ASSERT_LE(k, kind.n) << Cp936ToUtf8(StepText(s));
             ++drawn[k];
             Expected want = ExpectedDraw(kind, element, branch, k);
-            EXPECT_EQ(Cp936ToUtf8(s.label), Cp936ToUtf8(want.label)) << StepText(s);
-            EXPECT_EQ(Cp936ToUtf8(s.orientation), Cp936ToUtf8(want.orientation)) << StepText(s);
-            EXPECT_EQ(s.thirdSide, want.thirdSide) << StepText(s);
+            EXPECT_EQ(Cp936ToUtf8(s.label), Cp936ToUtf8(want.label)) << Cp936ToUtf8(StepText(s));
+            EXPECT_EQ(Cp936ToUtf8(s.orientation), Cp936ToUtf8(want.orientation)) << Cp936ToUtf8(StepText(s));
+            EXPECT_EQ(s.thirdSide, want.thirdSide) << Cp936ToUtf8(StepText(s));
             break;
           }
         }
@@ -290,11 +290,11 @@ TEST(PairLayouts, MemberRuleAndPenInEveryBranch) {
 
 // An end mark the kind does not branch on, or for the three-ended kinds a third side or an
 // orientation they do not know, leaves the pen width 0 and the two stubs.
-TEST(PairLayouts, UnknownBranchDrawsTheStubsOnly) {
+TEST(PairLayoutTables, UnknownBranchDrawsTheStubsOnly) {
   for (const KindCase& kind : kKinds) {
     SCOPED_TRACE(Cp936ToUtf8(kind.mark));
     LayoutElement element = ElementOf(kind, Ones(kind.n), Ones(kind.n), 4.0, 4.0);
-    std::vector<std::string> stubs = {"pen 0", "HL 30 54 142", "HL 414 390 142"};
+    std::vector<Text> stubs = {"pen 0", "HL 30 54 142", "HL 414 390 142"};
     if (kind.rule == MemberRule::kJunction || kind.rule == MemberRule::kThreeEndedPair) {
       EXPECT_EQ(StepTexts(RecordLayout(element, kUp, 30, 30, 384.0, 224.0, 0, Text())), stubs);
       EXPECT_EQ(StepTexts(RecordLayout(element, kDown, 30, 30, 384.0, 224.0, 1, "上")), stubs);
@@ -308,7 +308,7 @@ TEST(PairLayouts, UnknownBranchDrawsTheStubsOnly) {
 
 // A record with fewer members or orientation texts than its kind reads: the layout reads
 // nothing past its lists and draws only the members it has.
-TEST(PairLayouts, ShortRecordsDrawTheMembersTheyHave) {
+TEST(PairLayoutTables, ShortRecordsDrawTheMembersTheyHave) {
   for (const KindCase& kind : kKinds) {
     SCOPED_TRACE(Cp936ToUtf8(kind.mark));
     LayoutElement element = ElementOf(kind, Ones(kind.n), Ones(kind.n), 4.0, 4.0);
@@ -320,7 +320,7 @@ TEST(PairLayouts, ShortRecordsDrawTheMembersTheyHave) {
            RecordLayout(element, branch.end, 30, 30, 384.0, 224.0, branch.thirdSide, branch.orientation))
         if (s.kind == LayoutStepKind::kDraw) {
           ++draws;
-          EXPECT_EQ(MemberOf(s.label) == 1 || MemberOf(OppositeTerminalLabel(s.label)) == 1, true) << StepText(s);
+          EXPECT_EQ(MemberOf(s.label) == 1 || MemberOf(OppositeTerminalLabel(s.label)) == 1, true) << Cp936ToUtf8(StepText(s));
         }
       EXPECT_EQ(draws, 1);
     }
@@ -396,7 +396,7 @@ std::vector<std::string> LooseEnds(const std::vector<LayoutStep>& steps, int x, 
   for (const LayoutStep* l : lines)
     for (Point p : EndsOfLine(*l))
       if (!onAnyLine(p, l) && !nearMember(p, members.size()) && !nearElementEnd(p))
-        loose.push_back("line end " + at(p) + " of " + StepText(*l));
+        loose.push_back("line end " + at(p) + " of " + Cp936ToUtf8(StepText(*l)));
   for (size_t m = 0; m < members.size(); ++m)
     for (Point p : members[m])
       if (!onAnyLine(p, nullptr) && !nearMember(p, m) && !nearElementEnd(p))
@@ -455,11 +455,11 @@ void ExpectClosing(const KindCase& kind, const std::vector<double>& us, const st
   ADD_FAILURE() << "no box closes the picture; first tried:\n" << message;
 }
 
-TEST(PairLayouts, PicturesCloseWithEqualMembers) {
+TEST(PairLayoutTables, PicturesCloseWithEqualMembers) {
   for (const KindCase& kind : kKinds) ExpectClosing(kind, Ones(kind.n), Ones(kind.n), "unit members");
 }
 
-TEST(PairLayouts, PicturesCloseWithMembersOfMixedSizes) {
+TEST(PairLayoutTables, PicturesCloseWithMembersOfMixedSizes) {
   for (const KindCase& kind : kKinds) {
     std::vector<double> u1, v1, u2, v2, u3, v3;
     for (int k = 1; k <= kind.n; ++k) {
@@ -478,7 +478,7 @@ TEST(PairLayouts, PicturesCloseWithMembersOfMixedSizes) {
 
 // The check itself: the same picture in a box a quarter cell too wide or too tall shows
 // loose ends (the right rail leaves B's end; the rails and rows no longer meet).
-TEST(PairLayouts, LooseEndsFoundInAWrongBox) {
+TEST(PairLayoutTables, LooseEndsFoundInAWrongBox) {
   const KindCase& kind = kKinds[0];  // "т": closes at U = 3.5, V = 3 with equal members
   ASSERT_EQ(Text(kind.mark), "т");
   LayoutElement exact = ElementOf(kind, Ones(4), Ones(4), 3.5, 3.0);
