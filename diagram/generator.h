@@ -32,6 +32,17 @@
 //     changed nothing so far, and dangling parts (recorded as floating pieces) only when the
 //     bridge changed nothing either. A cycle that changed nothing ends the loop.
 //  7. More than two non-empty nets left: refusal (too complex to draw).
+//
+// The drawing (cells of 96 by 56 pixels): the element between the poles is the first other
+// label in the net of the pole on the left ("拟电源1∧" for "左侧", "拟电源1∨" for "右侧"); it is
+// drawn at (30, 30) over D - 60 pixels, D = 96 x the wider of it and the source's row, plus 60,
+// and the source's row 20 pixels below it, joined by the two return lines at x = 30 and
+// x = D - 30. When both poles share a net, a pole hangs alone, or nothing else is left, the
+// source's row is drawn alone at (30, 30) (with a closing wire 14 pixels under it when the
+// poles share a net, else with black end dots for the piece numbers). The floating pieces
+// follow under the caption, one row each at x = 40, numbered at the left margin. The window
+// is sized to the canvas plus its frame and controls, never smaller than its form (447 x 381),
+// so the controls keep their places.
 #pragma once
 #include <vector>
 
