@@ -359,7 +359,8 @@ std::vector<Point> EndsOfMember(const LayoutStep& s) {
 
 // What does not meet anything in a drawing of the element at (x, y), W by H: a line end that
 // meets no member end, element end or other line; a member end that meets no line or other
-// member; an element end that meets nothing; a dot on fewer than two strokes or ends.
+// member; an element end that meets nothing; a wire through a member's box; a dot on fewer
+// than two strokes or ends.
 std::vector<std::string> LooseEnds(const std::vector<LayoutStep>& steps, int x, int y, double W, double H,
                                    bool threeEnded, int thirdSide) {
   std::vector<const LayoutStep*> lines;
@@ -403,6 +404,16 @@ std::vector<std::string> LooseEnds(const std::vector<LayoutStep>& steps, int x, 
         loose.push_back("member end " + at(p));
   for (Point p : elementEnds)
     if (!onAnyLine(p, nullptr) && !nearMember(p, members.size())) loose.push_back("element end " + at(p));
+  // No wire runs through a member's box (2 pixels inside its edges).
+  for (const LayoutStep* l : lines)
+    for (const LayoutStep& d : steps) {
+      if (d.kind != LayoutStepKind::kDraw) continue;
+      int left = d.a + 2, right = ToInt(d.a + d.width) - 2, top = d.b + 2, bottom = ToInt(d.b + d.height) - 2;
+      bool through = l->kind == LayoutStepKind::kHLine
+                         ? l->c > top && l->c < bottom && std::max(l->a, l->b) > left && std::min(l->a, l->b) < right
+                         : l->a > left && l->a < right && std::max(l->b, l->c) > top && std::min(l->b, l->c) < bottom;
+      if (through) loose.push_back(Cp936ToUtf8(StepText(*l)) + " runs through " + Cp936ToUtf8(StepText(d)));
+    }
   for (Point p : dots) {
     int meets = 0;
     for (const LayoutStep* l : lines) meets += OnLine(p, *l) ? 1 : 0;
@@ -487,6 +498,21 @@ TEST(PairLayoutTables, LooseEndsFoundInAWrongBox) {
   EXPECT_FALSE(LooseEnds(RecordLayout(wide, kUp, 30, 30, 360, 168), 30, 30, 360, 168, false, 0).empty());
   LayoutElement tall = ElementOf(kind, Ones(4), Ones(4), 3.5, 3.125);
   EXPECT_FALSE(LooseEnds(RecordLayout(tall, kDown, 30, 30, 336, 175), 30, 30, 336, 175, false, 0).empty());
+}
+
+// One member at a time much larger than the others moves the rows' centre lines across the
+// element's centre line, so the rails and dots chosen by a comparison are drawn both ways.
+TEST(PairLayoutTables, PicturesCloseWithOneLargeMember) {
+  for (const KindCase& kind : kKinds)
+    for (int big = 1; big <= kind.n; ++big) {
+      std::vector<double> us = Ones(kind.n), vs = Ones(kind.n), tall = Ones(kind.n);
+      us[big - 1] = 2.0;
+      vs[big - 1] = 3.0;
+      tall[big - 1] = 3.0;
+      std::string name = "member " + std::to_string(big) + " large";
+      ExpectClosing(kind, us, vs, (name + ", 2 by 3").c_str());
+      ExpectClosing(kind, Ones(kind.n), tall, (name + ", 1 by 3").c_str());
+    }
 }
 
 }  // namespace
