@@ -287,8 +287,8 @@ class LayoutReader {
     return text;
   }
 
-  static std::string StatementText(const std::string& piece) {
-    std::string text = Trim(piece);
+  static std::string StatementText(const std::string& chunk) {
+    std::string text = Trim(chunk);
     if (EndsWith(text, ".")) text = Trim(text.substr(0, text.size() - 1));
     return text;
   }
@@ -301,15 +301,15 @@ class LayoutReader {
     std::string text = StripStepNumber(line);
     text = ReplaceAll(text, ". Otherwise", "; Otherwise");
     text = ReplaceAll(text, ". otherwise", "; otherwise");
-    std::vector<std::string> pieces;
-    for (const std::string& piece : SplitOutside(text, ';')) {
-      std::string statement = StatementText(piece);
-      if (!statement.empty()) pieces.push_back(statement);
+    std::vector<std::string> chunks;
+    for (const std::string& chunk : SplitOutside(text, ';')) {
+      std::string statement = StatementText(chunk);
+      if (!statement.empty()) chunks.push_back(statement);
     }
-    if (pieces.empty()) Fail("empty step");
+    if (chunks.empty()) Fail("empty step");
     size_t i = 0;
-    while (i < pieces.size()) {
-      const std::string& first = pieces[i];
+    while (i < chunks.size()) {
+      const std::string& first = chunks[i];
       bool onlyIf = StartsWithWord(first, "only if ", "Only if ");
       bool plainIf = StartsWithWord(first, "if ", "If ");
       if (!onlyIf && !plainIf) {
@@ -326,15 +326,15 @@ class LayoutReader {
       choice.condition = ReadCondition(first.substr(head, colon - head));
       bool inOtherwise = false;
       std::vector<std::string> thenTexts{Trim(first.substr(colon + 1))}, otherwiseTexts;
-      for (++i; i < pieces.size(); ++i) {
-        const std::string& piece = pieces[i];
-        if (!onlyIf && !inOtherwise && StartsWithWord(piece, "otherwise", "Otherwise")) {
+      for (++i; i < chunks.size(); ++i) {
+        const std::string& chunk = chunks[i];
+        if (!onlyIf && !inOtherwise && StartsWithWord(chunk, "otherwise", "Otherwise")) {
           inOtherwise = true;
-          std::string rest = Trim(piece.substr(9));
+          std::string rest = Trim(chunk.substr(9));
           if (StartsWith(rest, ":")) rest = Trim(rest.substr(1));
           otherwiseTexts.push_back(rest);
         } else {
-          (inOtherwise ? otherwiseTexts : thenTexts).push_back(piece);
+          (inOtherwise ? otherwiseTexts : thenTexts).push_back(chunk);
         }
       }
       for (const std::string& t : thenTexts) choice.then.push_back(ReadStatement(t));
