@@ -303,11 +303,11 @@ class PaintedUnit : public wxWindow {
         dc.SetPen(wxPen(wxColour(160, 160, 160)));
         dc.DrawLine(0, 0, size.x, 0);
         int x = 4;
-        for (int part = 1; !StatusBarText(unit_, part).empty() || part == 1; ++part) {
+        for (int part = 1; part <= 16; ++part) {
           wxString t = W(StatusBarText(unit_, part));
+          if (t.empty()) continue;
           dc.DrawText(t, x, (size.y - dc.GetCharHeight()) / 2);
           x += dc.GetTextExtent(t).x + 16;
-          if (part > 32) break;
         }
         break;
       }
