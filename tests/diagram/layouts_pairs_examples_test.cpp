@@ -303,4 +303,49 @@ TEST(PairLayoutTableExamples, MirroredJunctionKindsDrawTheSamePicture) {
       }
 }
 
+// --- rows and columns given a box larger than a member --------------------------------
+
+TEST(PairLayoutTableExamples, TopWireMeasuredFromTheRail) {
+  // "ь" in a box a cell wider than its columns: B is placed from the left, the top wire's far
+  // end from the right rail, so the wire ends right of B's middle (x = 264).
+  std::vector<Text> up = Pair("ь", 3, 4.5, 2.125).Steps("∧", 0, 0);
+  ExpectHas(up, {"Draw 拟组件4● 216 7 96x56 右", "HL 24 360 7"});
+}
+
+TEST(PairLayoutTableExamples, WireToTheTopMemberRunsToTheColumnEdge) {
+  // "ㄤ" with its bottom member three cells wide: entering at "∨" the wire from B's third
+  // terminal runs to x + cw/4 + Wb, and the filler closes the middle row up to Wb.
+  Case c{"ㄤ", PairEnds(5), With(Ones(5), 3, 3.0), Ones(5), 4.5, 3.0};
+  ExpectHas(c.Steps("∨", 0, 0), {"HL 72 312 28", "HL 216 312 84"});
+}
+
+TEST(PairLayoutTableExamples, StackedColumnStartsAQuarterCellInside) {
+  // "ㄖ" entering at "∧": A and B start at x + cw/2, joined by a wire there.
+  ExpectHas(Pair("ㄖ", 3, 2.75, 2.25).Steps("∧", 0, 0),
+            {"Draw 拟组件2○ 48 7 96x56 左", "Draw 拟组件4● 48 63 96x56 右 side1", "VL 48 35 91"});
+}
+
+TEST(PairLayoutTableExamples, SideBySideTopWire) {
+  // "┴": no top row; the top wire and M2's box both start at y + ch/8, and M2's upper end
+  // reaches the wire by a wire h2/2 long.
+  ExpectHas(Pair("┴", 3, 3.5, 2.125).Steps("∧", 0, 0), {"Draw 拟组件3∧ 120 7 96x56", "VL 120 7 35", "HL 72 264 7"});
+  // "┵": the single top-row member's box starts at y, the top wire runs at h3/2.
+  ExpectHas(Pair("┵", 4, 4.5, 3.0).Steps("∧", 0, 0),
+            {"Draw 拟组件4∧ 120 0 96x56", "HL 72 120 28", "HL 216 360 28", "Dot 216 28"});
+}
+
+TEST(PairLayoutTableExamples, ColumnMembersTakeTheColumnWidth) {
+  // "┸" with M4 two cells wide: M3 below it is drawn as wide, not shifted.
+  Case c{"┸", PairEnds(6), With(Ones(6), 4, 2.0), Ones(6), 6.5, 3.0};
+  ExpectHas(c.Steps("∧", 0, 0), {"Draw 拟组件4∧ 120 112 192x56", "Draw 拟组件5∧ 120 0 192x56"});
+}
+
+TEST(PairLayoutTableExamples, ThreeRowTopFillerOnlyWhenTheRowIsNarrower) {
+  // "┥" entering at "∨": the top row (A, M3) is packed from X0; with M2 three cells wide a
+  // filler closes it up to Wm, with equal members it fills Wm and none is drawn.
+  Case wide{"┥", PairEnds(4), With(Ones(4), 2, 3.0), Ones(4), 4.75, 3.125};
+  ExpectHas(wide.Steps("∨", 0, 0), {"HL 312 408 35"});
+  ExpectLacks(Pair("┥", 4, 3.75, 3.125).Steps("∨", 0, 0), "HL 312 312 35");
+}
+
 }  // namespace

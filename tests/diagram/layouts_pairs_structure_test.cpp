@@ -249,43 +249,46 @@ TEST(PairLayoutTables, EveryKindIsHeldAndReads) {
 // Each member drawn once per branch, under the label, orientation and third side of its
 // group's member rule; lines at pen width 0, dots at 5, and the pen left at 0.
 TEST(PairLayoutTables, MemberRuleAndPenInEveryBranch) {
-  for (const KindCase& kind : kKinds) {
-    LayoutElement element = ElementOf(kind, Ones(kind.n), Ones(kind.n), 4.0, 4.0);
-    for (const Branch& branch : BranchesOf(kind)) {
-      SCOPED_TRACE(Cp936ToUtf8(kind.mark) + " " + BranchName(branch));
-      std::vector<LayoutStep> steps =
-          RecordLayout(element, branch.end, 30, 30, 384.0, 224.0, branch.thirdSide, branch.orientation);
-      ASSERT_GE(steps.size(), 3u);
-      EXPECT_EQ(StepText(steps[0]), "pen 0");
-      EXPECT_EQ(StepText(steps[1]), "HL 30 54 142");
-      EXPECT_EQ(StepText(steps[2]), "HL 414 390 142");
-      std::map<int, int> drawn;
-      int pen = 0;
-      for (const LayoutStep& s : steps) {
-        switch (s.kind) {
-          case LayoutStepKind::kPenWidth: pen = s.a; break;
-          case LayoutStepKind::kDot: EXPECT_EQ(pen, 5) << Cp936ToUtf8(StepText(s)); break;
-          case LayoutStepKind::kHLine:
-          case LayoutStepKind::kVLine: EXPECT_EQ(pen, 0) << Cp936ToUtf8(StepText(s)); break;
-          case LayoutStepKind::kDraw: {
-            EXPECT_EQ(pen, 0) << Cp936ToUtf8(StepText(s));
-            int k = MemberOf(s.label);
-            if (k < 1) k = MemberOf(OppositeTerminalLabel(s.label));
-            ASSERT_GE(k, 1) << Cp936ToUtf8(StepText(s));
-            ASSERT_LE(k, kind.n) << Cp936ToUtf8(StepText(s));
-            ++drawn[k];
-            Expected want = ExpectedDraw(kind, element, branch, k);
-            EXPECT_EQ(Cp936ToUtf8(s.label), Cp936ToUtf8(want.label)) << Cp936ToUtf8(StepText(s));
-            EXPECT_EQ(Cp936ToUtf8(s.orientation), Cp936ToUtf8(want.orientation)) << Cp936ToUtf8(StepText(s));
-            EXPECT_EQ(s.thirdSide, want.thirdSide) << Cp936ToUtf8(StepText(s));
-            break;
+  for (const KindCase& kind : kKinds)
+    for (bool otherTexts : {false, true}) {
+      LayoutElement element = ElementOf(kind, Ones(kind.n), Ones(kind.n), 4.0, 4.0);
+      // An empty text stays empty and any text but "左" and "右" becomes empty when swapped.
+      if (otherTexts && kind.rule != MemberRule::kJunction) element.records[0].orientation = {Text(), "上"};
+      for (const Branch& branch : BranchesOf(kind)) {
+        SCOPED_TRACE(Cp936ToUtf8(kind.mark) + " " + BranchName(branch) + (otherTexts ? Cp936ToUtf8(" with texts \"\" and 上") : std::string()));
+        std::vector<LayoutStep> steps =
+            RecordLayout(element, branch.end, 30, 30, 384.0, 224.0, branch.thirdSide, branch.orientation);
+        ASSERT_GE(steps.size(), 3u);
+        EXPECT_EQ(StepText(steps[0]), "pen 0");
+        EXPECT_EQ(StepText(steps[1]), "HL 30 54 142");
+        EXPECT_EQ(StepText(steps[2]), "HL 414 390 142");
+        std::map<int, int> drawn;
+        int pen = 0;
+        for (const LayoutStep& s : steps) {
+          switch (s.kind) {
+            case LayoutStepKind::kPenWidth: pen = s.a; break;
+            case LayoutStepKind::kDot: EXPECT_EQ(pen, 5) << Cp936ToUtf8(StepText(s)); break;
+            case LayoutStepKind::kHLine:
+            case LayoutStepKind::kVLine: EXPECT_EQ(pen, 0) << Cp936ToUtf8(StepText(s)); break;
+            case LayoutStepKind::kDraw: {
+              EXPECT_EQ(pen, 0) << Cp936ToUtf8(StepText(s));
+              int k = MemberOf(s.label);
+              if (k < 1) k = MemberOf(OppositeTerminalLabel(s.label));
+              ASSERT_GE(k, 1) << Cp936ToUtf8(StepText(s));
+              ASSERT_LE(k, kind.n) << Cp936ToUtf8(StepText(s));
+              ++drawn[k];
+              Expected want = ExpectedDraw(kind, element, branch, k);
+              EXPECT_EQ(Cp936ToUtf8(s.label), Cp936ToUtf8(want.label)) << Cp936ToUtf8(StepText(s));
+              EXPECT_EQ(Cp936ToUtf8(s.orientation), Cp936ToUtf8(want.orientation)) << Cp936ToUtf8(StepText(s));
+              EXPECT_EQ(s.thirdSide, want.thirdSide) << Cp936ToUtf8(StepText(s));
+              break;
+            }
           }
         }
+        EXPECT_EQ(pen, 0);
+        for (int k = 1; k <= kind.n; ++k) EXPECT_EQ(drawn[k], 1) << "member " << k;
       }
-      EXPECT_EQ(pen, 0);
-      for (int k = 1; k <= kind.n; ++k) EXPECT_EQ(drawn[k], 1) << "member " << k;
     }
-  }
 }
 
 // An end mark the kind does not branch on, or for the three-ended kinds a third side or an
