@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# End to end: starts the real program under Xvfb, places a galvanometer, a resistance box and a
+# multimeter, opens each one's instrument window by a right click with the select tool, and
+# checks that the windows appear on the screen; turns the multimeter's dial and a knob of the
+# resistance box with the mouse and keeps pictures of the windows.
+# Usage: instruments_e2e.sh <tovelin> <x11_probe> <output folder>
+set -euo pipefail
+program=$1
+probe=$2
+out=$3
+mkdir -p "$out"
+if [ -z "${TOVELIN_E2E_INNER:-}" ]; then
+  exec env TOVELIN_E2E_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+config=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
+  rm -rf "$config"
+}
+trap cleanup EXIT
+
+XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
+pid=$!
+if ! window=$("$probe" find "Tovelin " 20000); then
+  echo "FAIL: no window within 20 s"; cat "$out/stderr.txt"; exit 1
+fi
+sleep 1
+
+shot() { "$probe" shot "$1" "$2" >/dev/null; }
+
+# The experiment canvas is the only white area exactly 621 pixels wide: find its top-left.
+shot "$window" "$out/start.png"
+read -r cx cy < <(python3 - "$out/start.png" <<'EOF'
+import sys, zlib, struct
+data = open(sys.argv[1], 'rb').read()
+pos, idat, w, h = 8, b'', 0, 0
+while pos < len(data):
+    n, t = struct.unpack('>I4s', data[pos:pos + 8])
+    if t == b'IHDR': w, h = struct.unpack('>II', data[pos + 8:pos + 16])
+    if t == b'IDAT': idat += data[pos + 8:pos + 8 + n]
+    pos += 12 + n
+raw = zlib.decompress(idat)
+stride = w * 3 + 1
+for y in range(h):
+    row = raw[y * stride + 1:(y + 1) * stride]
+    run = 0
+    for x in range(w + 1):
+        if x < w and row[3 * x:3 * x + 3] == b'\xff\xff\xff':
+            run += 1
+            continue
+        if 619 <= run <= 623:
+            print(x - run, y)
+            sys.exit(0)
+        run = 0
+sys.exit(1)
+EOF
+) || { echo "FAIL: the experiment canvas was not found on the screen"; exit 1; }
+echo "canvas at ($cx, $cy)"
+
+at() { echo $((cx + $1)) $((cy + $2)); }
+click() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.15 click 1 sleep 0.15; }
+rclick() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.15 click 3 sleep 0.5; }
+tool() { click $((5 + 38 - 84)) $(($1 + 12 - 68)); }  # a toolbox button by its client top
+
+tool $((220 + 24 * 9)); click 100 120    # galvanometer
+tool $((220 + 24 * 6)); click 100 420    # resistance box
+tool $((220 + 24 * 12)); click 480 200   # multimeter
+tool 98                                  # the select tool
+
+rclick 100 120
+meter=$("$probe" find "G1" 5000) || { echo "FAIL: no meter close-up"; exit 1; }
+rclick 480 200
+multimeter=$("$probe" find "多用表" 5000) || { echo "FAIL: no multimeter window"; exit 1; }
+# The multimeter window covers the canvas right of x 194, the box's its lower right corner.
+rclick 100 420
+box=$("$probe" find "电阻箱设置面板" 5000) || { echo "FAIL: no resistance-box window"; exit 1; }
+sleep 0.5
+
+# The multimeter's dial one step back (lower half), and the box's units knob a step round.
+xdotool mousemove --window "$multimeter" 210 530 sleep 0.2 click 1 sleep 0.5
+xdotool mousemove --window "$box" 331 283 sleep 0.1 mousedown 1 sleep 0.1 \
+  mousemove --window "$box" 357 274 sleep 0.1 mouseup 1 sleep 0.5
+
+ok=1
+shot "$meter" "$out/closeup.png" || { echo "FAIL: the close-up shows nothing"; ok=0; }
+shot "$box" "$out/resistance_box.png" || { echo "FAIL: the resistance box shows nothing"; ok=0; }
+shot "$multimeter" "$out/multimeter.png" || { echo "FAIL: the multimeter window shows nothing"; ok=0; }
+shot "$window" "$out/main.png" || true
+[ "$ok" = 1 ] || exit 1
+
+"$probe" close "$window"
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+echo "PASS: the close-up, the resistance-box and the multimeter windows open on a right click"
