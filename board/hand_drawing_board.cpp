@@ -4,6 +4,7 @@
 
 #include "app/canvas_picture.h"
 #include "app/documents.h"
+#include "diagram/diagram_window.h"
 #include "model/program_state.h"
 #include "platform/canvas.h"
 
@@ -57,7 +58,7 @@ WindowDefinition HandDrawingBoardWindowDefinition() {
   toolbar.width = 800;
   toolbar.height = kToolbarHeight;
   toolbar.id = &b.toolbar;
-  toolbar.items = {"打开", "保存", "保存图片", "清空"};
+  toolbar.items = {"打开", "保存", "保存图片", "清空", "电路图"};
   toolbar.on.toolbarButton = OnBoardToolbarButton;
   w.units.push_back(toolbar);
   UnitDefinition canvas;
@@ -149,4 +150,5 @@ void OnBoardToolbarButton(int index) {
   else if (index == kBoardSaveButton) SaveDocumentDialog(2);
   else if (index == kBoardPictureButton) SaveCanvasPicture(2);
   else if (index == kBoardClearButton) ClearBoardDrawing();
+  else if (index == kBoardDiagramButton) OpenSimplifiedDiagram(2);
 }

@@ -20,6 +20,7 @@ constexpr int kBoardOpenButton = 1;
 constexpr int kBoardSaveButton = 2;
 constexpr int kBoardPictureButton = 3;
 constexpr int kBoardClearButton = 4;
+constexpr int kBoardDiagramButton = 5;  // the simplified diagram of the drawing
 
 WindowDefinition HandDrawingBoardWindowDefinition();
 // Opens the window (modeless), or brings it to the front when it is open.

@@ -5,6 +5,7 @@
 #include "app/canvas_picture.h"
 #include "app/main_window.h"
 #include "board/hand_drawing_board.h"
+#include "diagram/diagram_window.h"
 #include "model/program_state.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -93,6 +94,25 @@ TEST_F(BoardTest, ThePictureButtonSavesTheBoardCanvas) {
   const std::vector<unsigned char> image = CanvasGetImage(C());
   EXPECT_EQ(bytes, std::vector<uint8_t>(image.begin(), image.end()));
   std::remove(path.c_str());
+}
+
+TEST_F(BoardTest, TheDiagramButtonSimplifiesTheDrawing) {
+  for (const char* kind : {kKindPowerSource, kKindLamp}) {
+    Component part;
+    CreateComponentRecord(kind, S().BoardComponents, 0, 1, 2, 2, part);
+    S().BoardComponents.push_back(part);
+  }
+  Wire a, b;
+  a.startLabel = "电源1∧";
+  a.endLabel = "电灯1∧";
+  b.startLabel = "电灯1∨";
+  b.endLabel = "电源1∨";
+  S().BoardWires = {a, b};
+  OpenHandDrawingBoard();
+  DeliverToolbarButton(HandDrawingBoard().toolbar, kBoardDiagramButton);
+  EXPECT_TRUE(DialogLog().empty()) << "no refusal";
+  EXPECT_NE(SimplifiedDiagramWindow().window, 0);
+  EXPECT_FALSE(S().DiagramPicture.empty());
 }
 
 }  // namespace
