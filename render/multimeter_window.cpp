@@ -1,5 +1,7 @@
 #include "render/multimeter_window.h"
 
+#include <vector>
+
 #include "assets/assets.h"
 #include "model/analysis.h"
 #include "model/program_state.h"
@@ -140,6 +142,7 @@ void UnloadAll(std::vector<int32_t>& table) {
   }
 }
 
+// Positions and frames outside their tables (a damaged document) wrap like the table's ends.
 void PressDial(bool upper) {
   ProgramState& s = State();
   Component* meter = Multimeter();
