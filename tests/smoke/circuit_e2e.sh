@@ -20,12 +20,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# wxGTK drops the second button press of a native double-click and reports only its
-# wxEVT_LEFT_DCLICK, which the front end does not deliver yet; so GTK's own double-click
-# distance is made 1 pixel and the test clicks twice 3 pixels apart: two plain presses reach the
-# front end, whose own test (4 pixels, the system time) makes the second one the double-click.
-mkdir -p "$config/gtk-3.0"
-printf '[Settings]\ngtk-double-click-distance=1\n' >"$config/gtk-3.0/settings.ini"
 XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
 pid=$!
 if ! window=$("$probe" find "Tovelin " 20000); then
@@ -92,8 +86,7 @@ wire 352 472 478 100
 tool 98                                 # the select tool
 sleep 0.5
 shot "$out/open.ppm"
-xdotool mousemove --window "$window" $(at 330 430) sleep 0.2 click 1 \
-  mousemove --window "$window" $(at 333 430) click 1
+xdotool mousemove --window "$window" $(at 330 430) sleep 0.2 click --repeat 2 --delay 80 1
 sleep 0.8
 shot "$out/closed.ppm"
 
