@@ -8,7 +8,7 @@ PKGS=(
   libfreetype-dev libfontconfig-dev
   libjpeg-dev libgif-dev nettle-dev libsdl2-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps
+  xvfb xauth xdotool x11-apps python3
   ngspice
   fonts-liberation fonts-wqy-microhei fonts-arphic-uming
 )

@@ -27,8 +27,8 @@ if ! window=$("$probe" find "Tovelin " 20000); then
 fi
 sleep 1
 
-# A picture of the window as a binary PPM (the probe writes PNG).
-shot() { "$probe" shot "$window" "$1.png" && convert "$1.png" ppm:- >"$1"; }
+# A picture of the window as a binary PPM.
+shot() { "$probe" shot "$window" "$1"; }
 
 # The experiment canvas is the only white area exactly 621 pixels wide: find its top-left.
 shot "$out/start.ppm"

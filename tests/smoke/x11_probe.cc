@@ -4,7 +4,7 @@
 //
 //   x11_probe find <title-prefix> <timeout-ms>   prints the window id
 //   x11_probe name <id>                          prints the title (UTF-8)
-//   x11_probe shot <id> <file.png>               exit 0 when the picture is not blank
+//   x11_probe shot <id> <file.png|file.ppm>      exit 0 when the picture is not blank
 //   x11_probe close <id>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -112,6 +112,15 @@ bool WritePng(const char* path, int w, int h, const std::vector<unsigned char>& 
   return std::fclose(f) == 0 && ok;
 }
 
+// A binary PPM, for scripts that read pixels without an image library.
+bool WritePpm(const char* path, int w, int h, const std::vector<unsigned char>& rgb) {
+  FILE* f = std::fopen(path, "wb");
+  if (!f) return false;
+  std::fprintf(f, "P6\n%d %d\n255\n", w, h);
+  bool ok = std::fwrite(rgb.data(), 1, rgb.size(), f) == rgb.size();
+  return std::fclose(f) == 0 && ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,7 +164,11 @@ int main(int argc, char** argv) {
         rgb.push_back(p & 255);
       }
     XDestroyImage(image);
-    WritePng(argv[3], a.width, a.height, rgb);
+    std::string file = argv[3];
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".ppm") == 0)
+      WritePpm(argv[3], a.width, a.height, rgb);
+    else
+      WritePng(argv[3], a.width, a.height, rgb);
     long most = 0;
     for (auto& [c, n] : colours) most = std::max(most, n);
     long total = static_cast<long>(a.width) * a.height;
