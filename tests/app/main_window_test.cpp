@@ -70,7 +70,7 @@ TEST_F(MainWindowStartUpTest, EveryControlFitsTheClientAreaItIsLaidOutFor) {
     EXPECT_GE(x, 0) << UnitName(u);
     EXPECT_GE(y, 0) << UnitName(u);
     EXPECT_LE(x + UnitWidth(u), kMainClientWidth) << UnitName(u);
-    if (k != UnitKind::StatusBar) EXPECT_LE(y + UnitHeight(u), kMainClientHeight) << UnitName(u);
+    if (k != UnitKind::StatusBar) { EXPECT_LE(y + UnitHeight(u), kMainClientHeight) << UnitName(u); }
   }
 }
 

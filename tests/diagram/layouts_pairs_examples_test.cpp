@@ -111,7 +111,7 @@ TEST(PairLayoutTableExamples, NoBottomFillerWhenTheRowFillsItsColumn) {
     for (const char* end : {"∧", "∨"})
       for (const Text& s : c.Steps(end, 30, 30)) {
         int a = 0, b = 0, y = 0;
-        if (std::sscanf(s.c_str(), "HL %d %d %d", &a, &b, &y) == 3) EXPECT_NE(a, b) << Cp936ToUtf8(s);
+        if (std::sscanf(s.c_str(), "HL %d %d %d", &a, &b, &y) == 3) { EXPECT_NE(a, b) << Cp936ToUtf8(s); }
       }
 }
 
@@ -252,7 +252,7 @@ TEST(PairLayoutTableExamples, ThirdEndStubs) {
   ExpectHas(steps, {"Draw 拟组件2○ 24 0 96x56 左"});
   for (const Text& s : steps) {
     int x = 0, y1 = 1, y2 = 1;
-    if (std::sscanf(s.c_str(), "VL %d %d %d", &x, &y1, &y2) == 3) EXPECT_TRUE(y1 != 0 && y2 != 0) << s;
+    if (std::sscanf(s.c_str(), "VL %d %d %d", &x, &y1, &y2) == 3) { EXPECT_TRUE(y1 != 0 && y2 != 0) << s; }
   }
 }
 

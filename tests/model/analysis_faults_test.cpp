@@ -82,9 +82,9 @@ TEST_F(AnalysisFaults, LiftedProbesAreNotMeasuredAgainInTheSameAnalysis) {
     EXPECT_EQ(State().ExperimentWires.size(), wiresBefore - 2) << trigger;
     EXPECT_EQ(State().AnalysisStatus, Text("提示：电路畅通。")) << trigger;
     for (const AnalysisResult& r : results) EXPECT_EQ(r.origin, 0) << trigger;
-    if (t == "temperature lamp") EXPECT_NEAR(Part("温变电灯1")->resistance, 14.8, 1e-12);
-    if (t == "diode") EXPECT_EQ(Part("二极管1")->state, 1);
-    if (t == "burnt lamp") EXPECT_EQ(Part("电灯1")->state, 5);
+    if (t == "temperature lamp") { EXPECT_NEAR(Part("温变电灯1")->resistance, 14.8, 1e-12); }
+    if (t == "diode") { EXPECT_EQ(Part("二极管1")->state, 1); }
+    if (t == "burnt lamp") { EXPECT_EQ(Part("电灯1")->state, 5); }
   }
 }
 

@@ -127,8 +127,8 @@ TEST_F(AnalysisMeters, OhmmeterReadings) {
     ASSERT_FALSE(results.empty()) << c.what;
     EXPECT_EQ(results[0].name, Text("多用表1"));
     EXPECT_EQ(results[0].origin, 1);
-    if (what == "shorted") EXPECT_NEAR(results[0].current, 9.0 / 200000, 1e-15);
-    if (what == "open") EXPECT_EQ(results[0].minusPotential, 1.5);
+    if (what == "shorted") { EXPECT_NEAR(results[0].current, 9.0 / 200000, 1e-15); }
+    if (what == "open") { EXPECT_EQ(results[0].minusPotential, 1.5); }
     if (what == "single") {
       // The resistor's "∨" end touches the "∨" probe: it is the higher end, current -I.
       const AnalysisResult* r = ResultOf(results, "电阻1");
@@ -286,7 +286,7 @@ TEST_F(AnalysisMeters, MultimeterOnEveryDialPosition) {
       EXPECT_EQ(m.readCurrent, 0.0);
       EXPECT_EQ(m.probePlusY, 398);
     }
-    if (dial < 2 || dial > 6) EXPECT_EQ(m.readResistance, kInfiniteValue);
+    if (dial < 2 || dial > 6) { EXPECT_EQ(m.readResistance, kInfiniteValue); }
   }
 }
 

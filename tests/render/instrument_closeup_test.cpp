@@ -260,7 +260,7 @@ TEST_F(CloseUpTest, ScrewStepsStopAtTheLimits) {
     EXPECT_EQ(meter->state2, c.newFrame) << c.zero;
     // A redraw stores the needle at the new zero (no current flows).
     EXPECT_EQ(meter->extraValue != 0, c.redrawn) << c.zero;
-    if (c.redrawn) EXPECT_NEAR(meter->extraValue, meter->voltage * kDegreesToRadians, 1e-12);
+    if (c.redrawn) { EXPECT_NEAR(meter->extraValue, meter->voltage * kDegreesToRadians, 1e-12); }
   }
   // From the true zero, ten presses on the left half reach the limit and stop there.
   meter->voltage = 230.8;
