@@ -46,6 +46,8 @@ struct Entry {
   wxTopLevelWindow* top = nullptr;  // windows only
   wxTimer* timer = nullptr;
   wxBitmap picture;                 // decoded LabelPicture
+  wxMenuItem* menuItem = nullptr;   // menu items below the bar (null: hidden or a top menu)
+  int menuIndex = -1;               // top menus: position in the menu bar
   uint64_t rasterHash = 0;
   bool modal = false;
   // Sizes and places this front end asked GTK for; their late echoes are not user actions.
@@ -631,48 +633,111 @@ void CreateControls(int window, int parent, wxWindow* container) {
   }
 }
 
+// The menu bar mirrors the window's menu items as they are now; hidden items are left out. Every
+// menu item gets an entry, so later writes of its check mark, caption, enabled state or
+// visibility reach the native menu.
 void BuildMenuBar(Entry& e) {
   auto* frame = dynamic_cast<wxFrame*>(e.top);
   if (!frame) return;
+  FrontEnd& f = F();
+  std::vector<int> units = UnitsOfWindow(e.unit);
+  auto isMenuItem = [&](int u) { return u != e.unit && KindOfUnit(u) == UnitKind::MenuItem; };
   std::vector<int> tops;
-  for (int u : UnitsOfWindow(e.unit))
-    if (u != e.unit && KindOfUnit(u) == UnitKind::MenuItem && UnitParent(u) == 0 && UnitVisible(u))
-      tops.push_back(u);
-  if (tops.empty()) return;
-  auto* bar = new wxMenuBar;
+  for (int u : units) {
+    if (!isMenuItem(u)) continue;
+    Entry& m = f.entries[u];
+    m.unit = u;
+    m.window = e.unit;
+    m.kind = UnitKind::MenuItem;
+    m.menuItem = nullptr;
+    m.menuIndex = -1;
+    if (UnitParent(u) == 0 && UnitVisible(u)) tops.push_back(u);
+  }
   std::function<void(wxMenu*, int)> fill = [&](wxMenu* menu, int parent) {
-    for (int u : UnitsOfWindow(e.unit)) {
-      if (u == e.unit || KindOfUnit(u) != UnitKind::MenuItem || UnitParent(u) != parent || !UnitVisible(u)) continue;
+    for (int u : units) {
+      if (!isMenuItem(u) || UnitParent(u) != parent || !UnitVisible(u)) continue;
       bool hasChildren = false;
-      for (int c : UnitsOfWindow(e.unit)) hasChildren |= c != e.unit && UnitParent(c) == u;
+      for (int c : units) hasChildren |= c != e.unit && UnitParent(c) == u;
+      wxMenuItem* item = nullptr;
       if (hasChildren) {
         auto* sub = new wxMenu;
         fill(sub, u);
-        menu->AppendSubMenu(sub, W(UnitCaption(u)));
+        item = menu->AppendSubMenu(sub, W(UnitCaption(u)));
       } else if (UnitCaption(u) == "-") {
         menu->AppendSeparator();
       } else {
-        wxMenuItem* item = menu->AppendCheckItem(wxID_HIGHEST + u, W(UnitCaption(u)));
+        item = menu->AppendCheckItem(wxID_HIGHEST + u, W(UnitCaption(u)));
         item->Check(MenuItemChecked(u));
+      }
+      if (item) {
         item->Enable(!UnitDisabled(u));
+        f.entries[u].menuItem = item;
       }
     }
   };
-  for (int t : tops) {
-    auto* menu = new wxMenu;
-    fill(menu, t);
-    bar->Append(menu, W(UnitCaption(t)));
-  }
-  frame->SetMenuBar(bar);
-  frame->Bind(wxEVT_MENU, [](wxCommandEvent& ev) {
-    int u = ev.GetId() - wxID_HIGHEST;
-    if (IsUnitAlive(u) && KindOfUnit(u) == UnitKind::MenuItem) {
-      Deliver([&] { DeliverClick(u); });
-      // The check mark is the model's: handlers set it themselves.
-      if (wxMenuBar* b = static_cast<wxFrame*>(ev.GetEventObject())->GetMenuBar())
-        if (wxMenuItem* item = b->FindItem(ev.GetId())) item->Check(MenuItemChecked(u));
+  wxMenuBar* bar = nullptr;
+  if (!tops.empty()) {
+    bar = new wxMenuBar;
+    for (int t : tops) {
+      auto* menu = new wxMenu;
+      fill(menu, t);
+      f.entries[t].menuIndex = static_cast<int>(bar->GetMenuCount());
+      bar->Append(menu, W(UnitCaption(t)));
     }
+  }
+  wxMenuBar* old = frame->GetMenuBar();
+  if (!bar && !old) return;
+  frame->SetMenuBar(bar);
+  delete old;
+  if (bar)
+    for (int t : tops)
+      if (UnitDisabled(t)) bar->EnableTop(f.entries[t].menuIndex, false);
+}
+
+void OnMenuSelected(wxCommandEvent& ev) {
+  int u = ev.GetId() - wxID_HIGHEST;
+  if (!IsUnitAlive(u) || KindOfUnit(u) != UnitKind::MenuItem) {
+    ev.Skip();
+    return;
+  }
+  Deliver([&] { DeliverClick(u); });
+  // GTK flips a check item on every click; the check mark is the model's, which handlers set.
+  if (Entry* m = EntryOf(u); m && m->menuItem && IsUnitAlive(u)) m->menuItem->Check(MenuItemChecked(u));
+}
+
+// A structural change (an item shown or hidden, a separator's caption) rebuilds the bar once the
+// current event is over, never under the menu that is being used.
+void ScheduleMenuRebuild(int window) {
+  wxTheApp->CallAfter([window] {
+    Entry* w = EntryOf(window);
+    if (w && w->top && IsUnitAlive(window)) BuildMenuBar(*w);
   });
+}
+
+void ApplyMenuItem(Entry& e, UnitChange change) {
+  Entry* w = EntryOf(e.window);
+  auto* frame = w ? dynamic_cast<wxFrame*>(w->top) : nullptr;
+  if (!frame) return;
+  wxMenuBar* bar = frame->GetMenuBar();
+  switch (change) {
+    case UnitChange::Checked:
+      if (e.menuItem && e.menuItem->IsCheckable()) e.menuItem->Check(MenuItemChecked(e.unit));
+      break;
+    case UnitChange::Disabled:
+      if (e.menuItem) e.menuItem->Enable(!UnitDisabled(e.unit));
+      else if (bar && e.menuIndex >= 0) bar->EnableTop(e.menuIndex, !UnitDisabled(e.unit));
+      break;
+    case UnitChange::Caption:
+      if (e.menuItem && !e.menuItem->IsSeparator() && UnitCaption(e.unit) != "-")
+        e.menuItem->SetItemLabel(W(UnitCaption(e.unit)));
+      else if (bar && e.menuIndex >= 0)
+        bar->SetMenuLabel(e.menuIndex, W(UnitCaption(e.unit)));
+      else if (UnitVisible(e.unit))
+        ScheduleMenuRebuild(e.window);
+      break;
+    case UnitChange::Visible: ScheduleMenuRebuild(e.window); break;
+    default: break;
+  }
 }
 
 void OnWindowCreated(int window) {
@@ -697,6 +762,7 @@ void OnWindowCreated(int window) {
   BindMouse(client, window);
   CreateControls(window, 0, client);
   BuildMenuBar(e);
+  e.top->Bind(wxEVT_MENU, OnMenuSelected);
   for (int u : UnitsOfWindow(window)) {
     if (KindOfUnit(u) != UnitKind::Timer) continue;
     Entry& t = f.entries[u];
@@ -743,6 +809,10 @@ void OnWindowDestroyed(int window) {
 void OnUnitChanged(int unit, UnitChange change) {
   Entry* e = EntryOf(unit);
   if (!e) return;
+  if (e->kind == UnitKind::MenuItem) {
+    ApplyMenuItem(*e, change);
+    return;
+  }
   switch (change) {
     case UnitChange::Geometry: ApplyGeometry(*e); break;
     case UnitChange::Visible:
