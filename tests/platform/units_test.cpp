@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -663,3 +664,54 @@ TEST_F(UnitsTest, ForegroundAndFontFamilies) {
 }
 
 }  // namespace
+
+// The screen builds a window's menus when the window is announced, before its created handler
+// runs; from then on it knows only what the change notifications tell it. A view replica that
+// starts from the announced state and re-reads each notified unit must end equal to the model,
+// whether the writes come from the created handler, a menu handler or a generic property write.
+struct MenuView {
+  bool checked = false, disabled = false, visible = true;
+  Text caption;
+  bool operator==(const MenuView&) const = default;
+};
+
+std::map<int, MenuView> g_menuView;
+
+MenuView ReadMenuView(int u) { return {MenuItemChecked(u), UnitDisabled(u), UnitVisible(u), UnitCaption(u)}; }
+
+TEST_F(UnitsTest, EveryMenuItemWriteReachesTheViewBuiltBeforeTheCreatedHandler) {
+  g_menuView.clear();
+  UnitViewHooks hooks;
+  hooks.windowCreated = [](int window) {
+    for (int u : UnitsOfWindow(window))
+      if (KindOfUnit(u) == UnitKind::MenuItem) g_menuView[u] = ReadMenuView(u);
+  };
+  hooks.unitChanged = [](int u, UnitChange) {
+    if (g_menuView.count(u)) g_menuView[u] = ReadMenuView(u);
+  };
+  SetUnitViewHooks(hooks);
+  g_onCreated = [] {
+    SetMenuItemChecked(g_item2, true);  // a start-up check mark
+    SetUnitCaption(g_item1, "uno");
+    SetUnitDisabled(g_menu, true);
+    SetUnitDisabled(g_menu, false);
+    SetUnitDisabled(g_item1, true);
+  };
+  LoadWindow(TestWindow());
+  std::map<int, MenuView> announced = g_menuView;
+  EXPECT_TRUE(announced.count(g_item1) && announced.count(g_item2) && announced.count(g_menu));
+
+  // A menu handler moving the check mark within its group.
+  SetUnitDisabled(g_item1, false);
+  RunAsEvent([] {
+    SetMenuItemChecked(g_item2, false);
+    SetMenuItemChecked(g_item1, true);
+  });
+  WriteUnitProperty(g_item2, UnitProperty::MenuItemChecked, 1);
+  WriteUnitProperty(g_item2, UnitProperty::Caption, "dos");
+  WriteUnitProperty(g_menu, UnitProperty::Visible, 0);
+  for (auto& [u, view] : g_menuView) EXPECT_EQ(view, ReadMenuView(u)) << UnitName(u);
+  EXPECT_TRUE(g_menuView[g_item1].checked && g_menuView[g_item2].checked);
+  EXPECT_FALSE(g_menuView[g_menu].visible);
+  SetUnitViewHooks({});
+}
