@@ -51,7 +51,7 @@ const char* AssetTableName(AssetTable table) {
       "ToolButtonPictures",    "ColourBar",                 "MultimeterPanelBackground",
       "PanelDialImages",       "PanelScrewImages",          "ResistanceBoxFace",
       "BoxDigitImages",        "DiagramSymbolPictures",     "BrushCursor",
-      "EraserCursor",          "BellSound"};
+      "EraserCursor",          "BellSound",                 "ParameterVisibilityMarks"};
   const int t = static_cast<int>(table);
   return t >= 0 && t < kAssetTableCount ? names[t] : "";
 }

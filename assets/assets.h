@@ -36,8 +36,9 @@ enum class AssetTable {
   BrushCursor,                // 1: .cur, 4,286 bytes, hot spot (11, 26)
   EraserCursor,               // 1: .cur, 4,286 bytes, hot spot (6, 13)
   BellSound,                  // 1: WAV, PCM 2 x 16 bit, 44100 Hz, 527,200 bytes of samples
+  ParameterVisibilityMarks,   // 2: BMP 16 x 16 (1 values shown, 2 values hidden)
 };
-constexpr int kAssetTableCount = static_cast<int>(AssetTable::BellSound) + 1;
+constexpr int kAssetTableCount = static_cast<int>(AssetTable::ParameterVisibilityMarks) + 1;
 
 // The bytes of entry `index` (1-based) of a table; empty when there is no such entry.
 const std::vector<unsigned char>& AssetBytes(AssetTable table, int index);

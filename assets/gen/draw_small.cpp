@@ -195,6 +195,29 @@ void PageArrows() {
   }
 }
 
+// The settings group's hide/show mark: an open eye while the part's values are shown (1), the
+// same eye struck through while they are hidden (2).
+void VisibilityMarks() {
+  for (int i = 1; i <= 2; i++) {
+    Pic p = NewPic(16, 16, kButtonFace);
+    cairo_t* cr = p.cr;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 1.5, 8);
+    cairo_curve_to(cr, 5, 2.5, 11, 2.5, 14.5, 8);
+    cairo_curve_to(cr, 11, 13.5, 5, 13.5, 1.5, 8);
+    cairo_close_path(cr);
+    Rgb(cr, kWhite);
+    cairo_fill_preserve(cr);
+    Rgb(cr, 0x20406A);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    FillCircle(cr, 8, 8, 2.6, 0x2060B0);
+    FillCircle(cr, 8, 8, 1.0, kBlack);
+    if (i == 2) Line(cr, 2, 14, 14, 2, 0xD02020, 1.8);
+    Add("ParameterVisibilityMarks", i, kBmp, kCopy, p);
+  }
+}
+
 void ColourStrip() {
   Pic p = NewPic(130, 24, kWhite);
   cairo_t* cr = p.cr;
@@ -270,6 +293,7 @@ void DrawSmallPictures() {
   Captions();
   ToolButtons();
   PageArrows();
+  VisibilityMarks();
   ColourStrip();
   Cursor("BrushCursor", 11, 26, true);
   Cursor("EraserCursor", 6, 13, false);

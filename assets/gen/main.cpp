@@ -52,6 +52,7 @@ const Expect kExpected[] = {
     {"BrushCursor", 1, kCur, 32, 32},
     {"EraserCursor", 1, kCur, 32, 32},
     {"BellSound", 1, kWav, 0, 0},
+    {"ParameterVisibilityMarks", 2, kBmp, 16, 16},
 };
 
 // Slot formats and sizes of ComponentPictures.
