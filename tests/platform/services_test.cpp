@@ -139,7 +139,7 @@ TEST_F(SettingsStoreTest, AnUnwritableFolderKeepsTheValueForThisRun) {
 std::vector<uint8_t> TinyWav() {
   // 16-bit stereo PCM at 44100 Hz, 8 frames.
   std::vector<uint8_t> w;
-  auto put = [&](const char* s) { w.insert(w.end(), s, s + 4); };
+  auto put = [&](const char* s) { for (int i = 0; i < 4; ++i) w.push_back(static_cast<uint8_t>(s[i])); };
   auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back((v >> (8 * i)) & 255); };
   auto u16 = [&](uint16_t v) { w.push_back(v & 255); w.push_back(v >> 8); };
   const uint32_t dataSize = 8 * 4;
