@@ -11,6 +11,8 @@
 #include "render/resistance_box_window.h"
 #include "settings/settings_group.h"
 #include "app/main_window.h"
+#include "editor/canvas_editing.h"
+#include "render/instrument_windows.h"
 #include "app/menus.h"
 
 ParameterDialogUnits& ParameterDialog() {
@@ -28,12 +30,25 @@ constexpr int kMaxAccumulators = 3;
 constexpr double kDryCellVoltage = 1.5;
 constexpr double kAccumulatorVoltage = 2.0;
 const char* const kMetals[5] = {"镍铬合金丝", "铜镍合金丝", "铁丝", "铝丝", "铜丝"};
+// Ranges of the dual-range meters: the middle post's and the right post's.
+constexpr double kAmmeterLowRange = 0.6;
+constexpr double kAmmeterHighRange = 3.0;
+constexpr double kVoltmeterLowRange = 3.0;
+constexpr double kVoltmeterHighRange = 15.0;
+// The two positive posts of a dual-range meter lie this far apart (terminal points 74 and 121).
+constexpr int kDualPostSpacing = 121 - 74;
+// Bounds of the test stand's clips (left clip offset, right clip offset).
+constexpr int kLeftClipMin = 13;
+constexpr int kRightClipMax = 525;
 
 // Which box was opened; kept for the OK button (the dialog is modal, the selection stays).
 SettingsField g_field = SettingsField::Name;
 
 bool IsAmmeterKind(const Text& k) { return k == kKindGalvanometer || k == kKindDualAmmeter || k == kKindSingleAmmeter; }
 bool IsVoltmeterKind(const Text& k) { return k == kKindDualVoltmeter || k == kKindSingleVoltmeter; }
+bool IsConvertibleMeter(const Text& k) {
+  return k == kKindSingleAmmeter || k == kKindDualAmmeter || k == kKindSingleVoltmeter || k == kKindDualVoltmeter;
+}
 
 bool ValidIndex(int index) {
   return index >= 1 && index <= static_cast<int>(State().ExperimentComponents.size());
@@ -143,6 +158,7 @@ const char* PromptFor(const Text& mode) {
       {kModeRatedCurrent, "请输入额定电流(A)："},
       {kModeRatedPower, "请输入额定功率(W)："},
       {kModeWireDiameter, "请输入金属丝直径(mm)："},
+      {kModeWireLength, "请输入金属丝长度(0～82.4cm)："},
   };
   for (const Row& r : kRows)
     if (mode == r.mode) return r.prompt;
@@ -157,7 +173,7 @@ Text CurrentEntry(const Component& p, const Text& mode) {
   if (mode == kModeAccumulators) return ToText(p.state - kMaxDryCells);
   if (mode == kModeLampBaseResistance) return ToText(p.extraValue);
   if (mode == kModeContact) return ToText(p.state);
-  if (mode == kModeRatedVoltage) return ToText(p.ratedVoltage);
+  if (mode == kModeRatedVoltage || mode == kModeWireLength) return ToText(p.ratedVoltage);
   if (mode == kModeRatedCurrent || mode == kModeWireDiameter) return ToText(p.ratedCurrent);
   if (mode == kModeRatedPower) return ToText(p.extraValue);
   return ToText(p.resistance);
@@ -199,6 +215,15 @@ void ApplyCategory(int index, int choice, Text& refusal, Text& title) {
       p.resistance = p.extraValue;
       s.TemperatureLampPresent = 0;
     }
+  } else if (IsConvertibleMeter(k)) {
+    if (choice != CurrentCategoryChoice(k, p.state, p.voltage)) {
+      // As on the canvas: only a meter without wires changes its type.
+      if (IsComponentWired(p.name)) {
+        Refuse(refusal, title, "请先拆下电表上的导线，再更换电表类型。", kHintTitle);
+        return;
+      }
+      ConvertMeterRange(index);
+    }
   } else if (k == kKindDiode) {
     p.voltage = choice;
   } else if (k == kKindTestStand) {
@@ -215,6 +240,8 @@ std::vector<Text> CategoryChoices(const Text& k) {
   if (k == kKindLamp || k == kKindTemperatureLamp) return {"小灯泡", "变阻电灯"};
   if (k == kKindDiode) return {"红色", "黄色", "蓝色"};
   if (k == kKindTestStand) return std::vector<Text>(std::begin(kMetals), std::end(kMetals));
+  if (k == kKindSingleAmmeter || k == kKindDualAmmeter) return {"电流表", "双量程电流表"};
+  if (k == kKindSingleVoltmeter || k == kKindDualVoltmeter) return {"电压表", "双量程电压表"};
   return {};
 }
 
@@ -223,6 +250,8 @@ int CurrentCategoryChoice(const Text& k, int state, double voltage) {
   if (k == kKindResistor) return state == 1 ? 1 : 0;
   if (k == kKindLamp) return 0;
   if (k == kKindTemperatureLamp) return 1;
+  if (k == kKindSingleAmmeter || k == kKindSingleVoltmeter) return 0;
+  if (k == kKindDualAmmeter || k == kKindDualVoltmeter) return 1;
   const int v = ToInt(voltage);
   if (k == kKindDiode) return v >= 0 && v <= 2 ? v : -1;
   if (k == kKindTestStand) return v >= 1 && v <= 5 ? v - 1 : -1;
@@ -251,14 +280,15 @@ Text ParameterEditModeFor(const Text& k, const Text& name, int state, SettingsFi
     case SettingsField::Contact:
       if (k == kKindRheostat) return kModeContact;
       if (name == kSourceName || k == kKindDiode) return kModePolarity;
+      if (k == kKindTemperatureLamp) return kModeLampBaseResistance;
       return "";
     case SettingsField::RatedVoltage:
-      if (k == kKindLamp || k == kKindTemperatureLamp || k == kKindBell || k == kKindMotor ||
-          k == kKindSingleVoltmeter)
+      if (k == kKindLamp || k == kKindTemperatureLamp || k == kKindBell || k == kKindMotor || IsVoltmeterKind(k))
         return kModeRatedVoltage;
+      if (k == kKindTestStand) return kModeWireLength;
       return "";
     case SettingsField::RatedCurrent:
-      if (k == kKindGalvanometer || k == kKindSingleAmmeter) return kModeRatedCurrent;
+      if (IsAmmeterKind(k)) return kModeRatedCurrent;
       if (k == kKindMotor) return kModeRatedPower;
       if (k == kKindTestStand) return kModeWireDiameter;
       return "";
@@ -406,10 +436,30 @@ void ApplyParameterEntry(int index, const Text& entry, int choice, Text& refusal
     // A meter is ideal by its name: 0 ohms makes an ammeter ideal, any other value real.
     const Text plain = WithoutIdealPrefix(p.name);
     RenameComponent(index, RealEqual(v, 0.0) ? kIdealPrefix + plain : plain);
+  } else if ((mode == kModeRatedVoltage && p.kind == kKindDualVoltmeter) ||
+             (mode == kModeRatedCurrent && p.kind == kKindDualAmmeter)) {
+    // The range of a dual-range meter is the post its "∧" wire is on.
+    const bool ammeter = p.kind == kKindDualAmmeter;
+    const double low = ammeter ? kAmmeterLowRange : kVoltmeterLowRange;
+    const double high = ammeter ? kAmmeterHighRange : kVoltmeterHighRange;
+    if (!RealEqual(v, low) && !RealEqual(v, high))
+      return Refuse(refusal, title,
+                    ammeter ? "双量程电流表的量程只能是0.6或3(A)，请重新输入。"
+                            : "双量程电压表的量程只能是3或15(V)，请重新输入。",
+                    kHintTitle);
+    const int post = RealEqual(v, low) ? 1 : 2;
+    if (p.state == 0 && post == 1 && !IsTerminalWired(p.name + kPlusMark))
+      return Refuse(refusal, title, "电表还没有接上正接线柱：先把导线接到中间的正接线柱，才能用小量程。",
+                    kHintTitle);
+    if (p.state != post && !(p.state == 0 && post == 2)) MoveDualMeterPost(index, post);
   } else if (mode == kModeRatedVoltage) {
     p.ratedVoltage = v;
   } else if (mode == kModeRatedCurrent) {
     p.ratedCurrent = v;
+  } else if (mode == kModeWireLength) {
+    if (RealGreater(v, kMaxWireLength))
+      return Refuse(refusal, title, "金属丝长度应在0～82.4(cm)之间，请重新输入。", kHintTitle);
+    SetTestStandLength(index, v);
   } else if (mode == kModeRatedPower) {
     p.extraValue = v;
   } else if (mode == kModeWireDiameter) {
@@ -457,6 +507,107 @@ void OnParameterCancelButtonClicked() { CloseWindow(ParameterDialog().window); }
 void OnParameterInputEditCharacterTyped(int character) {
   if (character == 13) OnParameterOkButtonClicked();
   else if (character == 27) OnParameterCancelButtonClicked();
+}
+
+bool ConvertMeterRange(int index) {
+  ProgramState& s = State();
+  if (!ValidIndex(index)) return false;
+  Component& meter = s.ExperimentComponents[index - 1];
+  const Text k = meter.kind;
+  if (!IsConvertibleMeter(k)) return false;
+  const Text oldName = meter.name;
+  const bool toDual = k == kKindSingleAmmeter || k == kKindSingleVoltmeter;
+  const bool ammeter = k == kKindSingleAmmeter || k == kKindDualAmmeter;
+  const Text newName = Text(kIdealPrefix) + WithoutIdealPrefix(oldName);
+  meter.kind = toDual ? (ammeter ? kKindDualAmmeter : kKindDualVoltmeter)
+                      : (ammeter ? kKindSingleAmmeter : kKindSingleVoltmeter);
+  meter.state2 = 1;
+  meter.voltage = 230.8;
+  if (toDual && s.ManualZeroing == 1) {
+    static const double kOffsets[8] = {-3.6, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6};
+    int pick = GetRandomNumber(1, 8);
+    if (pick < 1 || pick > 8) pick = 1;
+    meter.voltage += kOffsets[pick - 1];
+  }
+  meter.state = 0;
+  meter.resistance = 0.0;
+  if (ammeter) meter.ratedCurrent = toDual ? kAmmeterHighRange : 1.0;
+  else meter.ratedVoltage = toDual ? kVoltmeterHighRange : 10.0;
+  meter.paramsHidden = 0;
+  if (!toDual) {
+    if (s.CloseUp1Open == 1 && s.CloseUp1Meter == oldName) {
+      s.CloseUp1Meter.clear();
+      s.CloseUp1ScrewHover = 0;
+      s.CloseUp1Open = 0;
+      CloseMeterCloseUpWindow(1);
+    } else if (s.CloseUp2Open == 1 && s.CloseUp2Meter == oldName) {
+      s.CloseUp2Meter.clear();
+      s.CloseUp2ScrewHover = 0;
+      s.CloseUp2Open = 0;
+      CloseMeterCloseUpWindow(2);
+    }
+  }
+  // The meter has no wires (the caller makes sure), so renaming touches only windows naming it.
+  RenameComponent(index, newName);
+  return true;
+}
+
+namespace {
+
+// Moves one clip of stand `index` (its offset field and terminal mark) to `offset`, taking the
+// clip's wires along and lifting probes that touch it, as a drag of that clip does.
+void MoveClip(int index, int32_t Component::*clip, const char* mark, int offset) {
+  ProgramState& s = State();
+  Component& stand = s.ExperimentComponents[index - 1];
+  const int dx = offset - stand.*clip;
+  if (dx == 0) return;
+  stand.*clip = offset;
+  const Text terminal = stand.name + mark;
+  s.DragWiresPending = 1;
+  CollectWiresAtTerminal(terminal, s.DragWiresStartMoving, s.DragWiresEndMoving, s.DragWiresBothMoving);
+  RelayoutProbeLeads(terminal, dx);
+}
+
+}  // namespace
+
+void SetTestStandLength(int index, double lengthCm) {
+  if (!ValidIndex(index)) return;
+  Component& stand = State().ExperimentComponents[index - 1];
+  if (stand.kind != kKindTestStand) return;
+  // The clips clamp whole centimetres; the length itself is kept as entered.
+  const int whole = ToInt(lengthCm);
+  const int pixels = LengthToPixels(whole);
+  int left = stand.state;
+  if (left < kLeftClipMin) left = kLeftClipMin;
+  int right = TestStandClipX(whole, left);
+  if (right > kRightClipMax) {
+    right = kRightClipMax;
+    left = kRightClipMax - pixels - 29;
+    if (left < kLeftClipMin) left = kLeftClipMin;
+  }
+  MoveClip(index, &Component::state, kPlusMark, left);
+  MoveClip(index, &Component::state2, kMinusMark, right);
+  Component& moved = State().ExperimentComponents[index - 1];
+  moved.ratedVoltage = lengthCm;
+  moved.resistance = WireResistance(ToInt(moved.voltage), lengthCm, moved.ratedCurrent);
+}
+
+void MoveDualMeterPost(int index, int post) {
+  ProgramState& s = State();
+  if (!ValidIndex(index) || (post != 1 && post != 2)) return;
+  Component& meter = s.ExperimentComponents[index - 1];
+  const bool ammeter = meter.kind == kKindDualAmmeter;
+  if (!ammeter && meter.kind != kKindDualVoltmeter) return;
+  if (meter.state == post) return;
+  const int from = meter.state;
+  meter.state = post;
+  if (ammeter) meter.ratedCurrent = post == 1 ? kAmmeterLowRange : kAmmeterHighRange;
+  else meter.ratedVoltage = post == 1 ? kVoltmeterLowRange : kVoltmeterHighRange;
+  if (from != 1 && from != 2) return;
+  const Text terminal = meter.name + kPlusMark;
+  s.DragWiresPending = 1;
+  CollectWiresAtTerminal(terminal, s.DragWiresStartMoving, s.DragWiresEndMoving, s.DragWiresBothMoving);
+  RelayoutProbeLeads(terminal, post == 2 ? kDualPostSpacing : -kDualPostSpacing);
 }
 
 void RenameComponent(int index, const Text& newName) {

@@ -35,6 +35,7 @@ inline constexpr const char* kModeRatedVoltage = "修改额定电压";
 inline constexpr const char* kModeRatedCurrent = "修改额定电流";
 inline constexpr const char* kModeRatedPower = "修改额定功率";
 inline constexpr const char* kModeWireDiameter = "修改金属丝直径";
+inline constexpr const char* kModeWireLength = "修改金属丝长度";
 // Not a dialog: what the contact box does for a power source or a diode.
 inline constexpr const char* kModePolarity = "切换极性";
 // Not a dialog: the resistance box's value is set in its own window.
@@ -71,6 +72,20 @@ void OpenParameterEditor(SettingsField field);
 // the OK button does, minus the dialog: empty refusalText and refusalTitle when the entry was
 // taken, else the message and title to show (nothing changed).
 void ApplyParameterEntry(int index, const Text& entry, int choice, Text& refusalText, Text& refusalTitle);
+
+// Turns experiment meter `index` from single into dual range or back, as a double-click on
+// the canvas does: "理想" name, needle at zero, no post in use, the kind's default range, values
+// shown; the close-up of a meter made single-range is closed. False for another kind.
+bool ConvertMeterRange(int index);
+// Moves the clips of test stand `index` so that they clamp `lengthCm` (0..kMaxWireLength),
+// keeping the left clip where it can stay; the clips' wires follow and probes on a moved clip
+// are lifted. Sets the length and the wire's resistance.
+void SetTestStandLength(int index, double lengthCm);
+// The longest wire the bench clamps: clips at 13 and 525.
+inline constexpr double kMaxWireLength = 82.4;
+// Puts the wires and probes of a wired dual-range meter's "∧" on the post of the other range
+// (1 the middle, low-range post; 2 the right, high-range post) and sets the range.
+void MoveDualMeterPost(int index, int post);
 
 // Renames experiment part `index` and every wire end, close-up and box window naming it.
 void RenameComponent(int index, const Text& newName);

@@ -1,5 +1,6 @@
 #include "settings/settings_group.h"
 
+#include "assets/assets.h"
 #include "editor/canvas_editing.h"
 #include "editor/toolbox.h"
 #include "model/component.h"
@@ -97,6 +98,8 @@ Text DescriptionOf(const Component& p) {
   return "";
 }
 
+Text PolarityText(int state2) { return state2 == 0 ? kPolarityNormalText : kPolarityReversedText; }
+
 void SetText(int unit, const Text& text) {
   if (unit != 0) SetEditText(unit, text);
 }
@@ -175,6 +178,8 @@ void ShowComponentSettings(int mode, int index) {
   SetText(g.nameEdit, p.label);
   SetText(g.categoryEdit, CategoryOf(p));
   SetCaption(g.descriptionLabel, DescriptionOf(p));
+  if (g.visibilityMark != 0)
+    SetLabelPicture(g.visibilityMark, AssetBytes(AssetTable::ParameterVisibilityMarks, p.paramsHidden == 1 ? 2 : 1));
 
   // The values each kind shows; the others stay empty.
   Text voltage, resistance, contact, ratedVoltage, ratedCurrent;
@@ -182,9 +187,25 @@ void ShowComponentSettings(int mode, int index) {
   if (k == kKindPowerSource) {
     voltage = ToText(p.voltage);
     resistance = ToText(p.resistance);
-  } else if (k == kKindLamp || k == kKindTemperatureLamp || k == kKindBell || k == kKindMotor) {
+    contact = PolarityText(p.state2);
+    SetCaption(g.contactLabel, kPolarityCaption);
+  } else if (k == kKindDiode) {
+    contact = PolarityText(p.state2);
+    SetCaption(g.contactLabel, kPolarityCaption);
+  } else if (k == kKindLamp || k == kKindBell) {
     resistance = ToText(p.resistance);
     ratedVoltage = ToText(p.ratedVoltage);
+  } else if (k == kKindTemperatureLamp) {
+    // The resistance box holds the present (hot) resistance; the cold one is what is edited.
+    resistance = ToText(p.resistance);
+    contact = ToText(p.extraValue);
+    ratedVoltage = ToText(p.ratedVoltage);
+    SetCaption(g.contactLabel, kBaseResistanceCaption);
+  } else if (k == kKindMotor) {
+    resistance = ToText(p.resistance);
+    ratedVoltage = ToText(p.ratedVoltage);
+    ratedCurrent = ToText(p.extraValue);
+    SetCaption(g.ratedCurrentLabel, kRatedPowerCaption);
   } else if (k == kKindResistor || k == kKindResistanceBox) {
     resistance = ToText(p.resistance);
   } else if (k == kKindRheostat) {
@@ -200,8 +221,8 @@ void ShowComponentSettings(int mode, int index) {
     resistance = ToText(p.resistance);
     ratedVoltage = ToText(p.ratedVoltage);
     ratedCurrent = ToText(p.ratedCurrent);
-    SetCaption(g.ratedVoltageLabel, "金属丝长(cm)：");
-    SetCaption(g.ratedCurrentLabel, "金属丝径(mm)：");
+    SetCaption(g.ratedVoltageLabel, kWireLengthCaption);
+    SetCaption(g.ratedCurrentLabel, kWireDiameterCaption);
   }
   if (p.paramsHidden == 1) {
     for (Text* value : {&voltage, &resistance, &contact, &ratedVoltage, &ratedCurrent})

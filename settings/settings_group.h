@@ -46,11 +46,24 @@ inline constexpr const char* kResistanceCaption = "电阻(Ω)：";
 inline constexpr const char* kContactCaption = "触点位置(%)：";
 inline constexpr const char* kRatedVoltageCaption = "额定电压(V)：";
 inline constexpr const char* kRatedCurrentCaption = "额定电流(A)：";
+// Captions a kind puts in place of the defaults: the contact box of the power source and the
+// diode shows their poles, that of the temperature lamp its cold resistance; the rated-current
+// box of the motor shows its rated power, the test stand's boxes its wire.
+inline constexpr const char* kPolarityCaption = "极性：";
+inline constexpr const char* kBaseResistanceCaption = "基础阻值(Ω)：";
+inline constexpr const char* kRatedPowerCaption = "额定功率(W)：";
+inline constexpr const char* kWireLengthCaption = "金属丝长(cm)：";
+inline constexpr const char* kWireDiameterCaption = "金属丝径(mm)：";
+// The poles as the contact box shows them (state2 0, and anything else).
+inline constexpr const char* kPolarityNormalText = "左正右负";
+inline constexpr const char* kPolarityReversedText = "左负右正";
 // Shown in place of a value the part hides.
 inline constexpr const char* kHiddenValueText = "未知";
 
 // Shows part `index` (1-based) of the experiment (mode 1; it becomes SelectedComponentIndex)
-// or of the board (mode 2) in the group. An index outside the list shows nothing.
+// or of the board (mode 2) in the group: every value the part has, with the caption of its
+// kind, "未知" for each value it hides, and ParameterVisibilityMark as an open eye (values shown)
+// or a struck-through eye (hidden). An index outside the list shows nothing.
 void ShowComponentSettings(int mode, int index);
 // Gives back the post of every dual-range meter whose "∧" is at no wire end, then locks or
 // unlocks the selected part's edits by whether it is wired.

@@ -9,8 +9,10 @@
 #include "model/builder.h"
 #include "model/geometry.h"
 #include "model/program_state.h"
+#include "assets/assets.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
+#include "platform/picture.h"
 #include "platform/settings_store.h"
 #include "platform/units.h"
 #include "render/experiment_drawing.h"
@@ -319,6 +321,258 @@ TEST_F(ParameterDialogTest, HiddenValuesOpenNothingUntilShownAgain) {
   // The name stays editable.
   Edit(1, G().nameEdit, {"R7"});
   EXPECT_EQ(P(1).label, "R7");
+}
+
+TEST_F(ParameterDialogTest, TheGroupShowsEveryValueOfThePartUnderItsKindsCaption) {
+  Place(kKindPowerSource);
+  Place(kKindDiode);
+  Place(kKindMotor);
+  Place(kKindTemperatureLamp);
+  Place(kKindResistor);
+  P(4).resistance = 14.8;  // hot, after an analysis
+  using U = SettingsGroupUnits;
+  const struct {
+    int index;
+    int U::*edit;
+    int U::*label;
+    Text text;
+    Text caption;
+  } rows[] = {
+      {1, &U::contactEdit, &U::contactLabel, kPolarityNormalText, kPolarityCaption},
+      {1, &U::voltageEdit, &U::voltageLabel, "6", kVoltageCaption},
+      {2, &U::contactEdit, &U::contactLabel, kPolarityNormalText, kPolarityCaption},
+      {3, &U::ratedCurrentEdit, &U::ratedCurrentLabel, "2", kRatedPowerCaption},
+      {3, &U::ratedVoltageEdit, &U::ratedVoltageLabel, "6", kRatedVoltageCaption},
+      {4, &U::contactEdit, &U::contactLabel, "10", kBaseResistanceCaption},
+      {4, &U::resistanceEdit, &U::resistanceLabel, "14.8", kResistanceCaption},
+      // A kind without its own captions puts the defaults back.
+      {5, &U::contactEdit, &U::contactLabel, "", kContactCaption},
+      {5, &U::ratedCurrentEdit, &U::ratedCurrentLabel, "", kRatedCurrentCaption},
+  };
+  for (const auto& r : rows) {
+    ShowComponentSettings(1, r.index);
+    EXPECT_EQ(EditText(G().*r.edit), r.text) << P(r.index).kind;
+    EXPECT_EQ(UnitCaption(G().*r.label), r.caption) << P(r.index).kind;
+  }
+  // Turned poles, and hidden values.
+  P(2).state2 = 1;
+  ShowComponentSettings(1, 2);
+  EXPECT_EQ(EditText(G().contactEdit), kPolarityReversedText);
+  P(3).paramsHidden = 1;
+  ShowComponentSettings(1, 3);
+  EXPECT_EQ(EditText(G().ratedCurrentEdit), kHiddenValueText);
+  // The cold resistance is edited from either of the lamp's resistance boxes.
+  Edit(4, G().contactEdit, {"12"});
+  EXPECT_EQ(S().ParameterEditMode, kModeLampBaseResistance);
+  EXPECT_DOUBLE_EQ(P(4).extraValue, 12.0);
+  EXPECT_EQ(EditText(G().contactEdit), "12");
+}
+
+TEST_F(ParameterDialogTest, TheVisibilityMarkShowsWhetherTheValuesAreHidden) {
+  Place(kKindResistor);
+  Place(kKindTestStand);  // starts hidden
+  const std::vector<unsigned char>& shown = AssetBytes(AssetTable::ParameterVisibilityMarks, 1);
+  const std::vector<unsigned char>& hidden = AssetBytes(AssetTable::ParameterVisibilityMarks, 2);
+  ASSERT_FALSE(shown.empty());
+  ASSERT_NE(shown, hidden);
+  for (const auto* bytes : {&shown, &hidden}) {
+    const int picture = LoadPicture(*bytes);
+    EXPECT_EQ(PictureWidth(picture), 16);
+    EXPECT_EQ(PictureHeight(picture), 16);
+  }
+  ShowComponentSettings(1, 1);
+  EXPECT_EQ(LabelPicture(G().visibilityMark), shown);
+  ShowComponentSettings(1, 2);
+  EXPECT_EQ(LabelPicture(G().visibilityMark), hidden);
+  DeliverMouse(G().visibilityMark, MouseAction::LeftPressed, 3, 3);
+  EXPECT_EQ(LabelPicture(G().visibilityMark), shown);
+  ClearSettingsGroup();
+  EXPECT_TRUE(LabelPicture(G().visibilityMark).empty());
+}
+
+TEST_F(ParameterDialogTest, TheCategoryTurnsAnUnwiredMeterBetweenSingleAndDualRange) {
+  Place(kKindDualAmmeter);  // 理想电流表1
+  Place(kKindDualVoltmeter);
+  Place(kKindResistor);
+  Edit(1, G().resistanceEdit, {"0.2"});
+  ASSERT_EQ(P(1).name, "电流表1");
+  S().CloseUp1Open = 1;
+  S().CloseUp1Meter = "电流表1";
+  Edit(1, G().categoryEdit, {}, 0);  // 电流表
+  EXPECT_EQ(P(1).kind, kKindSingleAmmeter);
+  EXPECT_EQ(P(1).name, "理想电流表1");
+  EXPECT_DOUBLE_EQ(P(1).resistance, 0.0);
+  EXPECT_DOUBLE_EQ(P(1).ratedCurrent, 1.0);
+  EXPECT_EQ(S().CloseUp1Open, 0) << "the close-up of the dual-range meter is closed";
+  EXPECT_EQ(EditText(G().categoryEdit), "电流表");
+  Edit(1, G().categoryEdit, {}, 1);
+  EXPECT_EQ(P(1).kind, kKindDualAmmeter);
+  EXPECT_DOUBLE_EQ(P(1).ratedCurrent, 3.0);
+  Edit(2, G().categoryEdit, {}, 0);
+  EXPECT_EQ(P(2).kind, kKindSingleVoltmeter);
+  EXPECT_DOUBLE_EQ(P(2).ratedVoltage, 10.0);
+  // A single-range meter's range is free (but not zero).
+  Edit(2, G().ratedVoltageEdit, {"0", "2.5"});
+  EXPECT_DOUBLE_EQ(P(2).ratedVoltage, 2.5);
+
+  // Wired: the box is locked, and the entry itself is refused should it get there.
+  Connect("理想电压表1∧", "电阻1∧");
+  ShowComponentSettings(1, 2);
+  RefreshSettingsLocks();
+  EXPECT_TRUE(UnitDisabled(G().categoryEdit));
+  S().ParameterEditMode = kModeCategory;
+  Text refusal, title;
+  ApplyParameterEntry(2, "", 1, refusal, title);
+  EXPECT_FALSE(refusal.empty());
+  EXPECT_EQ(title, "提示");
+  EXPECT_EQ(P(2).kind, kKindSingleVoltmeter);
+}
+
+TEST_F(ParameterDialogTest, ADualRangeMetersRangeMovesItsWireToTheOtherPost) {
+  Place(kKindPowerSource, 0, 0);
+  Place(kKindResistor, 400, 0);
+  Place(kKindDualAmmeter, 100, 200);  // 理想电流表1: posts at x 174 (low) and 221 (high), y 339
+  ConnectAll({{"电源1∧", "电阻1∧"}, {"理想电流表1∨", "电源1∨"}});
+  Wire& wire = Connect("电阻1∨", "理想电流表1∧");
+  wire.points = {WirePoint{518, 10}, WirePoint{300, 200}, WirePoint{174, 339}};
+  P(3).state = 1;
+  P(3).ratedCurrent = 0.6;
+  Edit(3, G().ratedCurrentEdit, {"3"});
+  EXPECT_EQ(S().ParameterEditMode, kModeRatedCurrent);
+  EXPECT_EQ(P(3).state, 2);
+  EXPECT_DOUBLE_EQ(P(3).ratedCurrent, 3.0);
+  const Wire& moved = S().ExperimentWires[2];
+  EXPECT_EQ(moved.points.front().x, 518);
+  EXPECT_EQ(moved.points.back().x, 221);
+  EXPECT_EQ(moved.points.back().y, 339);
+  EXPECT_EQ(moved.endLabel, "理想电流表1∧");
+  EXPECT_EQ(S().AnalysisStatus, kStatusSolved);
+  EXPECT_NEAR(P(3).readCurrent, 0.06, 1e-9);
+  Edit(3, G().ratedCurrentEdit, {"0.6"});
+  EXPECT_EQ(P(3).state, 1);
+  EXPECT_EQ(S().ExperimentWires[2].points.back().x, 174);
+
+  // Only the two ranges; the record stays as it is.
+  for (const Text& entry : {Text("1"), Text("0"), Text("15"), Text("abc")}) {
+    ResetDialogs();
+    const std::vector<AfterOk> seen = Edit(3, G().ratedCurrentEdit, {entry});
+    ASSERT_EQ(seen.size(), 1u) << entry;
+    EXPECT_TRUE(seen[0].open) << entry;
+    EXPECT_EQ(seen[0].input, "") << entry;
+    EXPECT_EQ(P(3).state, 1) << entry;
+    EXPECT_DOUBLE_EQ(P(3).ratedCurrent, 0.6) << entry;
+  }
+
+  // An unwired voltmeter has its high range and no post to move to the low one.
+  Place(kKindDualVoltmeter, 300, 300);
+  ResetDialogs();
+  const std::vector<AfterOk> seen = Edit(4, G().ratedVoltageEdit, {"3", "15"});
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(seen[0].open);
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_FALSE(seen[1].open);
+  EXPECT_EQ(P(4).state, 0);
+  EXPECT_DOUBLE_EQ(P(4).ratedVoltage, 15.0);
+}
+
+TEST_F(ParameterDialogTest, TheWireLengthMovesTheClipsWithTheirWiresAndProbes) {
+  Place(kKindTestStand, 0, 300);  // clips at 106 and 428
+  Place(kKindResistor, 0, 0);
+  Place(kKindMultimeter, 600, 0);
+  P(1).paramsHidden = 0;
+  Wire& left = Connect("电阻1∧", "电阻测试1∧");
+  left.points = {WirePoint{1, 12}, WirePoint{123, 317}};
+  Wire& right = Connect("电阻测试1∨", "电阻1∨");
+  right.points = {WirePoint{454, 317}, WirePoint{118, 10}};
+  Wire probe;
+  probe.startLabel = "多用表1∧";
+  probe.endLabel = "电阻测试1∨";
+  S().ExperimentWires.push_back(probe);
+
+  Edit(1, G().ratedVoltageEdit, {"30"});
+  EXPECT_EQ(S().ParameterEditMode, kModeWireLength);
+  EXPECT_DOUBLE_EQ(P(1).ratedVoltage, 30.0);
+  EXPECT_EQ(P(1).state, 106);
+  EXPECT_EQ(P(1).state2, TestStandClipX(30, 106));
+  EXPECT_DOUBLE_EQ(P(1).resistance, WireResistance(1, 30.0, 0.1));
+  ASSERT_EQ(S().ExperimentWires.size(), 2u) << "the probe on the moved clip is lifted";
+  EXPECT_EQ(S().ExperimentWires[0].points.back().x, 123) << "the left clip stayed";
+  EXPECT_EQ(S().ExperimentWires[1].points.front().x, 454 + TestStandClipX(30, 106) - 428);
+  EXPECT_EQ(EditText(G().ratedVoltageEdit), "30");
+  EXPECT_EQ(EditText(G().resistanceEdit), ToText(P(1).resistance));
+
+  // The longest wire needs the left clip moved too.
+  Edit(1, G().ratedVoltageEdit, {"82.4"});
+  EXPECT_EQ(P(1).state2, 525);
+  EXPECT_EQ(P(1).state, 525 - LengthToPixels(82) - 29);
+  EXPECT_GE(P(1).state, 13);
+  EXPECT_EQ(S().ExperimentWires[0].points.back().x, 123 + P(1).state - 106);
+  // A length of 0 closes the clips as far as a drag does.
+  Edit(1, G().ratedVoltageEdit, {"0"});
+  EXPECT_EQ(P(1).state2, P(1).state + 29);
+  EXPECT_DOUBLE_EQ(P(1).resistance, 0.0);
+
+  const Component before = P(1);
+  for (const Text& entry : {Text("82.5"), Text("-1"), Text("1e9"), Text("abc"), Text("")}) {
+    ResetDialogs();
+    const std::vector<AfterOk> seen = Edit(1, G().ratedVoltageEdit, {entry});
+    ASSERT_EQ(seen.size(), 1u) << entry;
+    EXPECT_TRUE(seen[0].open) << entry;
+    EXPECT_EQ(Messages().size(), 1u) << entry;
+    EXPECT_EQ(P(1).state, before.state) << entry;
+    EXPECT_EQ(P(1).state2, before.state2) << entry;
+    EXPECT_DOUBLE_EQ(P(1).ratedVoltage, before.ratedVoltage) << entry;
+  }
+}
+
+TEST_F(ParameterDialogTest, EveryValueModeRefusesTextThatIsNoUsableNumber) {
+  struct Case {
+    const char* kind;
+    int SettingsGroupUnits::*edit;
+    void (*prepare)(Component&);
+  };
+  using U = SettingsGroupUnits;
+  const Case cases[] = {
+      {kKindPowerSource, &U::voltageEdit, [](Component& p) { p.state = 0; }},
+      {kKindPowerSource, &U::voltageEdit, nullptr},
+      {kKindPowerSource, &U::voltageEdit, [](Component& p) { p.state = 6; }},
+      {kKindPowerSource, &U::resistanceEdit, nullptr},
+      {kKindLamp, &U::resistanceEdit, nullptr},
+      {kKindTemperatureLamp, &U::resistanceEdit, nullptr},
+      {kKindGalvanometer, &U::resistanceEdit, nullptr},
+      {kKindDualVoltmeter, &U::resistanceEdit, nullptr},
+      {kKindRheostat, &U::contactEdit, nullptr},
+      {kKindBell, &U::ratedVoltageEdit, nullptr},
+      {kKindGalvanometer, &U::ratedCurrentEdit, nullptr},
+      {kKindMotor, &U::ratedCurrentEdit, nullptr},
+      {kKindTestStand, &U::ratedCurrentEdit, [](Component& p) { p.paramsHidden = 0; }},
+      {kKindTestStand, &U::ratedVoltageEdit, [](Component& p) { p.paramsHidden = 0; }},
+  };
+  const Text entries[] = {"", "   ", "abc", "-3", "--3", "1e999", "NaN", "inf", "0x10", "1,5", "3V", "１.２.３"};
+  for (const Case& c : cases) {
+    S().ExperimentComponents.clear();
+    S().ExperimentWires.clear();
+    S().PartCounters.assign(17, 0);
+    Component& part = Place(c.kind, 50, 50);
+    if (c.prepare) c.prepare(part);
+    const Component before = part;
+    ResetDialogs();
+    const std::vector<AfterOk> seen = Edit(1, G().*c.edit, std::vector<Text>(std::begin(entries), std::end(entries)));
+    ASSERT_EQ(seen.size(), std::size(entries)) << S().ParameterEditMode;
+    for (size_t i = 0; i < seen.size(); ++i) {
+      EXPECT_TRUE(seen[i].open) << S().ParameterEditMode << " " << entries[i];
+      EXPECT_EQ(seen[i].input, "") << S().ParameterEditMode << " " << entries[i];
+      EXPECT_TRUE(seen[i].inputFocused) << S().ParameterEditMode << " " << entries[i];
+    }
+    for (const DialogRecord& m : Messages()) EXPECT_EQ(m.title, "提示") << S().ParameterEditMode << " " << m.text;
+    const Component& after = P(1);
+    EXPECT_EQ(after.name, before.name);
+    EXPECT_EQ(after.state, before.state) << S().ParameterEditMode;
+    EXPECT_EQ(after.state2, before.state2) << S().ParameterEditMode;
+    for (double Component::*f : {&Component::voltage, &Component::resistance, &Component::ratedCurrent,
+                                 &Component::ratedVoltage, &Component::extraValue})
+      EXPECT_DOUBLE_EQ(after.*f, before.*f) << S().ParameterEditMode;
+  }
 }
 
 TEST_F(ParameterDialogTest, CancelChangesNothing) {
