@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/frontend.h"
 #include "platform/units.h"
+#include "platform/wx/label_lines.h"
 
 namespace {
 
@@ -34,6 +35,19 @@ wxString W(const Text& t) {
 Text T(const wxString& s) {
   std::string u = std::string(s.utf8_str());
   return Utf8ToCp936(u);
+}
+
+// The windows' layouts are measured for 9-point dialog text, a 12-pixel line (two lines fill the
+// parts box's 24-pixel title label); GTK's own 10-point Sans needs 17 pixels a line. Every
+// window's controls therefore use 宋体 at 9 points (12 pixels at 96 dpi), in its installed
+// look-alike, the face the canvas uses for 宋体 (platform/fonts.cpp). Menus keep GTK's font.
+const wxFont& ControlFont() {
+  static const wxFont font = [] {
+    wxFont f(wxFontInfo().FaceName("AR PL UMing CN"));
+    f.SetPixelSize(wxSize(0, 12));
+    return f;
+  }();
+  return font;
 }
 
 wxColour Colour(int bgr) { return wxColour(bgr & 255, (bgr >> 8) & 255, (bgr >> 16) & 255); }
@@ -329,10 +343,12 @@ class PaintedUnit : public wxWindow {
       }
       default: {  // labels
         if (e && e->picture.IsOk()) dc.DrawBitmap(e->picture, 0, 0, true);
+        // Lines one font height apart, wrapped at the label's width.
         int y = 0;
-        wxArrayString lines = wxSplit(caption, '\n', 0);
-        for (const wxString& line : lines) {
-          dc.DrawText(line, 0, y);
+        auto measure = [&dc](const std::string& s) { return dc.GetTextExtent(wxString::FromUTF8(s)).x; };
+        for (const std::string& line : label_lines::Break(std::string(caption.utf8_str()), size.x, measure)) {
+          if (y >= size.y) break;
+          dc.DrawText(wxString::FromUTF8(line), 0, y);
           y += dc.GetCharHeight();
         }
         break;
@@ -757,6 +773,7 @@ void OnWindowCreated(int window) {
     e.top = new UnitFrame(window, wxDEFAULT_FRAME_STYLE);
   }
   wxPanel* client = new wxPanel(e.top, wxID_ANY);
+  client->SetFont(ControlFont());  // the controls inherit it
   e.widget = client;
   f.unitOf[client] = window;
   BindMouse(client, window);

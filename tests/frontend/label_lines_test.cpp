@@ -1,0 +1,42 @@
+// Label captions broken into lines the way the screen draws them.
+#include <gtest/gtest.h>
+
+#include "platform/wx/label_lines.h"
+
+namespace {
+
+// Chinese characters 12 pixels wide, every other character 6: the 9-point dialog font.
+int Measure(const std::string& s) {
+  int w = 0;
+  for (size_t i = 0; i < s.size(); i += label_lines::CharLength(static_cast<unsigned char>(s[i])))
+    w += static_cast<unsigned char>(s[i]) < 0x80 ? 6 : 12;
+  return w;
+}
+
+std::string Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+TEST(LabelLines, BreaksAtLineBreaksAndAtTheRightEdge) {
+  struct Case {
+    const char8_t* text;  // UTF-8, as the screen's texts are
+    int width;
+    std::vector<const char8_t*> lines;
+  } cases[] = {
+      {u8"", 75, {u8""}},
+      {u8"\r\n元件箱", 75, {u8"", u8"元件箱"}},              // the parts box title: caption on line 2
+      {u8"a\nb\rc\r\n", 75, {u8"a", u8"b", u8"c", u8""}},
+      {u8"电源正极指向：", 80, {u8"电源正极指向", u8"："}},  // 84 pixels of text in 80
+      {u8"小灯泡：电压超过额定电压时会烧坏", 122, {u8"小灯泡：电压超过额定", u8"电压时会烧坏"}},
+      {u8"set the dial", 50, {u8"set the", u8"dial"}},       // a Latin word moves whole
+      {u8"abcdefghij", 30, {u8"abcde", u8"fghij"}},          // wider than the label: broken anyway
+      {u8"ab   cd", 24, {u8"ab", u8"cd"}},                   // spaces at the wrap are dropped
+      {u8"  ab", 75, {u8"  ab"}},                          // but kept at a line's own start
+      {u8"电阻R1", 33, {u8"电阻R", u8"1"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> expected;
+    for (const char8_t* line : c.lines) expected.push_back(Utf8(line));
+    EXPECT_EQ(label_lines::Break(Utf8(c.text), c.width, Measure), expected) << Utf8(c.text);
+  }
+}
+
+}  // namespace
