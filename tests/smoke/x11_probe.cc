@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
         std::printf("%lu\n", static_cast<unsigned long>(w));
         return 0;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      // Often enough that the smoke test's start-up figure is good to about 10 ms.
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return 1;
   }
