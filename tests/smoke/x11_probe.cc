@@ -6,6 +6,7 @@
 //   x11_probe name <id>                          prints the title (UTF-8)
 //   x11_probe shot <id> <file.png|file.ppm>      exit 0 when the picture is not blank
 //   x11_probe close <id>
+//   x11_probe root                               prints the root window's id (whole-screen shots)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -124,13 +125,17 @@ bool WritePpm(const char* path, int w, int h, const std::vector<unsigned char>& 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) return 2;
+  if (argc < 2 || (argc < 3 && std::string(argv[1]) != "root")) return 2;
   Display* d = XOpenDisplay(nullptr);
   if (!d) {
     std::fprintf(stderr, "no display\n");
     return 2;
   }
   std::string cmd = argv[1];
+  if (cmd == "root") {
+    std::printf("%lu\n", static_cast<unsigned long>(DefaultRootWindow(d)));
+    return 0;
+  }
   if (cmd == "find" && argc >= 4) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(argv[3]));
     while (std::chrono::steady_clock::now() < until) {
