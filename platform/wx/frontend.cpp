@@ -11,6 +11,7 @@
 #include <wx/wx.h>
 #include <wx/display.h>
 #include <wx/mstream.h>
+#include <wx/odcombo.h>
 #include <wx/spinctrl.h>
 
 #include <algorithm>
@@ -506,7 +507,7 @@ void ApplyText(Entry& e) {
   f.settingValue = true;
   if (auto* text = dynamic_cast<wxTextCtrl*>(e.widget)) {
     text->ChangeValue(W(EditText(e.unit)));
-  } else if (auto* combo = dynamic_cast<wxComboBox*>(e.widget)) {
+  } else if (auto* combo = dynamic_cast<wxOwnerDrawnComboBox*>(e.widget)) {
     combo->ChangeValue(W(EditText(e.unit)));
   } else if (auto* spin = dynamic_cast<wxSpinCtrl*>(e.widget)) {
     spin->SetValue(SpinnerValue(e.unit));
@@ -515,7 +516,7 @@ void ApplyText(Entry& e) {
 }
 
 void ApplyItems(Entry& e) {
-  auto* combo = dynamic_cast<wxComboBox*>(e.widget);
+  auto* combo = dynamic_cast<wxOwnerDrawnComboBox*>(e.widget);
   if (!combo) return;
   F().settingValue = true;
   combo->Clear();
@@ -601,7 +602,9 @@ void CreateControls(int window, int parent, wxWindow* container) {
         break;
       }
       case UnitKind::ComboBox: {
-        auto* c = new wxComboBox(container, wxID_ANY, W(EditText(u)), r.GetPosition(), r.GetSize());
+        // The generic combo box keeps to the defined size (the diagram window's is 56 x 20);
+        // GTK's native one needs a wider box than that and showed no text in it.
+        auto* c = new wxOwnerDrawnComboBox(container, wxID_ANY, W(EditText(u)), r.GetPosition(), r.GetSize());
         c->Bind(wxEVT_COMBOBOX, [u, c](wxCommandEvent&) {
           if (!F().settingValue) Deliver([&] { DeliverComboSelection(u, c->GetSelection()); });
         });
