@@ -38,10 +38,11 @@ Text T(const wxString& s) {
   return Utf8ToCp936(u);
 }
 
-// The windows' layouts are measured for 9-point dialog text, a 12-pixel line (two lines fill the
-// parts box's 24-pixel title label); GTK's own 10-point Sans needs 17 pixels a line. Every
-// window's controls therefore use 宋体 at 9 points (12 pixels at 96 dpi), in its installed
-// look-alike, the face the canvas uses for 宋体 (platform/fonts.cpp). Menus keep GTK's font.
+// The windows' layouts are measured for 宋体 9-point dialog text, whose lines are 12 pixels
+// apart (two of them fill the parts box's 24-pixel title label); GTK's own 10-point Sans needs
+// 17 pixels a line. Every window's controls therefore use 宋体's installed look-alike, the face
+// the canvas uses for 宋体 (platform/fonts.cpp), sized so that its lines are 12 pixels apart
+// (the look-alike's em comes out a little under 12 pixels). Menus keep GTK's font.
 const wxFont& ControlFont() {
   static const wxFont font = [] {
     wxFont f(wxFontInfo().FaceName("AR PL UMing CN"));
