@@ -569,8 +569,23 @@ std::vector<int> CreationOrder(int window, int parent) {
     if (k == UnitKind::MenuItem || k == UnitKind::Timer || k == UnitKind::FileDialog) continue;
     (k == UnitKind::Label || k == UnitKind::Shape ? windowless : windowed).push_back(u);
   }
+  // A label lying wholly on a windowed control is a mark drawn on it (the wire button's colour
+  // strip): it goes on top, or it could never be seen. Presses on it still reach the label.
+  auto inside = [](int label, int control) {
+    return UnitLeft(label) >= UnitLeft(control) && UnitTop(label) >= UnitTop(control) &&
+           UnitLeft(label) + UnitWidth(label) <= UnitLeft(control) + UnitWidth(control) &&
+           UnitTop(label) + UnitHeight(label) <= UnitTop(control) + UnitHeight(control);
+  };
+  std::vector<int> marks;
+  std::erase_if(windowless, [&](int u) {
+    bool mark = KindOfUnit(u) == UnitKind::Label &&
+                std::any_of(windowed.begin(), windowed.end(), [&](int w) { return inside(u, w); });
+    if (mark) marks.push_back(u);
+    return mark;
+  });
   std::vector<int> order(windowless.rbegin(), windowless.rend());
   order.insert(order.end(), windowed.rbegin(), windowed.rend());
+  order.insert(order.end(), marks.rbegin(), marks.rend());
   return order;
 }
 
