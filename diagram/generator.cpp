@@ -67,6 +67,64 @@ int NetOf(const NetList& nets, const Text& label) {
   return 0;
 }
 
+// As NetOf, but an end whose net holds nothing besides it counts as free: it joins the part to
+// nothing. Such ends are left when a pass takes away the only other part at them, or by a wire
+// between the two ends of the slider rod (both fold to "◎").
+int WiredNetOf(const NetList& nets, const Text& label) {
+  const int at = NetOf(nets, label);
+  if (at == 0) return 0;
+  for (const Text& other : nets[at - 1].labels)
+    if (other != label) return at;
+  return 0;
+}
+
+// The case of one three-ended part from how its ends share nets (see generator.h, step 3), and
+// what each of its ends becomes: the two-ended label, or empty when the end is dropped.
+ThreeTerminalCase ClassifyThreeTerminalPart(const NetList& nets, const Text& name, Text& newLeft, Text& newMiddle,
+                                            Text& newRight) {
+  const Text plus = name + kPlusMark, minus = name + kMinusMark;
+  const int a = WiredNetOf(nets, name + kMarkLeftEnd);
+  const int b = WiredNetOf(nets, name + kMarkMiddle);
+  const int c = WiredNetOf(nets, name + kMarkRightEnd);
+  ThreeTerminalCase record;
+  record.partName = name;
+  newLeft.clear(), newMiddle.clear(), newRight.clear();
+  if (a && b && c && a != b && b != c && a != c) {
+    record.caseNumber = 0;
+  } else if (a && c && a == c && (!b || b == a)) {
+    record.caseNumber = 1;
+    newLeft = plus, newRight = minus;
+  } else if (a && b && c && a == c) {
+    record.caseNumber = 3;
+    newLeft = plus, newMiddle = minus;
+  } else if (a && b && c && a == b) {
+    record.caseNumber = 2, record.flagA = 1;
+    newLeft = plus, newRight = minus;
+  } else if (a && b && c && b == c) {
+    record.caseNumber = 2, record.flagA = 0;
+    newRight = plus, newLeft = minus;
+  } else if (!b && (a || c)) {
+    record.caseNumber = 4, record.flagA = a ? 1 : 0;
+    if (a) newLeft = plus, newRight = minus;
+    else newRight = plus;
+  } else if (b && (a || c)) {
+    record.caseNumber = a ? (a == b ? 6 : 5) : (c == b ? 6 : 5);
+    record.flagB = a ? 1 : 0;
+    newMiddle = plus;
+    (a ? newLeft : newRight) = minus;
+  } else {
+    record.caseNumber = 5, record.flagB = 0;
+    newMiddle = plus;
+  }
+  return record;
+}
+
+void FoldThreeTerminalPart(NetList& nets, const Text& name, const Text& newLeft, const Text& newMiddle,
+                           const Text& newRight) {
+  for (Net& net : nets)
+    ReplaceNetLabels(net, name + kMarkLeftEnd, newLeft, name + kMarkMiddle, newMiddle, name + kMarkRightEnd, newRight);
+}
+
 // Step 3 of the reduction (see generator.h): the case of each three-ended part, and the
 // two-ended labels of every part that is not case 0.
 std::vector<ThreeTerminalCase> ClassifyThreeTerminalParts(NetList& nets) {
@@ -74,46 +132,36 @@ std::vector<ThreeTerminalCase> ClassifyThreeTerminalParts(NetList& nets) {
   ListThreeTerminalParts(nets, names);
   std::vector<ThreeTerminalCase> cases;
   for (const Text& name : names) {
-    const Text left = name + kMarkLeftEnd, middle = name + kMarkMiddle, right = name + kMarkRightEnd;
-    const Text plus = name + kPlusMark, minus = name + kMinusMark;
-    const int a = NetOf(nets, left), b = NetOf(nets, middle), c = NetOf(nets, right);
-    ThreeTerminalCase record;
-    record.partName = name;
-    Text newLeft, newMiddle, newRight;  // what each end becomes; empty: dropped
-    if (a && b && c && a != b && b != c && a != c) {
-      record.caseNumber = 0;
-      cases.push_back(record);
-      continue;
-    }
-    if (a && c && a == c && (!b || b == a)) {
-      record.caseNumber = 1;
-      newLeft = plus, newRight = minus;
-    } else if (a && b && c && a == c) {
-      record.caseNumber = 3;
-      newLeft = plus, newMiddle = minus;
-    } else if (a && b && c && a == b) {
-      record.caseNumber = 2, record.flagA = 1;
-      newLeft = plus, newRight = minus;
-    } else if (a && b && c && b == c) {
-      record.caseNumber = 2, record.flagA = 0;
-      newRight = plus, newLeft = minus;
-    } else if (!b && (a || c)) {
-      record.caseNumber = 4, record.flagA = a ? 1 : 0;
-      if (a) newLeft = plus, newRight = minus;
-      else newRight = plus;
-    } else if (b && (a || c)) {
-      record.caseNumber = a ? (a == b ? 6 : 5) : (c == b ? 6 : 5);
-      record.flagB = a ? 1 : 0;
-      newMiddle = plus;
-      (a ? newLeft : newRight) = minus;
-    } else {
-      record.caseNumber = 5, record.flagB = 0;
-      newMiddle = plus;
-    }
-    cases.push_back(record);
-    for (Net& net : nets) ReplaceNetLabels(net, left, newLeft, middle, newMiddle, right, newRight);
+    Text newLeft, newMiddle, newRight;
+    cases.push_back(ClassifyThreeTerminalPart(nets, name, newLeft, newMiddle, newRight));
+    if (cases.back().caseNumber != 0) FoldThreeTerminalPart(nets, name, newLeft, newMiddle, newRight);
   }
   return cases;
+}
+
+// The loop's pass for the parts step 3 left three-ended: once a pass has taken away what was
+// wired at one of their ends, the part is classified again as step 3 would, and folded to two
+// ends in both the working nets and the piece nets (so floating-piece marks find its new
+// labels). Its case record is updated; three-ended pseudo parts have none and stay as they
+// are. 1 when it folded a part.
+int ReclassifyThreeTerminalParts(NetList& nets, NetList& pieceNets, std::vector<ThreeTerminalCase>& cases) {
+  TextList names;
+  ListThreeTerminalParts(nets, names);
+  int result = 0;
+  for (const Text& name : names) {
+    auto record = std::find_if(cases.begin(), cases.end(),
+                               [&name](const ThreeTerminalCase& c) { return c.partName == name; });
+    if (record == cases.end() || record->caseNumber != 0) continue;
+    Text newLeft, newMiddle, newRight;
+    const ThreeTerminalCase now = ClassifyThreeTerminalPart(nets, name, newLeft, newMiddle, newRight);
+    if (now.caseNumber == 0) continue;
+    *record = now;
+    FoldThreeTerminalPart(nets, name, newLeft, newMiddle, newRight);
+    FoldThreeTerminalPart(pieceNets, name, newLeft, newMiddle, newRight);
+    result = 1;
+  }
+  if (result) DropEmptyNets(nets);
+  return result;
 }
 
 // Keeps the nets that the source reaches through parts (in their order); false when the
@@ -255,6 +303,7 @@ DiagramReduction ReduceForDiagram(const ComponentList& parts, const WireList& wi
   int counter = 1;
   for (;;) {
     int changed = 0;
+    if (ReclassifyThreeTerminalParts(nets, r.pieceNets, r.cases)) changed = 1;
     if (MarkShortedParts(nets, r.pseudoParts, counter)) changed = 1;
     if (MergeSeriesChains(nets, kModeDiagram, 0, r.parts, r.pseudoParts, counter)) changed = 1;
     if (MergeParallelGroups(nets, kModeDiagram, 0, r.parts, r.pseudoParts, counter)) changed = 1;

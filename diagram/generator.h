@@ -19,18 +19,24 @@
 //       case 5  one outer end free, ◎ and the other wired apart: "∧" = ◎, "∨" = the wired outer
 //               end; flagB 1 when that is ○; also a part wired at ◎ alone
 //       case 6  one outer end free, ◎ and the other in one net (shorted): as case 5
-//     These are the end arrangements the symbol pictures of each case show.
+//     These are the end arrangements the symbol pictures of each case show. An end counts as
+//     free when it is in no net or alone in its net (a wire from one end of the slider rod to
+//     the other leaves "◎" alone): such an end joins the part to nothing.
 //  4. Only the nets that the source "电源1" reaches through parts are kept; when they hold no
 //     label of another part the generator refuses (no part connected).
 //  5. The source's labels become "拟电源1∧" / "拟电源1∨" (record 1, kind "*"), and a switch
 //     wired alone to a pole (its pole net holds just the two labels, its other end is wired) is
 //     folded into the source's row: at "∧" entered from its far end, at "∨" from its pole end.
 //  6. The loop, in the order of the analysis's reduction loop, each pass in diagram mode:
-//     shorted parts ("@", a two-ended element whose both ends share a net; it keeps only its
-//     "∧" end in the nets and so hangs there), series chains, parallel groups, the single and
-//     then the pair three-terminal rule tables (every cycle), the bridge only in a cycle that
-//     changed nothing so far, and dangling parts (recorded as floating pieces) only when the
-//     bridge changed nothing either. A cycle that changed nothing ends the loop.
+//     first the parts step 3 left three-ended are classified again as step 3 does (a pass
+//     that took away the only part at one of their ends leaves that end alone, so free), and
+//     each that is no longer case 0 gets its new case and is folded to two ends in the working
+//     nets and in the piece nets; then shorted parts ("@", a two-ended element whose both ends
+//     share a net; it keeps only its "∧" end in the nets and so hangs there), series chains,
+//     parallel groups, the single and then the pair three-terminal rule tables (every cycle),
+//     the bridge only in a cycle that changed nothing so far, and dangling parts (recorded as
+//     floating pieces) only when the bridge changed nothing either. A cycle that changed nothing ends the loop. Three-ended
+//     pseudo parts of the pair table keep their three ends: they have no case record.
 //  7. More than two non-empty nets left: refusal (too complex to draw).
 //
 // The drawing (cells of 96 by 56 pixels): the element between the poles is the first other
@@ -65,11 +71,13 @@ enum class DiagramOutcome { Drawable, NoPartAtSource, TooComplex };
 struct DiagramReduction {
   DiagramOutcome outcome = DiagramOutcome::NoPartAtSource;
   ComponentList parts;                  // the copy of the part records
-  NetList pieceNets;                    // nets after steps 1 to 4: real labels, where pieces hang
+  NetList pieceNets;                    // nets after steps 1 to 4 (and the loop's re-folded
+                                        // parts): real labels, where pieces hang
   NetList nets;                         // the non-empty nets the loop left
   PseudoPartList pseudoParts;           // record 1 is "拟电源1"
   DanglingPieceList pieces;             // floating pieces in the order they dropped out
-  std::vector<ThreeTerminalCase> cases;  // one per rheostat and double-throw switch in the nets
+  std::vector<ThreeTerminalCase> cases;  // one per rheostat and double-throw switch in the nets,
+                                         // as last classified
 };
 
 // Steps 1 to 7 on copies of the given lists.

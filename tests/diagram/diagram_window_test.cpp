@@ -10,6 +10,7 @@
 #include "diagram/diagram_window.h"
 #include "diagram/generator.h"
 #include "diagram_fixture.h"
+#include "mesh_circuit.h"
 #include "model/builder.h"
 #include "platform/dialogs.h"
 #include "platform/units.h"
@@ -148,6 +149,26 @@ TEST_F(DiagramWindow, ParallelBridgeAndRheostatCircuits) {
   WriteBmp(canvas, "diagram_potentiometer.bmp");
   EXPECT_EQ(State().DiagramWindowOpen, 1);
   EXPECT_GT(CountColour(0, 0, canvas.width, canvas.height, 0), 200);
+  RunAsEvent([] { CloseWindow(SimplifiedDiagramWindow().window); });
+
+  // Wired at all three ends, but the slider only to a bell that hangs: once the bell drops
+  // out the rheostat is a whole winding in series with the lamp, its slider free.
+  ResetProgramState();
+  Place(kKindPowerSource);
+  Place(kKindRheostat);
+  Place(kKindLamp);
+  Place(kKindBell);
+  Connect("电源1∧", "变阻器1左∧");
+  Connect("变阻器1右∨", "电灯1∧");
+  Connect("电灯1∨", "电源1∨");
+  Connect("变阻器1右∧", "电铃1∧");
+  Open();
+  Probe();
+  WriteBmp(canvas, "diagram_rheostat_hanging_slider.bmp");
+  EXPECT_EQ(State().DiagramWindowOpen, 1);
+  EXPECT_EQ(SymbolAt(61, 46, 8), 36);
+  EXPECT_EQ(SymbolAt(157, 46, 8), 32);
+  EXPECT_EQ(SymbolAt(71, 220, 8), 33);  // the bell as floating piece 1
 }
 
 TEST_F(DiagramWindow, FloatingPiecesAndTheSourceAlone) {
@@ -276,13 +297,8 @@ TEST_F(DiagramWindow, RefusalsShowTheirMessageAndCloseTheWindow) {
   Connect("电灯1∨", "电源1∨");
   Open();
   EXPECT_EQ(State().DiagramWindowOpen, 1);
-  Place(kKindRheostat);
-  Place(kKindBell);
   State().ExperimentWires.clear();
-  Connect("电源1∧", "变阻器1左∧");
-  Connect("变阻器1右∨", "电源1∨");
-  Connect("变阻器1右∧", "电灯1∧");
-  Connect("电灯1∨", "电铃1∧");  // a lamp and a bell ending in nothing: the slider's net is left alone
+  testbuild::BuildUnreducibleMesh();
   RunAsEvent([this] { DeliverClick(W().refreshButton); });
   EXPECT_EQ(DialogLog().back().text, kTooComplexText);
   EXPECT_EQ(DialogLog().back().title, "提示");

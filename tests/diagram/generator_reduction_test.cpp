@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "diagram/generator.h"
+#include "mesh_circuit.h"
 #include "model/builder.h"
 
 namespace {
@@ -138,6 +139,137 @@ TEST_F(GeneratorReduction, PotentiometerGoesThroughTheSingleRuleTable) {
   EXPECT_EQ(group.orientation.size(), 1u);  // a record of the single table
 }
 
+TEST_F(GeneratorReduction, RheostatWhoseEndIsLeftAloneIsClassifiedAgain) {
+  // Wired on all three ends, so three-ended at first; the bell at the slider hangs by one end.
+  Place(kKindPowerSource);
+  Place(kKindRheostat);
+  Place(kKindLamp);
+  Place(kKindBell);
+  Connect("电源1∧", "变阻器1左∧");
+  Connect("变阻器1右∨", "电灯1∧");
+  Connect("电灯1∨", "电源1∨");
+  Connect("变阻器1右∧", "电铃1∧");
+  const DiagramReduction r = Reduce();
+  ASSERT_EQ(r.outcome, DiagramOutcome::Drawable);
+  // Once the bell is gone the slider joins nothing: both outer ends in the circuit, case 4.
+  ASSERT_EQ(r.cases.size(), 1u);
+  EXPECT_EQ(r.cases[0].caseNumber, 4);
+  EXPECT_EQ(r.cases[0].flagA, 1);
+  EXPECT_EQ(r.cases[0].flagB, 0);
+  const PseudoPart& chain = RecordOf(r, MainLabel(r));
+  EXPECT_EQ(chain.kindMark, "-");
+  EXPECT_EQ(chain.members, (TextList{"变阻器1∧", "电灯1∧"}));
+  ASSERT_EQ(r.pieces.size(), 1u);
+  EXPECT_EQ(r.pieces[0].label, "电铃1∧");
+  // The piece nets speak of the folded ends too, so marks find the part's new labels.
+  EXPECT_EQ(Labels(r.pieceNets), Labels({{"电源1∧", "变阻器1∧"}, {"变阻器1∨", "电灯1∧"}, {"电灯1∨", "电源1∨"}, {"电铃1∧"}}));
+}
+
+TEST_F(GeneratorReduction, ThreeEndedPartsLeftHangingAreDrawn) {
+  struct Case {
+    const char* what;
+    const char* threeEnded;  // kind placed as part 1 of its kind
+    std::vector<std::pair<const char*, const char*>> wires;
+    int caseNumber, flagA, flagB;
+    size_t pieces;
+  };
+  const Case cases[] = {
+      {"double-throw switch, the unused throw to a bell",
+       kKindDoubleThrow,
+       {{"电源1∧", "双掷开关1左∨"}, {"双掷开关1左∧", "电灯1∧"}, {"双掷开关1右∨", "电铃1∧"}},
+       5, 0, 1, 1},
+      {"slider to a lamp shorted by a wire",
+       kKindRheostat,
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电灯1∧"}, {"变阻器1右∧", "电灯2∧"}, {"电灯2∧", "电灯2∨"}},
+       4, 1, 0, 1},
+      {"slider to a hanging bell and resistor",
+       kKindRheostat,
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电灯1∧"}, {"变阻器1右∧", "电铃1∧"}, {"电铃1∨", "电阻1∧"}},
+       4, 1, 0, 1},
+      {"left end to a bell, slider and right end in the circuit",
+       kKindRheostat,
+       {{"电源1∧", "变阻器1右∧"}, {"变阻器1右∨", "电灯1∧"}, {"变阻器1左∧", "电铃1∧"}},
+       5, 0, 0, 1},
+      {"the slider rod's two ends wired to each other only",
+       kKindRheostat,
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电灯1∧"}, {"变阻器1左∨", "变阻器1右∧"}},
+       4, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ResetProgramState();
+    Place(kKindPowerSource);
+    Place(c.threeEnded);
+    Place(kKindLamp);
+    Place(kKindLamp);
+    Place(kKindBell);
+    Place(kKindResistor);
+    for (const auto& [a, b] : c.wires) Connect(a, b);
+    Connect("电灯1∨", "电源1∨");
+    const DiagramReduction r = Reduce();
+    ASSERT_EQ(r.outcome, DiagramOutcome::Drawable) << c.what;
+    ASSERT_EQ(r.cases.size(), 1u) << c.what;
+    EXPECT_EQ(r.cases[0].caseNumber, c.caseNumber) << c.what;
+    EXPECT_EQ(r.cases[0].flagA, c.flagA) << c.what;
+    EXPECT_EQ(r.cases[0].flagB, c.flagB) << c.what;
+    EXPECT_EQ(r.pieces.size(), c.pieces) << c.what;
+    // In series with the lamp between the poles.
+    const PseudoPart& chain = RecordOf(r, MainLabel(r));
+    EXPECT_EQ(chain.kindMark, "-") << c.what;
+    EXPECT_EQ(chain.members.size(), 2u) << c.what;
+  }
+}
+
+TEST_F(GeneratorReduction, CircuitsFromTheClassroomReduceToOneElement) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> kinds;  // besides the source
+    std::vector<std::pair<const char*, const char*>> wires;
+  };
+  const Case cases[] = {
+      {"potential divider with a switch, an ammeter and the lamp",
+       {kKindSwitch, kKindRheostat, kKindDualAmmeter, kKindLamp},
+       {{"电源1∧", "开关1∧"}, {"开关1∨", "变阻器1左∧"}, {"变阻器1右∨", "电源1∨"}, {"变阻器1右∧", "理想电流表1∧"},
+        {"理想电流表1∨", "电灯1∧"}, {"电灯1∨", "电源1∨"}}},
+      {"potential divider, the lamp across the left half and a voltmeter across the lamp",
+       {kKindRheostat, kKindLamp, kKindDualVoltmeter},
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电源1∨"}, {"变阻器1右∧", "电灯1∧"}, {"电灯1∨", "电源1∧"},
+        {"理想电压表1∧", "电灯1∧"}, {"理想电压表1∨", "电灯1∨"}}},
+      {"two rheostats in series by their sliders",
+       {kKindRheostat, kKindRheostat, kKindLamp},
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∧", "变阻器2左∧"}, {"变阻器2右∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}}},
+      {"two rheostats in series, whole windings",
+       {kKindRheostat, kKindRheostat, kKindLamp},
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "变阻器2左∧"}, {"变阻器2右∨", "电灯1∧"}, {"电灯1∨", "电源1∨"}}},
+      {"a divider feeding a divider",
+       {kKindRheostat, kKindRheostat, kKindLamp},
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电源1∨"}, {"变阻器1右∧", "变阻器2左∧"}, {"变阻器2右∨", "电源1∨"},
+        {"变阻器2右∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}}},
+      {"double-throw switch choosing between two lamps",
+       {kKindDoubleThrow, kKindLamp, kKindLamp},
+       {{"电源1∧", "双掷开关1左∨"}, {"双掷开关1左∧", "电灯1∧"}, {"双掷开关1右∨", "电灯2∧"}, {"电灯1∨", "电源1∨"},
+        {"电灯2∨", "电源1∨"}}},
+      {"an ammeter in each branch and one in the main line",
+       {kKindDualAmmeter, kKindDualAmmeter, kKindDualAmmeter, kKindLamp, kKindLamp},
+       {{"电源1∧", "理想电流表3∧"}, {"理想电流表3∨", "理想电流表1∧"}, {"理想电流表3∨", "理想电流表2∧"},
+        {"理想电流表1∨", "电灯1∧"}, {"电灯1∨", "电源1∨"}, {"理想电流表2∨", "电灯2∧"}, {"电灯2∨", "电源1∨"}}},
+      {"two lamps in series, a voltmeter across one",
+       {kKindDualAmmeter, kKindDualVoltmeter, kKindLamp, kKindLamp},
+       {{"电源1∧", "理想电流表1∧"}, {"理想电流表1∨", "电灯1∧"}, {"电灯1∨", "电灯2∧"}, {"电灯2∨", "电源1∨"},
+        {"理想电压表1∧", "电灯1∧"}, {"理想电压表1∨", "电灯1∨"}}},
+  };
+  for (const Case& c : cases) {
+    ResetProgramState();
+    Place(kKindPowerSource);
+    for (const char* kind : c.kinds) Place(kind);
+    for (const auto& [a, b] : c.wires) Connect(a, b);
+    const DiagramReduction r = Reduce();
+    ASSERT_EQ(r.outcome, DiagramOutcome::Drawable) << c.what;
+    EXPECT_EQ(r.nets.size(), 2u) << c.what;
+    EXPECT_TRUE(r.pieces.empty()) << c.what;
+    EXPECT_FALSE(MainLabel(r).empty()) << c.what;
+  }
+}
+
 TEST_F(GeneratorReduction, SwitchAtThePositivePoleIsFoldedIntoTheSourceRow) {
   Place(kKindPowerSource);
   Place(kKindSwitch);
@@ -231,24 +363,8 @@ TEST_F(GeneratorReduction, PartsNotReachedFromTheSourceAreLeftOut) {
 }
 
 TEST_F(GeneratorReduction, RefusesWhenMoreThanTwoNetsAreLeft) {
-  // Five nodes, every pair but the poles joined by a resistor: nothing merges.
   Place(kKindPowerSource);
-  const char* nodes[] = {"电源1∧", "C", "D", "E", "电源1∨"};
-  const std::pair<int, int> edges[] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 3}, {1, 3}, {1, 4}, {2, 4}, {3, 4}};
-  // Inner nodes are tied together by the resistors' own ends.
-  std::vector<TextList> nodeEnds(5);
-  int n = 0;
-  for (const auto& [a, b] : edges) {
-    Place(kKindResistor);
-    const Text name = Text("电阻") + std::to_string(++n);
-    nodeEnds[a].push_back(name + "∧");
-    nodeEnds[b].push_back(name + "∨");
-  }
-  for (int k = 0; k < 5; ++k) {
-    Text first = (k == 0 || k == 4) ? Text(nodes[k]) : nodeEnds[k][0];
-    for (const Text& end : nodeEnds[k])
-      if (end != first) Connect(first, end);
-  }
+  testbuild::BuildUnreducibleMesh();
   const DiagramReduction r = Reduce();
   EXPECT_EQ(r.outcome, DiagramOutcome::TooComplex);
   EXPECT_GT(r.nets.size(), 2u);
