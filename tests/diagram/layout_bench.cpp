@@ -1,5 +1,7 @@
 #include "layout_bench.h"
 
+#include <cstdio>
+
 #include "platform/numbers.h"
 
 LayoutBench::LayoutBench() {
@@ -98,4 +100,52 @@ void PrintTo(const LayoutStep& s, std::ostream* out) {
            << "; \"" << Cp936ToUtf8(s.orientation) << "\"; " << s.thirdSide << ")";
       break;
   }
+}
+
+LayoutElement MakeLayoutElement(const Text& kind, const std::vector<Text>& endMarks, const std::vector<double>& us,
+                                const std::vector<double>& vs, const TextList& orientation, double U, double V) {
+  LayoutElement element;
+  element.records.clear();
+  TextList members;
+  for (size_t k = 1; k <= endMarks.size(); ++k) members.push_back(MemberName(static_cast<int>(k)) + endMarks[k - 1]);
+  element.Add(kind, members, U, V, orientation);
+  for (size_t k = 1; k <= endMarks.size(); ++k) element.Add("？", {}, us[k - 1], vs[k - 1]);
+  return element;
+}
+
+std::vector<LayoutStep> RecordLayout(const LayoutElement& element, const Text& endMark, int x, int y, double W,
+                                     double H, int thirdSide, const Text& orientation) {
+  LayoutElement copy = element;
+  return copy.Record(element.records[0].name + endMark, x, y, W, H, thirdSide, orientation);
+}
+
+Text StepText(const LayoutStep& s) {
+  switch (s.kind) {
+    case LayoutStepKind::kPenWidth: return "pen " + std::to_string(s.a);
+    case LayoutStepKind::kHLine: return "HL " + std::to_string(s.a) + " " + std::to_string(s.b) + " " + std::to_string(s.c);
+    case LayoutStepKind::kVLine: return "VL " + std::to_string(s.a) + " " + std::to_string(s.b) + " " + std::to_string(s.c);
+    case LayoutStepKind::kDot: return "Dot " + std::to_string(s.a) + " " + std::to_string(s.b);
+    case LayoutStepKind::kDraw: {
+      Text text = "Draw " + s.label + " " + std::to_string(s.a) + " " + std::to_string(s.b) + " ";
+      char size[64];
+      std::snprintf(size, sizeof size, "%gx%g", s.width, s.height);
+      text += size;
+      if (!s.orientation.empty()) text += " " + s.orientation;
+      if (s.thirdSide != 0) text += " side" + std::to_string(s.thirdSide);
+      return text;
+    }
+  }
+  return "?";
+}
+
+std::vector<Text> StepTexts(const std::vector<LayoutStep>& steps) {
+  std::vector<Text> texts;
+  for (const LayoutStep& s : steps) texts.push_back(StepText(s));
+  return texts;
+}
+
+std::string StepListing(const std::vector<Text>& steps) {
+  std::string listing;
+  for (const Text& step : steps) listing += "  " + Cp936ToUtf8(step) + "\n";
+  return listing;
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "diagram/layout_recorder.h"
+#include "diagram/layout_bench.h"
 #include "diagram/renderer.h"
 
 namespace {

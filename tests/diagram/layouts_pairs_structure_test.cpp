@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
-#include "diagram/layout_recorder.h"
+#include "diagram/layout_bench.h"
+#include "diagram/layout_closing.h"
 #include "diagram/renderer.h"
 #include "platform/numbers.h"
 
@@ -332,99 +332,17 @@ TEST(PairLayoutTables, ShortRecordsDrawTheMembersTheyHave) {
 
 // --- closing pictures ---------------------------------------------------------------------
 
-struct Point {
-  int x;
-  int y;
-};
-
-bool Near(Point p, Point q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; }
-
-bool OnLine(Point p, const LayoutStep& s) {
-  if (s.kind == LayoutStepKind::kHLine)
-    return std::abs(p.y - s.c) <= 1 && p.x >= std::min(s.a, s.b) - 1 && p.x <= std::max(s.a, s.b) + 1;
-  return std::abs(p.x - s.a) <= 1 && p.y >= std::min(s.b, s.c) - 1 && p.y <= std::max(s.b, s.c) + 1;
-}
-
-std::vector<Point> EndsOfLine(const LayoutStep& s) {
-  if (s.kind == LayoutStepKind::kHLine) return {{s.a, s.c}, {s.b, s.c}};
-  return {{s.a, s.b}, {s.a, s.c}};
-}
-
-// Where a drawn member meets wires: its two ends at the middle height of its box, and for a
-// three-ended member the middle of the top or bottom edge.
-std::vector<Point> EndsOfMember(const LayoutStep& s) {
-  int mid = ToInt(s.b + s.height / 2);
-  std::vector<Point> ends = {{s.a, mid}, {ToInt(s.a + s.width), mid}};
-  if (!s.orientation.empty())
-    ends.push_back({ToInt(s.a + s.width / 2), s.thirdSide == 0 ? s.b : ToInt(s.b + s.height)});
-  return ends;
-}
-
 // What does not meet anything in a drawing of the element at (x, y), W by H: a line end that
 // meets no member end, element end or other line; a member end that meets no line or other
 // member; an element end that meets nothing; a wire through a member's box; a dot on fewer
 // than two strokes or ends.
 std::vector<std::string> LooseEnds(const std::vector<LayoutStep>& steps, int x, int y, double W, double H,
                                    bool threeEnded, int thirdSide) {
-  std::vector<const LayoutStep*> lines;
-  std::vector<std::vector<Point>> members;
-  std::vector<Point> dots;
-  for (const LayoutStep& s : steps) {
-    if (s.kind == LayoutStepKind::kHLine || s.kind == LayoutStepKind::kVLine) lines.push_back(&s);
-    if (s.kind == LayoutStepKind::kDraw) members.push_back(EndsOfMember(s));
-    if (s.kind == LayoutStepKind::kDot) dots.push_back({s.a, s.b});
-  }
-  std::vector<Point> elementEnds = {{x, ToInt(y + H / 2)}, {ToInt(x + W), ToInt(y + H / 2)}};
-  if (threeEnded) elementEnds.push_back({ToInt(x + W / 2), thirdSide == 0 ? y : ToInt(y + H)});
-
-  auto onAnyLine = [&](Point p, const LayoutStep* except) {
-    for (const LayoutStep* l : lines)
-      if (l != except && OnLine(p, *l)) return true;
-    return false;
-  };
-  auto nearMember = [&](Point p, size_t except) {
-    for (size_t m = 0; m < members.size(); ++m)
-      if (m != except)
-        for (Point q : members[m])
-          if (Near(p, q)) return true;
-    return false;
-  };
-  auto nearElementEnd = [&](Point p) {
-    for (Point q : elementEnds)
-      if (Near(p, q)) return true;
-    return false;
-  };
-
-  std::vector<std::string> loose;
-  auto at = [](Point p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; };
-  for (const LayoutStep* l : lines)
-    for (Point p : EndsOfLine(*l))
-      if (!onAnyLine(p, l) && !nearMember(p, members.size()) && !nearElementEnd(p))
-        loose.push_back("line end " + at(p) + " of " + Cp936ToUtf8(StepText(*l)));
-  for (size_t m = 0; m < members.size(); ++m)
-    for (Point p : members[m])
-      if (!onAnyLine(p, nullptr) && !nearMember(p, m) && !nearElementEnd(p))
-        loose.push_back("member end " + at(p));
-  for (Point p : elementEnds)
-    if (!onAnyLine(p, nullptr) && !nearMember(p, members.size())) loose.push_back("element end " + at(p));
-  // No wire runs through a member's box (2 pixels inside its edges).
-  for (const LayoutStep* l : lines)
-    for (const LayoutStep& d : steps) {
-      if (d.kind != LayoutStepKind::kDraw) continue;
-      int left = d.a + 2, right = ToInt(d.a + d.width) - 2, top = d.b + 2, bottom = ToInt(d.b + d.height) - 2;
-      bool through = l->kind == LayoutStepKind::kHLine
-                         ? l->c > top && l->c < bottom && std::max(l->a, l->b) > left && std::min(l->a, l->b) < right
-                         : l->a > left && l->a < right && std::max(l->b, l->c) > top && std::min(l->b, l->c) < bottom;
-      if (through) loose.push_back(Cp936ToUtf8(StepText(*l)) + " runs through " + Cp936ToUtf8(StepText(d)));
-    }
-  for (Point p : dots) {
-    int meets = 0;
-    for (const LayoutStep* l : lines) meets += OnLine(p, *l) ? 1 : 0;
-    for (const auto& ends : members)
-      for (Point q : ends) meets += Near(p, q) ? 1 : 0;
-    if (meets < 2) loose.push_back("dot " + at(p));
-  }
-  return loose;
+  ClosingRules rules;
+  rules.thirdEnd = threeEnded;
+  rules.thirdSide = thirdSide;
+  rules.wiresClearOfMembers = true;
+  return FindLooseEnds(steps, x, y, W, H, rules);
 }
 
 // The picture of every branch closes in a box as large as its rows and columns. That box is
@@ -438,35 +356,21 @@ void ExpectClosing(const KindCase& kind, const std::vector<double>& us, const st
   std::vector<Branch> branches = BranchesOf(kind);
   LayoutElement big = ElementOf(kind, us, vs, 20.0, 20.0);
   int right = 0, bottom = 0;
-  for (const LayoutStep& s :
-       RecordLayout(big, branches[0].end, x, y, 20.0 * cw, 20.0 * ch, branches[0].thirdSide, branches[0].orientation))
-    if (s.kind == LayoutStepKind::kDraw) {
-      right = std::max(right, ToInt(s.a + s.width) - x);
-      bottom = std::max(bottom, ToInt(s.b + s.height) - y);
+  MembersExtent(
+      RecordLayout(big, branches[0].end, x, y, 20.0 * cw, 20.0 * ch, branches[0].thirdSide, branches[0].orientation),
+      x, y, right, bottom);
+  ExpectSomeBoxCloses({right + cw / 4, right + cw / 2}, {bottom + 0.0, bottom + ch / 8}, cw, ch, [&](double W, double H) {
+    LayoutElement element = ElementOf(kind, us, vs, W / cw, H / ch);
+    std::vector<std::string> failures;
+    for (const Branch& branch : branches) {
+      std::vector<LayoutStep> steps = RecordLayout(element, branch.end, x, y, W, H, branch.thirdSide, branch.orientation);
+      for (const std::string& f :
+           LooseEnds(steps, x, y, W, H, kind.rule == MemberRule::kJunction || kind.rule == MemberRule::kThreeEndedPair,
+                     branch.thirdSide))
+        failures.push_back(BranchName(branch) + ": " + f);
     }
-  std::vector<std::string> firstFailure;
-  for (double marginX : {cw / 4, cw / 2})
-    for (double marginY : {0.0, ch / 8}) {
-      double W = right + marginX, H = bottom + marginY;
-      LayoutElement element = ElementOf(kind, us, vs, W / cw, H / ch);
-      std::vector<std::string> failures;
-      for (const Branch& branch : branches) {
-        std::vector<LayoutStep> steps =
-            RecordLayout(element, branch.end, x, y, W, H, branch.thirdSide, branch.orientation);
-        for (const std::string& f :
-             LooseEnds(steps, x, y, W, H, kind.rule == MemberRule::kJunction || kind.rule == MemberRule::kThreeEndedPair,
-                       branch.thirdSide))
-          failures.push_back(BranchName(branch) + ": " + f);
-      }
-      if (failures.empty()) return;
-      if (firstFailure.empty()) {
-        firstFailure = failures;
-        firstFailure.insert(firstFailure.begin(), "U " + std::to_string(W / cw) + " V " + std::to_string(H / ch));
-      }
-    }
-  std::string message;
-  for (const std::string& f : firstFailure) message += f + "\n";
-  ADD_FAILURE() << "no box closes the picture; first tried:\n" << message;
+    return failures;
+  });
 }
 
 TEST(PairLayoutTables, PicturesCloseWithEqualMembers) {

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <sstream>
 
 #include "layout_bench.h"
+#include "layout_closing.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -153,92 +152,18 @@ TEST(LayoutKinds, ShortRecordsDrawOnlyTheMembersTheyHave) {
 
 // --- closing pictures ---------------------------------------------------------------------
 
-struct Point {
-  int x;
-  int y;
-};
-
-bool Near(Point p, Point q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; }
-
-bool OnLine(Point p, const LayoutStep& s) {
-  if (s.kind == LayoutStepKind::kHLine)
-    return std::abs(p.y - s.c) <= 1 && p.x >= std::min(s.a, s.b) - 1 && p.x <= std::max(s.a, s.b) + 1;
-  return std::abs(p.x - s.a) <= 1 && p.y >= std::min(s.b, s.c) - 1 && p.y <= std::max(s.b, s.c) + 1;
-}
-
-std::vector<Point> EndsOfLine(const LayoutStep& s) {
-  if (s.kind == LayoutStepKind::kHLine) return {{s.a, s.c}, {s.b, s.c}};
-  return {{s.a, s.b}, {s.a, s.c}};
-}
-
-std::vector<Point> EndsOfMember(const LayoutStep& s) {
-  int mid = ToInt(s.b + s.height / 2);
-  std::vector<Point> ends = {{s.a, mid}, {ToInt(s.a + s.width), mid}};
-  if (!s.orientation.empty()) ends.push_back({ToInt(s.a + s.width / 2), s.thirdSide == 0 ? s.b : ToInt(s.b + s.height)});
-  return ends;
-}
-
 // Loose ends of a drawing in the box (x, y) W by H: line ends meeting no line, member end or
 // element end; member ends meeting no line or other member (unless ends may hang free);
 // element ends meeting nothing; dots on fewer than two strokes or ends; member boxes outside
 // the element's box.
 std::vector<std::string> LooseEnds(const std::vector<LayoutStep>& steps, int x, int y, double W, double H,
                                    bool freeEnds, bool rightEnd = true) {
-  std::vector<const LayoutStep*> lines;
-  std::vector<std::vector<Point>> members;
-  std::vector<Point> dots;
-  std::vector<std::string> loose;
-  auto at = [](Point p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; };
-  for (const LayoutStep& s : steps) {
-    if ((s.kind == LayoutStepKind::kHLine || s.kind == LayoutStepKind::kVLine) && (s.a != s.b || s.kind == LayoutStepKind::kVLine))
-      lines.push_back(&s);
-    if (s.kind == LayoutStepKind::kDraw) {
-      members.push_back(EndsOfMember(s));
-      if (s.a < x - 1 || s.b < y - 1 || s.a + s.width > x + W + 1 || s.b + s.height > y + H + 1)
-        loose.push_back("member box " + at({s.a, s.b}) + " outside");
-    }
-    if (s.kind == LayoutStepKind::kDot) dots.push_back({s.a, s.b});
-  }
-  std::vector<Point> elementEnds = {{x, ToInt(y + H / 2)}};
-  if (rightEnd) elementEnds.push_back({ToInt(x + W), ToInt(y + H / 2)});
-  auto onAnyLine = [&](Point p, const LayoutStep* except) {
-    for (const LayoutStep* l : lines)
-      if (l != except && OnLine(p, *l)) return true;
-    return false;
-  };
-  auto nearMember = [&](Point p, size_t except) {
-    for (size_t m = 0; m < members.size(); ++m)
-      if (m != except)
-        for (Point q : members[m])
-          if (Near(p, q)) return true;
-    return false;
-  };
-  auto nearElementEnd = [&](Point p) {
-    for (Point q : elementEnds)
-      if (Near(p, q)) return true;
-    return false;
-  };
-  for (const LayoutStep* l : lines)
-    for (Point p : EndsOfLine(*l))
-      if (!onAnyLine(p, l) && !nearMember(p, members.size()) && !nearElementEnd(p)) {
-        std::ostringstream text;
-        PrintTo(*l, &text);
-        loose.push_back("line end " + at(p) + " of " + text.str());
-      }
-  if (!freeEnds)
-    for (size_t m = 0; m < members.size(); ++m)
-      for (Point p : members[m])
-        if (!onAnyLine(p, nullptr) && !nearMember(p, m) && !nearElementEnd(p)) loose.push_back("member end " + at(p));
-  for (Point p : elementEnds)
-    if (!onAnyLine(p, nullptr) && !nearMember(p, members.size())) loose.push_back("element end " + at(p));
-  for (Point p : dots) {
-    int meets = 0;
-    for (const LayoutStep* l : lines) meets += OnLine(p, *l) ? 1 : 0;
-    for (const auto& ends : members)
-      for (Point q : ends) meets += Near(p, q) ? 1 : 0;
-    if (meets < 2) loose.push_back("dot " + at(p));
-  }
-  return loose;
+  ClosingRules rules;
+  rules.rightEnd = rightEnd;
+  rules.memberEndsMayHang = freeEnds;
+  rules.membersInsideBox = true;
+  rules.skipEmptyHLines = true;
+  return FindLooseEnds(steps, x, y, W, H, rules);
 }
 
 // The box the rows and columns need: measured from the members' extent in a large box (every
@@ -261,34 +186,21 @@ void ExpectClosing(const KindCase& kind, const std::vector<double>& us, const st
   if (widths.empty() || heights.empty()) {
     Element big = Build(kind, us, vs, 40.0, 40.0, kind.n);
     int right = 0, bottom = 0;
-    for (const LayoutStep& s : big.bench.Record(big.name + "∧", x, y, 40.0 * cw, 40.0 * ch))
-      if (s.kind == LayoutStepKind::kDraw) {
-        right = std::max(right, ToInt(s.a + s.width) - x);
-        bottom = std::max(bottom, ToInt(s.b + s.height) - y);
-      }
+    MembersExtent(big.bench.Record(big.name + "∧", x, y, 40.0 * cw, 40.0 * ch), x, y, right, bottom);
     if (widths.empty()) widths = {right + cw / 4, right + cw / 2, right + 0.0};
     if (heights.empty()) heights = {bottom + 0.0, bottom + ch / 16, bottom + ch / 8};
   }
-  std::vector<std::string> first;
-  for (double W : widths)
-    for (double H : heights) {
-      Element e = Build(kind, us, vs, W / cw, H / ch, kind.n);
-      std::vector<std::string> failures;
-      for (const Text& end : {Text("∧"), Text("∨")}) {
-        if (end == "∨" && (mark == "^" || mark == "~")) continue;
-        for (const std::string& f : LooseEnds(e.bench.Record(e.name + end, x, y, W, H), x, y, W, H,
-                                              kind.rule == Rule::kHanging, mark != "^" && mark != "~"))
-          failures.push_back(Cp936ToUtf8(end) + ": " + f);
-      }
-      if (failures.empty()) return;
-      if (first.empty()) {
-        first = failures;
-        first.insert(first.begin(), "U " + std::to_string(W / cw) + " V " + std::to_string(H / ch));
-      }
+  ExpectSomeBoxCloses(widths, heights, cw, ch, [&](double W, double H) {
+    Element e = Build(kind, us, vs, W / cw, H / ch, kind.n);
+    std::vector<std::string> failures;
+    for (const Text& end : {Text("∧"), Text("∨")}) {
+      if (end == "∨" && (mark == "^" || mark == "~")) continue;
+      for (const std::string& f : LooseEnds(e.bench.Record(e.name + end, x, y, W, H), x, y, W, H,
+                                            kind.rule == Rule::kHanging, mark != "^" && mark != "~"))
+        failures.push_back(Cp936ToUtf8(end) + ": " + f);
     }
-  std::string message;
-  for (const std::string& f : first) message += f + "\n";
-  ADD_FAILURE() << "no box closes the picture; first tried:\n" << message;
+    return failures;
+  });
 }
 
 TEST(LayoutKinds, PicturesCloseWithEqualMembers) {
