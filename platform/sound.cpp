@@ -10,7 +10,7 @@ struct SoundState {
   bool initTried = false;
   bool audioReady = false;
   SDL_AudioDeviceID device = 0;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec audioSpec{};
   std::vector<uint8_t> samples;  // in the device's format
   size_t position = 0;
   bool playing = false;
@@ -27,7 +27,7 @@ void Fill(void*, Uint8* stream, int length) {
   size_t wanted = static_cast<size_t>(length);
   size_t done = 0;
   if (s.samples.empty()) {
-    std::memset(stream, s.spec.silence, wanted);
+    std::memset(stream, s.audioSpec.silence, wanted);
     return;
   }
   while (done < wanted) {
@@ -59,13 +59,13 @@ void CloseDevice() {
 }
 
 // Decodes the WAV and converts it to the format the device asks for.
-bool Decode(const std::vector<uint8_t>& bytes, SDL_AudioSpec& spec, std::vector<uint8_t>& out) {
+bool Decode(const std::vector<uint8_t>& bytes, SDL_AudioSpec& audioSpec, std::vector<uint8_t>& out) {
   if (bytes.empty()) return false;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return false;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return false;
+  if (!SDL_LoadWAV_RW(rw, 1, &audioSpec, &buffer, &length)) return false;
   out.assign(buffer, buffer + length);
   SDL_FreeWAV(buffer);
   return !out.empty();
@@ -109,7 +109,7 @@ void PlaySound(const std::vector<uint8_t>& wavBytes) {
     return;
   }
   SDL_LockAudioDevice(s.device);
-  s.spec = got;
+  s.audioSpec = got;
   s.samples = std::move(data);
   s.position = 0;
   SDL_UnlockAudioDevice(s.device);
