@@ -188,17 +188,146 @@ bool DecodeJpegInto(const unsigned char* data, size_t size, Picture* out) {
   return true;
 }
 
+// ---- headers only ----------------------------------------------------------------------------
+
+uint32_t ReadLe16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+uint32_t ReadLe32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+bool ReadBmpSize(const unsigned char* data, size_t size, int& width, int& height) {
+  if (size < 26) return false;
+  const uint32_t headerSize = ReadLe32(data + 14);
+  if (headerSize != 12 && headerSize < 40) return false;
+  long long w = 0, h = 0;
+  if (headerSize == 12) {
+    w = ReadLe16(data + 18);
+    h = ReadLe16(data + 20);
+  } else {
+    w = static_cast<int32_t>(ReadLe32(data + 18));
+    h = static_cast<int32_t>(ReadLe32(data + 22));
+    if (h < 0) h = -h;  // top-down
+  }
+  if (!SizeAllowed(w, h)) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+// The decoded size of a GIF: its logical screen, grown to hold the first image, as
+// ReadFirstGifFrame lays it out; the image's pixel data is not read.
+bool ReadGifSize(const unsigned char* data, size_t size, int& width, int& height) {
+  if (size < 13) return false;
+  GifSource source{data, size, 0};
+  int error = 0;
+  GifFileType* gif = DGifOpen(&source, ReadGifBytes, &error);
+  if (gif == nullptr) return false;
+  bool ok = false;
+  for (;;) {
+    GifRecordType type;
+    if (DGifGetRecordType(gif, &type) != GIF_OK) break;
+    if (type == EXTENSION_RECORD_TYPE) {
+      int code = 0;
+      GifByteType* block = nullptr;
+      if (DGifGetExtension(gif, &code, &block) != GIF_OK) break;
+      bool skipped = true;
+      while (block != nullptr) {
+        if (DGifGetExtensionNext(gif, &block) != GIF_OK) {
+          skipped = false;
+          break;
+        }
+      }
+      if (!skipped) break;
+      continue;
+    }
+    if (type != IMAGE_DESC_RECORD_TYPE || DGifGetImageDesc(gif) != GIF_OK) break;
+    const long long left = gif->Image.Left, top = gif->Image.Top;
+    const long long fw = gif->Image.Width, fh = gif->Image.Height;
+    long long w = gif->SWidth, h = gif->SHeight;
+    if (w < left + fw) w = left + fw;
+    if (h < top + fh) h = top + fh;
+    if (left >= 0 && top >= 0 && SizeAllowed(fw, fh) && SizeAllowed(w, h)) {
+      width = static_cast<int>(w);
+      height = static_cast<int>(h);
+      ok = true;
+    }
+    break;
+  }
+  DGifCloseFile(gif, &error);
+  return ok;
+}
+
+bool ReadJpegSize(const unsigned char* data, size_t size, int* width, int* height) {
+  jpeg_decompress_struct info;
+  JpegErrors errors;
+  std::memset(&info, 0, sizeof info);
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = JpegFail;
+  errors.manager.emit_message = JpegMessage;
+  errors.manager.output_message = JpegQuiet;
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+  const bool ok = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK &&
+                  SizeAllowed(info.image_width, info.image_height);
+  if (ok) {
+    *width = static_cast<int>(info.image_width);
+    *height = static_cast<int>(info.image_height);
+  }
+  jpeg_destroy_decompress(&info);
+  return ok;
+}
+
+// The size the decoder will give, read from the file's header by the same signature rules as
+// DecodePicture; false when the header already shows the file cannot be decoded.
+bool ReadPictureSize(const unsigned char* data, size_t size, int& width, int& height) {
+  if (data == nullptr || size < 4) return false;
+  if (data[0] == 'B' && data[1] == 'M') return ReadBmpSize(data, size, width, height);
+  if (std::memcmp(data, "GIF8", 4) == 0) return ReadGifSize(data, size, width, height);
+  if (data[0] == 0xFF && data[1] == 0xD8) return ReadJpegSize(data, size, &width, &height);
+  return false;
+}
+
 // ---- the store -------------------------------------------------------------------------------
 
+enum class Stored : unsigned char {
+  Unloaded,
+  Deferred,  // bytes kept, picture holds only the header's size
+  Decoded,
+  Failed,    // deferred bytes that did not decode: draws nothing, size 0 x 0
+};
+
+struct StoredPicture {
+  Picture picture;
+  std::vector<unsigned char> bytes;  // a deferred picture's file until its first use
+  Stored state = Stored::Unloaded;
+};
+
 struct PictureStore {
-  std::vector<Picture> pictures;  // handle n at n - 1
-  std::vector<bool> loaded;
+  std::vector<StoredPicture> pictures;  // handle n at n - 1
   int count = 0;
 };
 
 PictureStore& Store() {
   static PictureStore store;
   return store;
+}
+
+StoredPicture* FindStored(int picture) {
+  PictureStore& store = Store();
+  if (picture <= 0 || static_cast<size_t>(picture) > store.pictures.size()) return nullptr;
+  StoredPicture& stored = store.pictures[static_cast<size_t>(picture) - 1];
+  return stored.state == Stored::Unloaded ? nullptr : &stored;
+}
+
+int AddToStore(StoredPicture stored) {
+  PictureStore& store = Store();
+  store.pictures.push_back(std::move(stored));
+  ++store.count;
+  return static_cast<int>(store.pictures.size());
 }
 
 }  // namespace
@@ -234,42 +363,56 @@ bool DecodePicture(const unsigned char* data, size_t size, Picture& out) {
 }
 
 int LoadPicture(const unsigned char* data, size_t size) {
-  Picture picture;
-  if (!DecodePicture(data, size, picture)) return 0;
-  PictureStore& store = Store();
-  store.pictures.push_back(std::move(picture));
-  store.loaded.push_back(true);
-  ++store.count;
-  return static_cast<int>(store.pictures.size());
+  StoredPicture stored;
+  if (!DecodePicture(data, size, stored.picture)) return 0;
+  stored.state = Stored::Decoded;
+  return AddToStore(std::move(stored));
 }
 
 int LoadPicture(const std::vector<unsigned char>& bytes) {
   return LoadPicture(bytes.data(), bytes.size());
 }
 
+int LoadPictureDeferred(const unsigned char* data, size_t size) {
+  StoredPicture stored;
+  if (!ReadPictureSize(data, size, stored.picture.width, stored.picture.height)) return 0;
+  stored.bytes.assign(data, data + size);
+  stored.state = Stored::Deferred;
+  return AddToStore(std::move(stored));
+}
+
+int LoadPictureDeferred(const std::vector<unsigned char>& bytes) {
+  return LoadPictureDeferred(bytes.data(), bytes.size());
+}
+
 const Picture* FindPicture(int picture) {
-  PictureStore& store = Store();
-  if (picture <= 0 || static_cast<size_t>(picture) > store.pictures.size()) return nullptr;
-  if (!store.loaded[static_cast<size_t>(picture) - 1]) return nullptr;
-  return &store.pictures[static_cast<size_t>(picture) - 1];
+  StoredPicture* stored = FindStored(picture);
+  if (stored == nullptr) return nullptr;
+  if (stored->state == Stored::Deferred) {
+    Picture decoded;
+    const bool ok = DecodePicture(stored->bytes.data(), stored->bytes.size(), decoded);
+    stored->picture = ok ? std::move(decoded) : Picture();
+    stored->state = ok ? Stored::Decoded : Stored::Failed;
+    std::vector<unsigned char>().swap(stored->bytes);
+  }
+  return stored->state == Stored::Decoded ? &stored->picture : nullptr;
 }
 
 void UnloadPicture(int picture) {
-  if (FindPicture(picture) == nullptr) return;
-  PictureStore& store = Store();
-  store.pictures[static_cast<size_t>(picture) - 1] = Picture();
-  store.loaded[static_cast<size_t>(picture) - 1] = false;
-  --store.count;
+  StoredPicture* stored = FindStored(picture);
+  if (stored == nullptr) return;
+  *stored = StoredPicture();
+  --Store().count;
 }
 
 int PictureWidth(int picture) {
-  const Picture* p = FindPicture(picture);
-  return p == nullptr ? 0 : p->width;
+  const StoredPicture* stored = FindStored(picture);
+  return stored == nullptr ? 0 : stored->picture.width;
 }
 
 int PictureHeight(int picture) {
-  const Picture* p = FindPicture(picture);
-  return p == nullptr ? 0 : p->height;
+  const StoredPicture* stored = FindStored(picture);
+  return stored == nullptr ? 0 : stored->picture.height;
 }
 
 int LoadedPictureCount() { return Store().count; }

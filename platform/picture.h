@@ -35,12 +35,21 @@ bool DecodePicture(const unsigned char* data, size_t size, Picture& out);
 // run, so a handle kept after UnloadPicture draws nothing instead of someone else's picture.
 int LoadPicture(const std::vector<unsigned char>& bytes);
 int LoadPicture(const unsigned char* data, size_t size);
+// For the pictures the program carries, known to decode: reads only the header (format and
+// size) now and decodes on first use, so start-up does not pay for pictures it never draws.
+// PictureWidth and PictureHeight answer from the header without decoding; FindPicture (and so
+// every draw) decodes. Gives 0 when the header already cannot be read, like LoadPicture. Should
+// the rest of the file still fail to decode, the handle stays valid but from then on draws
+// nothing and reports 0 x 0, as if no picture had loaded. The bytes are copied.
+int LoadPictureDeferred(const std::vector<unsigned char>& bytes);
+int LoadPictureDeferred(const unsigned char* data, size_t size);
 // Releases a picture; 0 and unknown handles are ignored.
 void UnloadPicture(int picture);
 // 0 for 0 and for unknown or unloaded handles.
 int PictureWidth(int picture);
 int PictureHeight(int picture);
-// The stored picture, or nullptr for 0 and unknown or unloaded handles.
+// The stored picture, or nullptr for 0 and unknown or unloaded handles. A deferred picture is
+// decoded here on first use (nullptr if it does not decode). Not for use from several threads.
 const Picture* FindPicture(int picture);
 // How many pictures are loaded now (for leak checks in tests).
 int LoadedPictureCount();

@@ -7,7 +7,9 @@
 
 namespace {
 
-int Decode(AssetTable table, int index) { return LoadPicture(AssetBytes(table, index)); }
+// The carried pictures are known to decode; most are not drawn until parts are placed or a
+// close-up opens, so they are decoded on first use.
+int Decode(AssetTable table, int index) { return LoadPictureDeferred(AssetBytes(table, index)); }
 
 }  // namespace
 

@@ -117,6 +117,35 @@ TEST_F(Pictures, EveryComponentSlotDecodesToItsSizeAndFormat) {
     }
 }
 
+// Start-up loads the carried pictures deferred: the size read from each header must be the
+// decoded size, and the first use must give the very pixels LoadPicture gives.
+TEST_F(Pictures, EveryPictureEntryLoadsDeferredWithItsDecodedSize) {
+  int entries = 0;
+  for (int t = 0; t < kAssetTableCount; t++) {
+    const AssetTable table = static_cast<AssetTable>(t);
+    if (table == AssetTable::BrushCursor || table == AssetTable::EraserCursor ||
+        table == AssetTable::BellSound) {
+      continue;
+    }
+    for (int i = 1; i <= AssetCount(table); i++) {
+      Decoded d = Load(table, i);
+      ASSERT_NE(d.handle, 0) << Name(table, i);
+      const int deferred = LoadPictureDeferred(AssetBytes(table, i));
+      ASSERT_NE(deferred, 0) << Name(table, i);
+      EXPECT_EQ(PictureWidth(deferred), d.w()) << Name(table, i);
+      EXPECT_EQ(PictureHeight(deferred), d.h()) << Name(table, i);
+      const Picture* p = FindPicture(deferred);
+      ASSERT_NE(p, nullptr) << Name(table, i);
+      EXPECT_TRUE(p->pixels == d.pic.pixels) << Name(table, i);
+      UnloadPicture(deferred);
+      UnloadPicture(d.handle);
+      entries++;
+    }
+  }
+  EXPECT_EQ(LoadedPictureCount(), 0);
+  EXPECT_GT(entries, 250);
+}
+
 TEST_F(Pictures, IndexesOutsideATableGiveEmptyBytesAndNoPicture) {
   EXPECT_TRUE(AssetBytes(AssetTable::ComponentPictures, 0).empty());
   EXPECT_TRUE(AssetBytes(AssetTable::ComponentPictures, 67).empty());

@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 
 #include "platform/bmp.h"
+#include "platform/canvas.h"
 #include "platform/picture.h"
 
 namespace {
@@ -360,6 +361,133 @@ TEST(PictureStore, HandlesSizesAndRelease) {
   ResetPictureStore();
 }
 
+// Deferred pictures answer their size from the header alone; on first use they decode to the
+// same size and pixels as LoadPicture gives.
+TEST(PictureStore, DeferredPicturesMatchDecodedOnes) {
+  ResetPictureStore();
+  GifSpec shifted;  // frame beyond the logical screen: the picture grows to hold it
+  shifted.screenWidth = 2;
+  shifted.screenHeight = 2;
+  shifted.left = 2;
+  shifted.top = 1;
+  shifted.transparent = 0;
+  GifSpec interlaced;
+  interlaced.width = 1;
+  interlaced.height = 10;
+  interlaced.screenWidth = 1;
+  interlaced.screenHeight = 10;
+  interlaced.interlace = true;
+  interlaced.indexes = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1};
+  const Bytes files[] = {
+      MakeBmp(2, 3, 24, 0, {}, Bytes(24, 7)),
+      MakeBmp(3, -2, 32, 0, {}, Bytes(24, 9)),
+      MakeBmp(5, 2, 8, 0, Bytes(16, 3), Bytes(16, 1), {}, true),
+      MakeGif(GifSpec()),
+      MakeGif(shifted),
+      MakeGif(interlaced),
+      MakeJpeg(17, 9, 0x2080E0),
+      MakeJpeg(5, 3, 0x70, 1),
+      MakeJpeg(24, 16, 0xFFFFFF, 3, true),
+  };
+  for (const Bytes& file : files) {
+    Picture expected;
+    ASSERT_TRUE(DecodePicture(file.data(), file.size(), expected));
+    const int count = LoadedPictureCount();
+    const int h = LoadPictureDeferred(file);
+    ASSERT_NE(h, 0);
+    EXPECT_EQ(LoadedPictureCount(), count + 1);
+    EXPECT_EQ(PictureWidth(h), expected.width);
+    EXPECT_EQ(PictureHeight(h), expected.height);
+    const Picture* p = FindPicture(h);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->width, expected.width);
+    EXPECT_EQ(p->height, expected.height);
+    EXPECT_EQ(p->pixels, expected.pixels);
+    EXPECT_EQ(FindPicture(h), p);  // decoded once, then kept
+    EXPECT_EQ(PictureWidth(h), expected.width);
+  }
+  // Released before its first use: gone like any other picture.
+  const int never = LoadPictureDeferred(files[0]);
+  const int count = LoadedPictureCount();
+  UnloadPicture(never);
+  UnloadPicture(never);
+  EXPECT_EQ(LoadedPictureCount(), count - 1);
+  EXPECT_EQ(FindPicture(never), nullptr);
+  EXPECT_EQ(PictureWidth(never), 0);
+  ResetPictureStore();
+}
+
+// What the header already shows to be undecodable gives no handle, as LoadPicture does.
+TEST(PictureStore, DeferredLoadRefusesUnreadableHeaders) {
+  ResetPictureStore();
+  const Bytes gif = MakeGif(GifSpec());
+  const Bytes jpeg = MakeJpeg(8, 8, 0);
+  Bytes hugeJpeg = MakeJpeg(16, 16, 0);
+  for (size_t i = 2; i + 9 < hugeJpeg.size(); ++i) {
+    if (hugeJpeg[i] == 0xFF && hugeJpeg[i + 1] == 0xC0) {
+      hugeJpeg[i + 5] = 0xFD;
+      hugeJpeg[i + 7] = 0xFD;
+      break;
+    }
+  }
+  const Bytes cases[] = {
+      Bytes(),
+      Bytes{1, 2, 3, 4, 5},
+      Bytes{'B', 'M', 0, 0},
+      MakeBmp(0, 3, 24, 0, {}, {}),
+      MakeBmp(20000, 1, 24, 0, {}, Bytes(60000, 0)),
+      Bytes(gif.begin(), gif.begin() + 13),  // screen only, no image yet
+      Bytes(jpeg.begin(), jpeg.begin() + 20),
+      hugeJpeg,
+  };
+  for (const Bytes& file : cases) EXPECT_EQ(LoadPictureDeferred(file), 0) << file.size();
+  EXPECT_EQ(LoadPictureDeferred(nullptr, 0), 0);
+  EXPECT_EQ(LoadedPictureCount(), 0);
+}
+
+// A deferred file whose header reads but whose pixels do not decode keeps its handle, draws
+// nothing and from then on reports 0 x 0.
+TEST(PictureStore, DeferredPictureThatFailsToDecodeDrawsNothing) {
+  ResetPictureStore();
+  const Bytes bmp = MakeBmp(4, 4, 24, 0, {}, Bytes(48, 0));
+  const Bytes gif = MakeGif(GifSpec());
+  const Bytes jpeg = MakeJpeg(64, 64, 0x336699);
+  size_t scan = 0;  // just past the start-of-scan header
+  for (size_t i = 2; i + 3 < jpeg.size() && scan == 0; ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) scan = i + 2 + (jpeg[i + 2] << 8 | jpeg[i + 3]);
+  }
+  ASSERT_GT(scan, 0u);
+  ASSERT_LT(scan + 8, jpeg.size());
+  const Bytes cases[] = {
+      Bytes(bmp.begin(), bmp.end() - 4),  // last row cut short
+      Bytes(gif.begin(), gif.end() - 4),  // image data cut short
+      Bytes(jpeg.begin(), jpeg.begin() + scan + 8),  // scan cut short
+  };
+  Canvas canvas;
+  CanvasCreate(canvas, 8, 8);
+  CanvasBackColour(canvas, 0x123456);
+  CanvasClear(canvas);
+  const std::vector<uint32_t> before = canvas.pixels;
+  for (const Bytes& file : cases) {
+    Picture ignored;
+    ASSERT_FALSE(DecodePicture(file.data(), file.size(), ignored));
+    EXPECT_EQ(LoadPicture(file), 0);
+    const int h = LoadPictureDeferred(file);
+    ASSERT_NE(h, 0) << file.size();
+    EXPECT_GT(PictureWidth(h), 0);
+    CanvasDrawPicture(canvas, h, 0, 0, PictureMode::Copy);
+    CanvasDrawPicture(canvas, h, 1, 1, 3, 3, PictureMode::Copy);
+    EXPECT_EQ(canvas.pixels, before);
+    EXPECT_EQ(FindPicture(h), nullptr);
+    EXPECT_EQ(PictureWidth(h), 0);
+    EXPECT_EQ(PictureHeight(h), 0);
+    const int count = LoadedPictureCount();
+    UnloadPicture(h);
+    EXPECT_EQ(LoadedPictureCount(), count - 1);
+  }
+  ResetPictureStore();
+}
+
 // Damaged copies of the good files: every decoder either decodes or refuses, within its caps,
 // without tripping the sanitizers.
 TEST(PictureDecoders, SurviveDamagedFiles) {
@@ -381,7 +509,16 @@ TEST(PictureDecoders, SurviveDamagedFiles) {
           case 2: damaged.resize(at + 1); break;
         }
       }
+      // A deferred load that decodes must have told the decoded size from its header.
+      const int deferred = LoadPictureDeferred(damaged);
+      const int width = PictureWidth(deferred), height = PictureHeight(deferred);
+      if (const Picture* p = FindPicture(deferred)) {
+        EXPECT_EQ(p->width, width);
+        EXPECT_EQ(p->height, height);
+      }
+      UnloadPicture(deferred);
       if (DecodePicture(damaged.data(), damaged.size(), picture)) {
+        EXPECT_NE(deferred, 0);
         EXPECT_GT(picture.width, 0);
         EXPECT_EQ(picture.pixels.size(), static_cast<size_t>(picture.width) * picture.height);
         EXPECT_LE(static_cast<long long>(picture.width) * picture.height, kMaxPicturePixels);
