@@ -1,6 +1,7 @@
 // Start-up to a loaded MainWindow: the program state, the window with every control, and its
 // created handler (picture tables, hint, placement), headless. The on-screen time adds the
-// toolkit's own start; the smoke test prints that figure.
+// toolkit's own start; the smoke test prints that figure. The carried part, meter and close-up
+// pictures are only loaded from their headers here; each is decoded when first drawn.
 #include <benchmark/benchmark.h>
 
 #include "app/main_window.h"
