@@ -63,50 +63,50 @@ int GifWrite(GifFileType* gif, const GifByteType* data, int length) {
   return length;
 }
 
-struct GifSpec {
+struct GifLayout {
   int screenWidth = 3, screenHeight = 2;
   int left = 0, top = 0, width = 3, height = 2;
   bool interlace = false;
   int transparent = -1;
   std::vector<unsigned char> indexes;  // rows top to bottom
 
-  GifSpec() {
+  GifLayout() {
     static const unsigned char kIndexes[] = {0, 1, 2, 3, 0, 1};
     indexes.assign(std::begin(kIndexes), std::end(kIndexes));
   }
 };
 
-Bytes MakeGif(const GifSpec& spec) {
+Bytes MakeGif(const GifLayout& layout) {
   Bytes out;
   int error = 0;
   GifFileType* gif = EGifOpen(&out, GifWrite, &error);
   GifColorType colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
   ColorMapObject* map = GifMakeMapObject(4, colours);
   EGifSetGifVersion(gif, true);
-  EGifPutScreenDesc(gif, spec.screenWidth, spec.screenHeight, 2, 0, map);
-  if (spec.transparent >= 0) {
+  EGifPutScreenDesc(gif, layout.screenWidth, layout.screenHeight, 2, 0, map);
+  if (layout.transparent >= 0) {
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSAL_UNSPECIFIED;
     control.DelayTime = 0;
-    control.TransparentColor = spec.transparent;
+    control.TransparentColor = layout.transparent;
     GifByteType extension[4];
     const size_t n = EGifGCBToExtension(&control, extension);
     EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(n), extension);
   }
-  EGifPutImageDesc(gif, spec.left, spec.top, spec.width, spec.height, spec.interlace, nullptr);
+  EGifPutImageDesc(gif, layout.left, layout.top, layout.width, layout.height, layout.interlace, nullptr);
   std::vector<int> order;
-  if (spec.interlace) {
+  if (layout.interlace) {
     const int starts[] = {0, 4, 2, 1}, steps[] = {8, 8, 4, 2};
     for (int pass = 0; pass < 4; ++pass) {
-      for (int y = starts[pass]; y < spec.height; y += steps[pass]) order.push_back(y);
+      for (int y = starts[pass]; y < layout.height; y += steps[pass]) order.push_back(y);
     }
   } else {
-    for (int y = 0; y < spec.height; ++y) order.push_back(y);
+    for (int y = 0; y < layout.height; ++y) order.push_back(y);
   }
-  std::vector<GifPixelType> row(static_cast<size_t>(spec.width));
+  std::vector<GifPixelType> row(static_cast<size_t>(layout.width));
   for (int y : order) {
-    for (int x = 0; x < spec.width; ++x) row[x] = spec.indexes[static_cast<size_t>(y * spec.width + x)];
-    EGifPutLine(gif, row.data(), spec.width);
+    for (int x = 0; x < layout.width; ++x) row[x] = layout.indexes[static_cast<size_t>(y * layout.width + x)];
+    EGifPutLine(gif, row.data(), layout.width);
   }
   EGifCloseFile(gif, &error);
   GifFreeMapObject(map);
@@ -237,13 +237,13 @@ TEST(DecodeBmp, RefusesWhatItCannotRead) {
 
 TEST(DecodeGif, FirstFrameWithOffsetTransparencyAndInterlace) {
   Picture picture;
-  const Bytes plain = MakeGif(GifSpec());
+  const Bytes plain = MakeGif(GifLayout());
   ASSERT_TRUE(DecodeGif(plain.data(), plain.size(), picture));
   EXPECT_EQ(picture.width, 3);
   EXPECT_EQ(picture.height, 2);
   EXPECT_EQ(picture.pixels, (std::vector<uint32_t>{0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x0000FF, 0x00FF00}));
 
-  GifSpec offset;
+  GifLayout offset;
   offset.screenWidth = 5;
   offset.screenHeight = 4;
   offset.left = 2;
@@ -258,7 +258,7 @@ TEST(DecodeGif, FirstFrameWithOffsetTransparencyAndInterlace) {
   EXPECT_EQ(picture.pixels[1 * 5 + 3], 0x00FF00u);
   EXPECT_EQ(picture.pixels[2 * 5 + 4], 0x00FF00u);
 
-  GifSpec interlaced;
+  GifLayout interlaced;
   interlaced.width = 1;
   interlaced.height = 10;
   interlaced.screenWidth = 1;
@@ -272,12 +272,12 @@ TEST(DecodeGif, FirstFrameWithOffsetTransparencyAndInterlace) {
 }
 
 TEST(DecodeGif, RefusesWhatItCannotRead) {
-  const Bytes good = MakeGif(GifSpec());
+  const Bytes good = MakeGif(GifLayout());
   Picture picture;
   for (size_t n = 0; n + 1 < good.size(); ++n) {  // the trailer byte alone is optional
     EXPECT_FALSE(DecodeGif(good.data(), n, picture)) << "cut at " << n;
   }
-  GifSpec huge;
+  GifLayout huge;
   huge.screenWidth = 65535;
   huge.screenHeight = 65535;
   huge.left = 65000;
@@ -332,7 +332,7 @@ TEST(DecodeJpeg, RefusesWhatItCannotRead) {
 TEST(PictureStore, HandlesSizesAndRelease) {
   ResetPictureStore();
   const Bytes bmp = MakeBmp(2, 3, 24, 0, {}, Bytes(24, 0));
-  const Bytes gif = MakeGif(GifSpec());
+  const Bytes gif = MakeGif(GifLayout());
   const Bytes jpeg = MakeJpeg(7, 5, 0);
   EXPECT_EQ(LoadPicture(Bytes()), 0);
   EXPECT_EQ(LoadPicture(Bytes{1, 2, 3, 4, 5}), 0);
@@ -365,13 +365,13 @@ TEST(PictureStore, HandlesSizesAndRelease) {
 // same size and pixels as LoadPicture gives.
 TEST(PictureStore, DeferredPicturesMatchDecodedOnes) {
   ResetPictureStore();
-  GifSpec shifted;  // frame beyond the logical screen: the picture grows to hold it
+  GifLayout shifted;  // frame beyond the logical screen: the picture grows to hold it
   shifted.screenWidth = 2;
   shifted.screenHeight = 2;
   shifted.left = 2;
   shifted.top = 1;
   shifted.transparent = 0;
-  GifSpec interlaced;
+  GifLayout interlaced;
   interlaced.width = 1;
   interlaced.height = 10;
   interlaced.screenWidth = 1;
@@ -382,7 +382,7 @@ TEST(PictureStore, DeferredPicturesMatchDecodedOnes) {
       MakeBmp(2, 3, 24, 0, {}, Bytes(24, 7)),
       MakeBmp(3, -2, 32, 0, {}, Bytes(24, 9)),
       MakeBmp(5, 2, 8, 0, Bytes(16, 3), Bytes(16, 1), {}, true),
-      MakeGif(GifSpec()),
+      MakeGif(GifLayout()),
       MakeGif(shifted),
       MakeGif(interlaced),
       MakeJpeg(17, 9, 0x2080E0),
@@ -420,7 +420,7 @@ TEST(PictureStore, DeferredPicturesMatchDecodedOnes) {
 // What the header already shows to be undecodable gives no handle, as LoadPicture does.
 TEST(PictureStore, DeferredLoadRefusesUnreadableHeaders) {
   ResetPictureStore();
-  const Bytes gif = MakeGif(GifSpec());
+  const Bytes gif = MakeGif(GifLayout());
   const Bytes jpeg = MakeJpeg(8, 8, 0);
   Bytes hugeJpeg = MakeJpeg(16, 16, 0);
   for (size_t i = 2; i + 9 < hugeJpeg.size(); ++i) {
@@ -450,7 +450,7 @@ TEST(PictureStore, DeferredLoadRefusesUnreadableHeaders) {
 TEST(PictureStore, DeferredPictureThatFailsToDecodeDrawsNothing) {
   ResetPictureStore();
   const Bytes bmp = MakeBmp(4, 4, 24, 0, {}, Bytes(48, 0));
-  const Bytes gif = MakeGif(GifSpec());
+  const Bytes gif = MakeGif(GifLayout());
   const Bytes jpeg = MakeJpeg(64, 64, 0x336699);
   size_t scan = 0;  // just past the start-of-scan header
   for (size_t i = 2; i + 3 < jpeg.size() && scan == 0; ++i) {
@@ -493,7 +493,7 @@ TEST(PictureStore, DeferredPictureThatFailsToDecodeDrawsNothing) {
 TEST(PictureDecoders, SurviveDamagedFiles) {
   const Bytes seeds[] = {MakeBmp(3, 2, 8, 0, Bytes(16, 9), Bytes(8, 1)),
                          MakeBmp(3, -2, 32, 3, {}, Bytes(24, 5), Bytes(12, 0xF0)),
-                         MakeGif(GifSpec()), MakeJpeg(12, 10, 0x123456),
+                         MakeGif(GifLayout()), MakeJpeg(12, 10, 0x123456),
                          MakeJpeg(9, 9, 0x654321, 3, true)};
   std::mt19937 random(20240601);
   Picture picture;
