@@ -1,4 +1,6 @@
 // Dragging parts, wire ends and vertices, and panning: every step from the press.
+#include <cstdlib>
+
 #include "editor/smoothing.h"
 #include "editor_fixture.h"
 
@@ -194,6 +196,67 @@ TEST_F(DragTest, GrabbingEndsPullsOffDropsAndCleansUp) {
   Press(472, 135);
   Move(160, 100);
   Release(160, 100);
+  EXPECT_TRUE(s.ExperimentWires.empty());
+}
+
+TEST_F(DragTest, DroppedEndsPushedBackFromABusyPostAndAProbeTip) {
+  ProgramState& s = S();
+  Place("电阻", 100, 100);         // at (40, 88): "∧" (41, 100), "∨" (158, 98)
+  Place("压表双", 374, 190);       // at (300, 100): middle "∧" post (374, 239)
+  Place("多用表", 570, 126);       // at (500, 0): "∧" tip (499, 348), "∨" tip (577, 348)
+  Component& meter = Part(2);
+  meter.state = 2;  // the high-range post holds the first wire
+  meter.ratedVoltage = 15.0;
+  s.ExperimentWires.push_back(MakeWire("电阻1∨", meter.name + "∧", Points({{158, 98}, {421, 239}})));
+  std::vector<WirePoint> line;
+  for (int i = 0; i <= 12; ++i) line.push_back({41 + 20 * i, 100 + 10 * i});
+  s.ExperimentWires.push_back(MakeWire("电阻1∧", "", line));  // free end at (281, 220)
+  ChooseSelectTool();
+
+  // Onto the busy middle post: the end stays free and the points near the post go.
+  Click(141, 150);
+  ASSERT_EQ(s.SelectedWireIndex, 2);
+  Press(281, 220);
+  ASSERT_EQ(s.WireEndDragging, 1);
+  Move(374, 239);
+  ResetCalls();
+  ResetDialogs();
+  Release(374, 239);
+  ASSERT_EQ(s.ExperimentWires.size(), 2u);
+  EXPECT_EQ(WireAt(2).endLabel, "");
+  for (const WirePoint& p : WireAt(2).points)
+    EXPECT_FALSE(std::abs(p.x - 367) <= 80 && std::abs(p.y - 231) <= 80) << p.x << "," << p.y;
+  EXPECT_EQ(meter.state, 2);
+  EXPECT_EQ(Calls().analyses, 0);
+  EXPECT_TRUE(Asked().empty());
+
+  // Onto the "∧" probe tip: pushed back 30 pixels, with the probe message.
+  const WirePoint end = WireAt(2).points.back();
+  Click(141, 150);
+  ASSERT_EQ(s.SelectedWireIndex, 2);
+  Press(end.x, end.y);
+  ASSERT_EQ(s.WireEndDragging, 1);
+  Move(490, 340);
+  Release(490, 340);
+  ASSERT_EQ(s.ExperimentWires.size(), 2u);
+  for (const WirePoint& p : WireAt(2).points)
+    EXPECT_FALSE(std::abs(p.x - 499) <= 30 && std::abs(p.y - 348) <= 30) << p.x << "," << p.y;
+  ASSERT_EQ(Asked().size(), 1u);
+  EXPECT_EQ(Asked()[0].text, kWireEndOntoProbeMessage);
+  EXPECT_EQ(Asked()[0].title, "提示：");
+}
+
+TEST_F(DragTest, AWireHangingFromAProbeGoesWhenItsEndIsDroppedOffATerminal) {
+  ProgramState& s = S();
+  Place("多用表", 570, 126);
+  s.ExperimentWires.push_back(MakeWire("多用表1∧", "", Points({{499, 348}, {300, 300}, {200, 250}})));
+  ChooseSelectTool();
+  Click(300, 300);
+  ASSERT_EQ(s.SelectedWireIndex, 1);
+  Press(200, 250);
+  ASSERT_EQ(s.WireEndDragging, 1);
+  Move(100, 250);
+  Release(100, 250);
   EXPECT_TRUE(s.ExperimentWires.empty());
 }
 
