@@ -24,6 +24,10 @@ void ClearExperiment() {
   s.WireStartTerminal.clear();
   for (int32_t& counter : s.PartCounters) counter = 0;
   s.ToolboxPage = 0;
+  // The slots must show the page the tools now mean, whatever the caller does next (opening a
+  // document only selects the select tool).
+  ShowToolboxPage();
+  ShowPageArrow(0);
   s.SelectedWireIndex = 0;
   s.MultimeterIndex = 0;
   s.PickedProbe = 0;

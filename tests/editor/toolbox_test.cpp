@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "app/experiment_commands.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -52,6 +53,20 @@ TEST_F(ToolboxTest, ResetToolboxFromPageThree) {
   EXPECT_EQ(LabelPicture(Toolbox().slots[13]), S().ToolboxCaptionPictures[13]);
   EXPECT_EQ(LabelPicture(Toolbox().pageToggle), S().PageArrowPictures[0]);
   EXPECT_EQ(Hint(), S().DefaultPlacementHint);
+}
+
+TEST_F(ToolboxTest, ClearingTheExperimentShowsPageZeroAgain) {
+  // Opening a document clears the experiment and only selects the select tool: the slots must
+  // not go on showing page 3 while they place the parts of page 0.
+  DeliverMouse(Toolbox().pageToggle, MouseAction::LeftPressed, 1, 1);
+  ASSERT_EQ(S().ToolboxPage, 3);
+  ClearExperiment();
+  SelectMainSelectTool();
+  EXPECT_EQ(S().ToolboxPage, 0);
+  for (int t = 0; t < 14; ++t) EXPECT_EQ(LabelPicture(Toolbox().slots[t]), S().ToolboxCaptionPictures[t]) << t;
+  EXPECT_EQ(LabelPicture(Toolbox().pageToggle), S().PageArrowPictures[0]);
+  DeliverClick(Toolbox().slots[3]);
+  EXPECT_EQ(S().CurrentTool, "电灯");
 }
 
 TEST_F(ToolboxTest, ToolButtonsSetToolPointerAndHint) {
