@@ -1,6 +1,7 @@
 #include "app/documents.h"
 
 #include <climits>
+#include <cmath>
 #include <set>
 
 #include "app/document_cipher.h"
@@ -20,7 +21,7 @@ namespace {
 // empty last field survives the split), records separated by CR LF.
 const char* const kFieldMark = "■";
 const char* const kRecordEnd = "\r\n";
-const char* const kFormatVersion = "1";
+constexpr int32_t kFormatVersion = 1;
 const char* const kExperimentSignature = "Tovelin实验文档";
 const char* const kHandDrawingSignature = "Tovelin手绘文档";
 const char* const kComponentRecord = "元件";
@@ -113,7 +114,15 @@ bool ReadReal(const Text& field, double& value) {
   }
   if (i != n) return false;
   value = ToNumber(field);
-  return true;
+  // An exponent beyond the range of a double reads as infinity, which no part holds.
+  return std::isfinite(value);
+}
+
+// Control bytes never belong in a name or label: the program refuses them when they are typed.
+bool HasControlBytes(const Text& text) {
+  for (unsigned char b : text)
+    if (b < 0x20 || b == 0x7F) return true;
+  return false;
 }
 
 void WriteComponent(RecordWriter& w, const Component& p) {
@@ -130,6 +139,7 @@ bool ReadComponent(const std::vector<Text>& f, Component& p) {
   p.label = f[2];
   p.kind = f[3];
   p.labelAscii = IsSingleByteText(p.label) ? 1 : 0;
+  if (HasControlBytes(p.name) || HasControlBytes(p.label)) return false;
   return !p.name.empty() && ReadInt(f[4], p.state) && ReadInt(f[5], p.state2) && ReadInt(f[6], p.x) &&
          ReadInt(f[7], p.y) && ReadReal(f[8], p.voltage) && ReadReal(f[9], p.resistance) &&
          ReadReal(f[10], p.ratedCurrent) && ReadReal(f[11], p.ratedVoltage) && ReadReal(f[12], p.extraValue) &&
@@ -178,6 +188,42 @@ bool ReadArrow(const std::vector<Text>& f, BoardArrow& a) {
 
 const char* SignatureOf(int kind) { return kind == kHandDrawingDocument ? kHandDrawingSignature : kExperimentSignature; }
 
+// Every label a wire may end at on this part: the part's terminals, and the multimeter's probes.
+std::vector<Text> TerminalLabelsOf(const Component& p) {
+  if (p.kind == kKindTerminalPost) return {p.name + kPlusMark};
+  if (p.kind == kKindRheostat)
+    return {p.name + kLeftHalf + kPlusMark, p.name + kLeftHalf + kMinusMark, p.name + kRightHalf + kPlusMark,
+            p.name + kRightHalf + kMinusMark};
+  // The pivot seen from the right half ("右∧") is no terminal of its own.
+  if (p.kind == kKindDoubleThrow)
+    return {p.name + kLeftHalf + kPlusMark, p.name + kLeftHalf + kMinusMark, p.name + kRightHalf + kMinusMark};
+  return {p.name + kPlusMark, p.name + kMinusMark};
+}
+
+// Wire ends must name a terminal of a part that was read. An end at a part that was skipped
+// (a kind this program does not know) becomes a free end; any other end, or a wire from a
+// terminal to itself, is damage.
+bool WireEndsFit(const ComponentList& parts, const std::set<Text>& skippedNames, WireList& wires) {
+  std::set<Text> terminals;
+  for (const Component& p : parts)
+    for (Text& label : TerminalLabelsOf(p)) terminals.insert(std::move(label));
+  auto namesSkippedPart = [&skippedNames](const Text& label) {
+    // Name and end mark, or name, half mark and end mark.
+    for (size_t cut : {size_t{2}, size_t{4}})
+      if (label.size() > cut && skippedNames.count(label.substr(0, label.size() - cut)) > 0) return true;
+    return false;
+  };
+  for (Wire& w : wires) {
+    if (!w.startLabel.empty() && w.startLabel == w.endLabel) return false;
+    for (Text* end : {&w.startLabel, &w.endLabel}) {
+      if (end->empty() || terminals.count(*end) > 0) continue;
+      if (!namesSkippedPart(*end)) return false;
+      end->clear();
+    }
+  }
+  return true;
+}
+
 // The limits the analysis relies on: one power source, and at most one multimeter, one
 // temperature-dependent lamp and one diode; names are unique.
 bool PartsWithinLimits(const ComponentList& parts) {
@@ -193,28 +239,57 @@ bool PartsWithinLimits(const ComponentList& parts) {
   return source <= 1 && multimeter <= 1 && temperatureLamp <= 1 && diode <= 1;
 }
 
-// The serial a name ends in (0 when it ends in no digit).
-int SerialOf(const Text& name) {
+// Where the serial a name ends in begins (the name's size when it ends in no digit).
+size_t SerialStart(const Text& name) {
   size_t i = name.size();
   while (i > 0 && IsDigit(name[i - 1]) && name.size() - i < 9) --i;
+  return i;
+}
+
+// The serial a name ends in (0 when it ends in no digit).
+int SerialOf(const Text& name) {
+  const size_t i = SerialStart(name);
   return i == name.size() ? 0 : ToInt(ToNumber(name.substr(i)));
 }
 
-// Each kind's counter becomes the largest serial among the parts of that kind.
+Text WithoutIdealPrefix(const Text& text) {
+  const Text ideal = "理想";
+  return text.compare(0, ideal.size(), ideal) == 0 ? text.substr(ideal.size()) : text;
+}
+
+// The counter whose name base a name is built on (0 for none). A meter counts under its base
+// with or without the "理想" that the settings take off a meter given a resistance.
+int CounterOfName(const Text& name) {
+  const Text stem = WithoutIdealPrefix(name.substr(0, SerialStart(name)));
+  if (stem.empty() || SerialStart(name) == name.size()) return 0;
+  for (const PartKindInfo& info : PartKindTable())
+    if (info.nameBase[0] != '\0' && stem == WithoutIdealPrefix(info.nameBase)) return info.counter;
+  return 0;
+}
+
+// Each counter becomes the largest serial among the parts of its kinds and among the names
+// built on its name base, whatever the part's kind now (a lamp switched to a temperature lamp
+// in an older document kept its lamp name), so that no new part takes a name in use.
 void CountersFromParts(const ComponentList& parts, std::vector<int32_t>& counters) {
   for (int32_t& c : counters) c = 0;
+  auto raise = [&counters](int counter, int serial) {
+    if (counter < 1 || counter > static_cast<int>(counters.size())) return;
+    if (serial > counters[counter - 1]) counters[counter - 1] = serial;
+  };
   for (const Component& p : parts) {
-    const PartKindInfo* info = FindPartKind(p.kind);
-    if (info == nullptr || info->counter < 1 || info->counter > static_cast<int>(counters.size())) continue;
     const int serial = SerialOf(p.name);
-    if (serial > counters[info->counter - 1]) counters[info->counter - 1] = serial;
+    const PartKindInfo* info = FindPartKind(p.kind);
+    if (info != nullptr) raise(info->counter, serial);
+    raise(CounterOfName(p.name), serial);
   }
 }
 
-void ReportUnreadable(int kind, const Text& path) {
+void ReportUnreadable(int kind, const Text& path, DocumentRefusal why) {
   const Text what = kind == kHandDrawingDocument ? "手绘电路图文件" : "实验文件";
-  ShowMessageBox("无法打开文件：" + path + "\r\n它不是本程序的" + what + "，或者已经损坏。", "提示",
-                 kMessageOk | kMessageIconWarning);
+  const Text reason = why == DocumentRefusal::NewerLayout
+                          ? "\r\n它是由较新版本的本程序保存的" + what + "，本版本无法读取，请用新版本打开。"
+                          : "\r\n它不是本程序的" + what + "，或者已经损坏。";
+  ShowMessageBox("无法打开文件：" + path + reason, "提示", kMessageOk | kMessageIconWarning);
 }
 
 void PrepareFileDialog(int dialog, int kind, int dialogKind) {
@@ -252,13 +327,21 @@ Text DocumentText(int kind, const DocumentContents& c) {
   return w.out;
 }
 
-bool ReadDocumentText(int kind, const Text& text, DocumentContents& result) {
+bool ReadDocumentText(int kind, const Text& text, DocumentContents& result, DocumentRefusal* why) {
+  if (why != nullptr) *why = DocumentRefusal::Damaged;
   const bool board = kind == kHandDrawingDocument;
   DocumentContents c;
   const std::vector<Text> lines = SplitText(text, kRecordEnd);
   if (lines.empty()) return false;
   const std::vector<Text> header = SplitText(lines[0], kFieldMark);
-  if (header.size() != 2 || header[0] != SignatureOf(kind) || header[1] != kFormatVersion) return false;
+  if (header.size() < 2 || header[0] != SignatureOf(kind)) return false;
+  if (header.size() != 2 || header[1] != ToText(static_cast<int>(kFormatVersion))) {
+    // A later layout may add to the first line, but keeps the signature and the version first.
+    int32_t version = 0;
+    if (why != nullptr && ReadInt(header[1], version) && version > kFormatVersion) *why = DocumentRefusal::NewerLayout;
+    return false;
+  }
+  std::set<Text> skippedNames;
   int componentRecords = 0;
   bool ended = false, counted = false;
   for (size_t i = 1; i < lines.size(); ++i) {
@@ -274,6 +357,7 @@ bool ReadDocumentText(int kind, const Text& text, DocumentContents& result) {
       ++componentRecords;
       // A record of a kind the program does not know is left out.
       if (FindPartKind(p.kind) != nullptr) c.parts.push_back(std::move(p));
+      else skippedNames.insert(p.name);
     } else if (record == kWireRecord) {
       Wire wire;
       if (!ReadWire(f, wire)) return false;
@@ -311,7 +395,9 @@ bool ReadDocumentText(int kind, const Text& text, DocumentContents& result) {
   }
   if (!ended || (board && !counted)) return false;
   if (!board && !PartsWithinLimits(c.parts)) return false;
+  if (!WireEndsFit(c.parts, skippedNames, c.wires)) return false;
   result = std::move(c);
+  if (why != nullptr) *why = DocumentRefusal::None;
   return true;
 }
 
@@ -319,10 +405,11 @@ bool WriteDocumentFile(int kind, const Text& path, const DocumentContents& conte
   return WriteWholeFile(path, EncipherDocument(DocumentText(kind, contents)));
 }
 
-bool ReadDocumentFile(int kind, const Text& path, DocumentContents& contents) {
+bool ReadDocumentFile(int kind, const Text& path, DocumentContents& contents, DocumentRefusal* why) {
+  if (why != nullptr) *why = DocumentRefusal::Damaged;
   std::vector<uint8_t> bytes;
   Text text;
-  return ReadWholeFile(path, bytes) && DecipherDocument(bytes, text) && ReadDocumentText(kind, text, contents);
+  return ReadWholeFile(path, bytes) && DecipherDocument(bytes, text) && ReadDocumentText(kind, text, contents, why);
 }
 
 DocumentContents CurrentDocument(int kind) {
@@ -375,8 +462,9 @@ void ApplyDocument(int kind, DocumentContents c) {
 
 bool OpenDocumentFile(int kind, const Text& path) {
   DocumentContents c;
-  if (!ReadDocumentFile(kind, path, c)) {
-    ReportUnreadable(kind, path);
+  DocumentRefusal why = DocumentRefusal::None;
+  if (!ReadDocumentFile(kind, path, c, &why)) {
+    ReportUnreadable(kind, path, why);
     return false;
   }
   ApplyDocument(kind, std::move(c));
@@ -384,7 +472,17 @@ bool OpenDocumentFile(int kind, const Text& path) {
 }
 
 bool SaveDocumentFile(int kind, const Text& path) {
-  if (WriteDocumentFile(kind, path, CurrentDocument(kind))) return true;
+  const DocumentContents contents = CurrentDocument(kind);
+  // Never put a file on disk that the program would refuse to open again.
+  DocumentContents readBack;
+  if (!ReadDocumentText(kind, DocumentText(kind, contents), readBack)) {
+    const Text what = kind == kHandDrawingDocument ? "手绘电路图" : "实验";
+    ShowMessageBox("无法保存文件：" + path + "\r\n" + what +
+                       "中有本程序无法再读回的内容，文件没有保存，原有的文件保持不变。",
+                   "提示", kMessageOk | kMessageIconWarning);
+    return false;
+  }
+  if (WriteDocumentFile(kind, path, contents)) return true;
   ShowMessageBox("无法保存文件：" + path, "提示", kMessageOk | kMessageIconWarning);
   return false;
 }

@@ -23,16 +23,21 @@ struct DocumentContents {
   int32_t wireCounter = 0;
 };
 
+// Why a document was not read: damaged (missing, broken, foreign or out of order), or written
+// in a newer layout of the records than this program reads.
+enum class DocumentRefusal { None, Damaged, NewerLayout };
+
 // The document text of the lists.
 Text DocumentText(int kind, const DocumentContents& contents);
 // Reads a document text of that kind. Component records of a kind the program does not know
-// are skipped; anything else out of order makes the whole text unreadable (false).
-bool ReadDocumentText(int kind, const Text& text, DocumentContents& contents);
+// are skipped, and wire ends naming a skipped part become free ends; anything else out of
+// order makes the whole text unreadable (false, with the reason in `why` when given).
+bool ReadDocumentText(int kind, const Text& text, DocumentContents& contents, DocumentRefusal* why = nullptr);
 
 // Whole files: framed, enciphered and written (false when the file could not be written), or
 // read, deciphered and checked (false for a missing, broken or foreign file).
 bool WriteDocumentFile(int kind, const Text& path, const DocumentContents& contents);
-bool ReadDocumentFile(int kind, const Text& path, DocumentContents& contents);
+bool ReadDocumentFile(int kind, const Text& path, DocumentContents& contents, DocumentRefusal* why = nullptr);
 
 // The program state's lists as a document, and a document into the program state.
 DocumentContents CurrentDocument(int kind);
@@ -45,7 +50,8 @@ void ApplyDocument(int kind, DocumentContents contents);
 // Reads the file and applies it; a file that cannot be used is reported in a message box and
 // changes nothing. True when the document was applied.
 bool OpenDocumentFile(int kind, const Text& path);
-// Writes the lists to the file; a failure is reported. True when written.
+// Writes the lists to the file; a failure is reported. A document that the reader would refuse
+// is not written at all (reported; a file already there stays as it was). True when written.
 bool SaveDocumentFile(int kind, const Text& path);
 // The dialogs of MainWindow's FileDialog; a cancelled dialog does nothing.
 void OpenDocumentDialog(int kind);

@@ -1,4 +1,6 @@
 // Series chains ("-") and parallel groups ("|").
+#include <algorithm>
+
 #include "model/reduction.h"
 #include "platform/numbers.h"
 
@@ -117,7 +119,11 @@ int MergeParallelGroups(NetList& nets, int mode, int multimeterFlag, const Compo
           for (const Text& labelB : nets[b].labels) {
             // The cheap comparison first: the three-terminal test steps through characters.
             if (labelB != opposite || labelB.empty() || IsThreeTerminalLabel(labelB)) continue;
-            if (IsMergeableInMode(labelA, mode, multimeterFlag)) pairs.emplace_back(labelA, labelB);
+            if (!IsMergeableInMode(labelA, mode, multimeterFlag)) continue;
+            // A label standing twice in a net (a wire from a terminal to itself) is still one
+            // part: counting it twice would merge it with itself in every cycle, forever.
+            if (std::find(pairs.begin(), pairs.end(), std::make_pair(labelA, labelB)) != pairs.end()) continue;
+            pairs.emplace_back(labelA, labelB);
           }
         }
         if (pairs.size() >= 2) {

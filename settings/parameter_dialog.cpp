@@ -54,6 +54,12 @@ bool ValidIndex(int index) {
   return index >= 1 && index <= static_cast<int>(State().ExperimentComponents.size());
 }
 
+bool NameInUse(const Text& name) {
+  for (const Component& part : State().ExperimentComponents)
+    if (part.name == name) return true;
+  return false;
+}
+
 // The modes in which an entry of zero means nothing sensible.
 bool RefusesZero(const Text& mode) {
   for (const char* m : {kModeSourceVoltage, kModeResistance, kModeLampBaseResistance, kModeRatedVoltage,
@@ -201,19 +207,34 @@ void ApplyCategory(int index, int choice, Text& refusal, Text& title) {
   } else if (k == kKindResistor) {
     p.state = choice;
   } else if (k == kKindLamp || k == kKindTemperatureLamp) {
+    // The part moves to the other kind's counter and takes the name that kind would give it.
     const bool toTemperature = choice == 1;
+    const PartKindInfo& lamp = *FindPartKind(kKindLamp);
+    const PartKindInfo& warm = *FindPartKind(kKindTemperatureLamp);
+    int32_t& lampCounter = s.PartCounters[lamp.counter - 1];
+    int32_t& warmCounter = s.PartCounters[warm.counter - 1];
     if (toTemperature && k == kKindLamp) {
-      if (s.TemperatureLampPresent == 1) {
+      // As when placing one: only one, always the first of its kind.
+      const Text newName = Text(warm.nameBase) + "1";
+      if (s.TemperatureLampPresent == 1 || (p.name != newName && NameInUse(newName))) {
         Refuse(refusal, title, "程序目前只支持一个变阻电灯的实验。", kZeroRefusedTitle);
         return;
       }
       p.kind = kKindTemperatureLamp;
       p.extraValue = p.resistance;
       s.TemperatureLampPresent = 1;
+      if (warmCounter < 1) warmCounter = 1;
+      RenameComponent(index, newName);
     } else if (!toTemperature && k == kKindTemperatureLamp) {
       p.kind = kKindLamp;
       p.resistance = p.extraValue;
       s.TemperatureLampPresent = 0;
+      // As deleting it does, so that a temperature lamp can be placed again.
+      warmCounter = 0;
+      Text newName;
+      do newName = Text(lamp.nameBase) + ToText(static_cast<int>(++lampCounter));
+      while (NameInUse(newName));
+      RenameComponent(index, newName);
     }
   } else if (IsConvertibleMeter(k)) {
     if (choice != CurrentCategoryChoice(k, p.state, p.voltage)) {

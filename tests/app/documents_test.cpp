@@ -6,10 +6,14 @@
 #include "app/documents.h"
 #include "app_fixture.h"
 #include "board/hand_drawing_board.h"
+#include "diagram/generator.h"
+#include "editor/canvas_editing.h"
 #include "editor/toolbox.h"
 #include "model/analysis.h"
 #include "model/builder.h"
 #include "platform/files.h"
+#include "settings/parameter_dialog.h"
+#include "settings/settings_group.h"
 
 namespace {
 
@@ -337,6 +341,323 @@ TEST_F(DocumentsTest, AHandDrawingOpensInTheBoardWindowWithItsCounters) {
   ASSERT_TRUE(ReadDocumentFile(kHandDrawingDocument, PathOf("again.aip"), back));
   EXPECT_EQ(back.parts[0].name, "电阻4");
   EXPECT_EQ(back.wireCounter, 12);
+}
+
+// The user's own hands: parts placed with the toolbox, categories switched in the dialog.
+class EditedDocumentsTest : public DocumentsTest {
+ protected:
+  // Chooses the kind's slot (turning the toolbox page when needed) and presses the canvas.
+  void PlaceWithTool(const Text& kind, int x, int y) {
+    ProgramState& s = S();
+    for (int page : {s.ToolboxPage, s.ToolboxPage == 0 ? 3 : 0}) {
+      for (int k = 1; k <= 14; ++k) {
+        if (s.ToolboxKindNames[page + k - 1] != kind) continue;
+        if (page != s.ToolboxPage) DeliverMouse(Toolbox().pageToggle, MouseAction::LeftPressed, 1, 1);
+        DeliverClick(Toolbox().slots[k - 1]);
+        DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftPressed, x, y);
+        DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftReleased, x, y);
+        return;
+      }
+    }
+    FAIL() << "no slot for the kind";
+  }
+  // Picks category `choice` for part `index` in the parameter dialog and confirms it.
+  void SwitchCategory(int index, int choice) {
+    ShowComponentSettings(1, index);
+    ScriptModalWindow([choice](int) {
+      DeliverComboSelection(ParameterDialog().choiceCombo, choice);
+      DeliverClick(ParameterDialog().okButton);
+    });
+    DeliverMouse(SettingsGroup().categoryEdit, MouseAction::DoubleClicked, 5, 5);
+  }
+  std::set<Text> Names() {
+    std::set<Text> names;
+    for (const Component& p : S().ExperimentComponents) EXPECT_TRUE(names.insert(p.name).second) << p.name;
+    return names;
+  }
+  size_t Count() { return S().ExperimentComponents.size(); }
+  int Counter(int number) { return S().PartCounters[number - 1]; }
+  const Component& Last() { return S().ExperimentComponents.back(); }
+};
+
+TEST_F(EditedDocumentsTest, ALampSwitchedToATemperatureLampMovesToItsCounterAndName) {
+  PlaceWithTool(kKindPowerSource, 300, 60);
+  PlaceWithTool(kKindLamp, 150, 250);
+  PlaceWithTool(kKindLamp, 450, 250);
+  testbuild::ConnectAll({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
+  ASSERT_EQ(S().ExperimentComponents[1].name, "电灯1");
+  SwitchCategory(2, 1);
+  const Component& warm = S().ExperimentComponents[1];
+  EXPECT_EQ(warm.kind, kKindTemperatureLamp);
+  EXPECT_EQ(warm.name, "温变电灯1");
+  EXPECT_EQ(warm.label, "L1");
+  EXPECT_EQ(S().ExperimentWires[0].endLabel, "温变电灯1∧");
+  EXPECT_EQ(S().ExperimentWires[1].startLabel, "温变电灯1∨");
+  EXPECT_EQ(Counter(16), 1);
+  EXPECT_EQ(S().AnalysisStatus, kStatusSolved);
+  EXPECT_EQ(warm.inCircuit, 1);
+
+  // Placing a temperature lamp now meets the one-lamp limit.
+  ResetDialogs();
+  PlaceWithTool(kKindTemperatureLamp, 300, 400);
+  EXPECT_EQ(Count(), 3u);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, kOneTemperatureLampMessage);
+
+  // Saved, opened again and given a new lamp, the experiment saves and opens once more.
+  const Text path = PathOf("warm.aie");
+  ASSERT_TRUE(SaveDocumentFile(kExperimentDocument, path));
+  ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
+  PlaceWithTool(kKindLamp, 450, 400);
+  EXPECT_EQ(Last().name, "电灯3");
+  EXPECT_EQ(Names().size(), 4u);
+  ResetDialogs();
+  ASSERT_TRUE(SaveDocumentFile(kExperimentDocument, path));
+  ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
+  EXPECT_EQ(Count(), 4u);
+  EXPECT_TRUE(Messages().empty());
+
+  // Switched back, it is the next lamp; the temperature lamp's counter is free again.
+  SwitchCategory(2, 0);
+  EXPECT_EQ(S().ExperimentComponents[1].name, "电灯4");
+  EXPECT_EQ(S().ExperimentComponents[1].label, "L1");
+  EXPECT_EQ(S().ExperimentWires[0].endLabel, "电灯4∧");
+  EXPECT_EQ(Counter(3), 4);
+  EXPECT_EQ(Counter(16), 0);
+  EXPECT_EQ(S().TemperatureLampPresent, 0);
+  PlaceWithTool(kKindTemperatureLamp, 300, 400);
+  EXPECT_EQ(Count(), 5u);
+  EXPECT_EQ(Last().name, "温变电灯1");
+  EXPECT_EQ(Names().size(), 5u);
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Older documents hold parts whose names do not follow their kinds; the counters take every
+// name under its name base, so that nothing placed afterwards repeats a name.
+TEST_F(EditedDocumentsTest, OpeningCountsEveryNameUnderItsNameBase) {
+  const struct {
+    const char* what;
+    Text name;
+    const char* kind;
+    int counter;
+    int serial;
+    const char* placed;  // the kind placed afterwards
+    const char* expectedName;
+  } cases[] = {
+      {"temperature lamp named as a lamp", "电灯4", kKindTemperatureLamp, 3, 4, kKindLamp, "电灯5"},
+      {"lamp named as a temperature lamp", "温变电灯1", kKindLamp, 16, 1, kKindLamp, "电灯2"},
+      {"ammeter given a resistance", "电流表6", kKindDualAmmeter, 7, 6, kKindDualAmmeter, "理想电流表7"},
+  };
+  for (const auto& c : cases) {
+    ResetProgramState();
+    ResetUnits();
+    ResetDialogs();
+    LoadMainWindow();
+    DocumentContents d;
+    Component p;
+    CreateComponentRecord(c.kind, d.parts, 1, 1, 200, 200, p);
+    p.name = c.name;
+    d.parts.push_back(p);
+    const Text path = PathOf("old.aie");
+    ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, d));
+    ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path)) << c.what;
+    EXPECT_EQ(Counter(c.counter), c.serial) << c.what;
+    PlaceWithTool(c.placed, 400, 300);
+    ASSERT_EQ(Count(), 2u) << c.what;
+    EXPECT_EQ(Last().name, c.expectedName) << c.what;
+    EXPECT_TRUE(SaveDocumentFile(kExperimentDocument, path)) << c.what;
+    EXPECT_TRUE(OpenDocumentFile(kExperimentDocument, path)) << c.what;
+    EXPECT_TRUE(Messages().empty()) << c.what;
+  }
+}
+
+TEST_F(DocumentsTest, ASaveTheReaderWouldRefuseIsNotWrittenAndTheOldFileStays) {
+  using namespace testbuild;
+  Place(kKindPowerSource);
+  Place(kKindLamp);
+  Connect("电源1∧", "电灯1∧");
+  const Text path = PathOf("kept.aie");
+  ASSERT_TRUE(SaveDocumentFile(kExperimentDocument, path));
+  std::vector<uint8_t> before;
+  ASSERT_TRUE(ReadWholeFile(path, before));
+  const struct {
+    const char* what;
+    void (*spoil)(ProgramState&);
+  } cases[] = {
+      {"a value beyond every number", [](ProgramState& s) { s.ExperimentComponents[1].resistance = 1e308 * 10; }},
+      {"two parts of one name", [](ProgramState& s) { s.ExperimentComponents.push_back(s.ExperimentComponents[1]); }},
+  };
+  for (const auto& c : cases) {
+    const ProgramState saved = S();
+    c.spoil(S());
+    ResetDialogs();
+    EXPECT_FALSE(SaveDocumentFile(kExperimentDocument, path)) << c.what;
+    ASSERT_EQ(Messages().size(), 1u) << c.what;
+    EXPECT_NE(FindText(Messages()[0].text, path), -1) << c.what;
+    EXPECT_NE(FindText(Messages()[0].text, "无法保存"), -1) << c.what;
+    std::vector<uint8_t> after;
+    ASSERT_TRUE(ReadWholeFile(path, after));
+    EXPECT_EQ(after, before) << c.what;
+    S() = saved;
+  }
+  // A new file is not made either.
+  S().ExperimentComponents[1].voltage = -1e308 * 10;
+  EXPECT_FALSE(SaveDocumentFile(kExperimentDocument, PathOf("new.aie")));
+  EXPECT_FALSE(FileExists(PathOf("new.aie")));
+}
+
+// What a document holds must fit together: wire ends at terminals of its parts, names without
+// control bytes, finite numbers.
+TEST_F(DocumentsTest, WireEndsNamesAndNumbersThatCannotBeAreRefused) {
+  DocumentContents c;
+  for (const char* kind : {kKindPowerSource, kKindRheostat, kKindDoubleThrow, kKindDualAmmeter, kKindTerminalPost,
+                           kKindMultimeter}) {
+    Component p;
+    CreateComponentRecord(kind, c.parts, 1, 1, 10, 10, p);
+    c.parts.push_back(p);
+  }
+  c.parts[0].resistance = 0.125;  // a real that stands once in the text
+  // Every terminal each kind has, the multimeter's probes and a free end.
+  for (const char* end : {"电源1∨", "变阻器1左∧", "变阻器1左∨", "变阻器1右∧", "变阻器1右∨", "双掷开关1左∧",
+                          "双掷开关1左∨", "双掷开关1右∨", "理想电流表1∧", "理想电流表1∨", "接线柱1∧",
+                          "多用表1∧", "多用表1∨", ""})
+    c.wires.push_back(FullWire(0, "电源1∧", end, 2));
+  const Text good = DocumentText(kExperimentDocument, c);
+  DocumentContents back;
+  ASSERT_TRUE(ReadDocumentText(kExperimentDocument, good, back));
+  ASSERT_EQ(back.wires.size(), c.wires.size());
+  for (size_t i = 0; i < c.wires.size(); ++i) EXPECT_EQ(back.wires[i].endLabel, c.wires[i].endLabel);
+
+  auto withEnd = [&c](const Text& end) {
+    DocumentContents d = c;
+    d.wires.push_back(FullWire(0, end, "电源1∨", 2));
+    return DocumentText(kExperimentDocument, d);
+  };
+  auto withPart = [&c](const Text& name, const Text& label) {
+    DocumentContents d = c;
+    d.parts.push_back(FullPart(name, label, kKindResistor, 1));
+    return DocumentText(kExperimentDocument, d);
+  };
+  const Text inner = "■" + ToText(0.125) + "■";
+  ASSERT_EQ(SplitText(good, inner).size(), 2u);
+  const struct {
+    const char* what;
+    Text text;
+  } cases[] = {
+      {"an end at no part", withEnd("电阻9∧")},
+      {"an end mark of no terminal", withEnd("接线柱1∨")},
+      {"the pivot seen from the right", withEnd("双掷开关1右∧")},
+      {"a half of a two-terminal part", withEnd("电源1左∧")},
+      {"a name cut short", withEnd("电源∧")},
+      {"a probe of a multimeter not there", withEnd("多用表2∧")},
+      {"a wire from a terminal to itself", withEnd("电源1∨")},
+      {"a tab in a name", withPart("电阻\t1", "R1")},
+      {"a line feed in a name", withPart("电阻1\n", "R1")},
+      {"a delete byte in a label", withPart("电阻1", "R\x7F")},
+      {"a number beyond a double", ReplaceText(good, inner, "■1e999■", false)},
+      {"infinity", ReplaceText(good, inner, "■Infinity■", false)},
+      {"not a number", ReplaceText(good, inner, "■NaN■", false)},
+  };
+  for (const auto& k : cases) {
+    ASSERT_NE(k.text, good) << k.what;
+    DocumentContents result;
+    DocumentRefusal why = DocumentRefusal::None;
+    EXPECT_FALSE(ReadDocumentText(kExperimentDocument, k.text, result, &why)) << k.what;
+    EXPECT_EQ(why, DocumentRefusal::Damaged) << k.what;
+  }
+  // The same checks hold for a hand drawing.
+  DocumentContents board;
+  board.parts.push_back(FullPart("电阻1", "R1", kKindResistor, 1));
+  board.wires.push_back(FullWire(1, "电阻1∧", "电阻1∧", 2));
+  EXPECT_FALSE(ReadDocumentText(kHandDrawingDocument, DocumentText(kHandDrawingDocument, board), back));
+  board.wires[0].endLabel = "电阻2∨";
+  EXPECT_FALSE(ReadDocumentText(kHandDrawingDocument, DocumentText(kHandDrawingDocument, board), back));
+  board.wires[0].endLabel = "电阻1∨";
+  EXPECT_TRUE(ReadDocumentText(kHandDrawingDocument, DocumentText(kHandDrawingDocument, board), back));
+}
+
+TEST_F(DocumentsTest, WireEndsAtASkippedPartBecomeFreeEnds) {
+  DocumentContents c = SampleExperiment();
+  c.parts.push_back(FullPart("飞船1", "X1", "飞船", 5));
+  c.wires.push_back(FullWire(0, "飞船1∧", "电源1∨", 2));
+  c.wires.push_back(FullWire(0, "变阻器3右∧", "飞船1左∨", 2));
+  DocumentContents back;
+  ASSERT_TRUE(ReadDocumentText(kExperimentDocument, DocumentText(kExperimentDocument, c), back));
+  ASSERT_EQ(back.parts.size(), 3u);
+  ASSERT_EQ(back.wires.size(), 5u);
+  EXPECT_EQ(back.wires[3].startLabel, "");
+  EXPECT_EQ(back.wires[3].endLabel, "电源1∨");
+  EXPECT_EQ(back.wires[4].startLabel, "变阻器3右∧");
+  EXPECT_EQ(back.wires[4].endLabel, "");
+}
+
+// The wires 电源1∧-电阻2∨, 电源1∧-电阻5∧, 电阻2∧-电阻2∧, 电阻2∧-电阻6∧, 电阻5∨-电源1∨, 电阻6∨-电源1∨.
+TEST_F(DocumentsTest, AWireFromATerminalToItselfIsRefusedAndTheCircuitStillEnds) {
+  DocumentContents c;
+  for (int serial : {1, 2, 5, 6}) {
+    Component p;
+    CreateComponentRecord(serial == 1 ? kKindPowerSource : kKindResistor, c.parts, 1, serial, 100 * serial, 50, p);
+    c.parts.push_back(p);
+  }
+  for (const auto& [from, to] : std::vector<std::pair<Text, Text>>{{"电源1∧", "电阻2∨"},
+                                                                   {"电源1∧", "电阻5∧"},
+                                                                   {"电阻2∧", "电阻2∧"},
+                                                                   {"电阻2∧", "电阻6∧"},
+                                                                   {"电阻5∨", "电源1∨"},
+                                                                   {"电阻6∨", "电源1∨"}})
+    c.wires.push_back(FullWire(0, from, to, 2));
+  const Text path = PathOf("loop.aie");
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, c));
+  EXPECT_FALSE(OpenDocumentFile(kExperimentDocument, path));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(FindText(Messages()[0].text, path), -1);
+  EXPECT_TRUE(S().ExperimentComponents.empty());
+
+  // Should such wires reach the analysis or the diagram anyway, both come to an end.
+  S().ExperimentComponents = c.parts;
+  S().ExperimentWires = c.wires;
+  AnalyzeCircuit();
+  EXPECT_FALSE(S().AnalysisStatus.empty());
+  const DiagramReduction reduction = ReduceForDiagram(c.parts, c.wires);
+  EXPECT_FALSE(reduction.pseudoParts.empty());
+}
+
+TEST_F(DocumentsTest, ADocumentOfANewerLayoutSaysSo) {
+  const Text good = DocumentText(kExperimentDocument, SampleExperiment());
+  const struct {
+    const char* what;
+    Text text;
+    DocumentRefusal why;
+  } cases[] = {
+      {"next version", ReplaceText(good, "Tovelin实验文档■1■", "Tovelin实验文档■2■", false), DocumentRefusal::NewerLayout},
+      {"a later version with more on the first line",
+       ReplaceText(good, "Tovelin实验文档■1■", "Tovelin实验文档■17■utf-8■", false), DocumentRefusal::NewerLayout},
+      {"an older version", ReplaceText(good, "Tovelin实验文档■1■", "Tovelin实验文档■0■", false),
+       DocumentRefusal::Damaged},
+      {"no version", ReplaceText(good, "Tovelin实验文档■1■", "Tovelin实验文档■x■", false), DocumentRefusal::Damaged},
+      {"the other kind's signature", ReplaceText(good, "Tovelin实验文档■1■", "Tovelin手绘文档■2■", false),
+       DocumentRefusal::Damaged},
+  };
+  for (const auto& c : cases) {
+    const Text path = PathOf("newer.aie");
+    WriteRawDocument(path, c.text);
+    ResetDialogs();
+    EXPECT_FALSE(OpenDocumentFile(kExperimentDocument, path)) << c.what;
+    ASSERT_EQ(Messages().size(), 1u) << c.what;
+    const Text text = Messages()[0].text;
+    EXPECT_NE(FindText(text, path), -1) << c.what;
+    const bool newer = FindText(text, "较新版本") >= 0;
+    EXPECT_EQ(newer, c.why == DocumentRefusal::NewerLayout) << c.what;
+    EXPECT_EQ(FindText(text, "损坏") >= 0, !newer) << c.what;
+  }
+  // A hand drawing of a newer layout says the same of itself.
+  const Text path = PathOf("newer.aip");
+  WriteRawDocument(path, ReplaceText(DocumentText(kHandDrawingDocument, DocumentContents{}), "Tovelin手绘文档■1■",
+                                     "Tovelin手绘文档■2■", false));
+  ResetDialogs();
+  EXPECT_FALSE(OpenDocumentFile(kHandDrawingDocument, path));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(FindText(Messages()[0].text, "较新版本的本程序保存的手绘电路图文件"), -1);
 }
 
 class CommandLineTest : public AppTest {

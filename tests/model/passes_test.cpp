@@ -305,6 +305,43 @@ TEST(ParallelTest, DiagramSizesAndIdealAmmeters) {
   EXPECT_EQ(pseudo[0].width, 0.0);
 }
 
+// A wire from a terminal to itself puts its label into a net twice. The label is still one
+// part's end: the pass pairs it once, so it ends in every mode.
+TEST(ParallelTest, ALabelStandingTwiceInANetPairsOnce) {
+  const struct {
+    const char* what;
+    NetList nets;
+    int merged[4];  // modes 1 to 4
+    TextList members;
+  } cases[] = {
+      // The nets of 电源1∧-电阻2∨, 电源1∧-电阻5∧, 电阻2∧-电阻2∧, 电阻2∧-电阻6∧, 电阻5∨-电源1∨,
+      // 电阻6∨-电源1∨: 电阻2 alone lies between the first two nets; only where the source merges
+      // (modes 2 and 4) does it pair with 电阻5.
+      {"self-wired resistor",
+       Nets({{"电源1∧", "电阻2∨", "电阻5∧"}, {"电阻2∧", "电阻2∧", "电阻6∧"}, {"电阻5∨", "电源1∨", "电阻6∨"}}),
+       {0, 1, 0, 1},
+       {"电阻5∧", "电源1∧"}},
+      {"label twice in the second net", Nets({{"x", "A∧", "B∧"}, {"y", "A∨", "A∨"}}), {0, 0, 0, 0}, {}},
+      {"label twice beside a true pair", Nets({{"x", "A∧", "A∧", "B∧"}, {"y", "A∨", "B∨"}}), {1, 1, 0, 1},
+       {"B∧", "A∧"}},
+  };
+  for (const auto& c : cases) {
+    for (int mode = 1; mode <= 4; ++mode) {
+      NetList nets = c.nets;
+      PseudoPartList pseudo = mode == 4 ? testbuild::DiagramPseudoParts() : PseudoPartList();
+      int counter = mode == 4 ? 1 : 0;
+      const size_t before = pseudo.size();
+      const int expected = c.merged[mode - 1];
+      EXPECT_EQ(MergeParallelGroups(nets, mode, 0, Resistors({10, 20, 30, 40, 50, 60}), pseudo, counter), expected)
+          << c.what << ", mode " << mode;
+      ASSERT_EQ(pseudo.size(), before + static_cast<size_t>(expected)) << c.what << ", mode " << mode;
+      if (expected == 1) {
+        EXPECT_EQ(pseudo.back().members, c.members) << c.what << ", mode " << mode;
+      }
+    }
+  }
+}
+
 TEST(DanglingTest, LoneLabelsAndOneEndedParts) {
   PseudoPartList pseudo;
   DanglingPieceList pieces;
