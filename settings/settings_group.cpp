@@ -119,6 +119,36 @@ void DefaultCaptions() {
   SetCaption(g.ratedCurrentLabel, kRatedCurrentCaption);
 }
 
+// Locks the edits of the selected part that would move a terminal while the part is wired, and
+// unlocks every such edit the part does not lock: a box locked for the part shown before must
+// not stay grey for this one.
+void LockSelectedPartEdits() {
+  const ProgramState& s = State();
+  const SettingsGroupUnits& g = SettingsGroup();
+  bool category = false, contact = false, voltage = false;
+  const int count = static_cast<int>(s.ExperimentComponents.size());
+  if (s.SelectedComponentIndex >= 1 && s.SelectedComponentIndex <= count) {
+    const Component& p = s.ExperimentComponents[s.SelectedComponentIndex - 1];
+    const bool wired = IsComponentWired(p.name);
+    const Text& k = p.kind;
+    // The galvanometer is locked by the wire tool like the other meters, so it is unlocked here
+    // like them too.
+    if (k == kKindDualAmmeter || k == kKindDualVoltmeter || k == kKindSingleAmmeter || k == kKindSingleVoltmeter ||
+        k == kKindResistor || k == kKindGalvanometer) {
+      category = wired;
+    } else if (p.name == kSourceName) {
+      category = wired;
+      contact = wired;
+      voltage = wired && p.state > 0;
+    } else if (k == kKindDiode) {
+      contact = wired;
+    }
+  }
+  SetDisabled(g.categoryEdit, category);
+  SetDisabled(g.contactEdit, contact);
+  SetDisabled(g.voltageEdit, voltage);
+}
+
 }  // namespace
 
 void AppendSettingsGroupUnits(std::vector<UnitDefinition>& units) {
@@ -234,6 +264,9 @@ void ShowComponentSettings(int mode, int index) {
   SetText(g.ratedVoltageEdit, ratedVoltage);
   SetText(g.ratedCurrentEdit, ratedCurrent);
   if (mode == 1 && k == kKindResistanceBox) SetText(g.resistanceEdit, ToText(p.resistance));
+  // The locks follow the part shown; a meter's post is given back only by RefreshSettingsLocks,
+  // since a wire may be starting on it right now.
+  if (mode == 1) LockSelectedPartEdits();
 }
 
 void RefreshSettingsLocks() {
@@ -254,22 +287,7 @@ void RefreshSettingsLocks() {
       SetCaption(g.descriptionLabel, kDualMeterDescription);
     }
   }
-  if (s.SelectedComponentIndex < 1 || s.SelectedComponentIndex > count) return;
-  const Component& p = s.ExperimentComponents[s.SelectedComponentIndex - 1];
-  const bool wired = IsComponentWired(p.name);
-  const Text& k = p.kind;
-  // The galvanometer is locked by the wire tool like the other meters, so it is unlocked here
-  // like them too.
-  if (k == kKindDualAmmeter || k == kKindDualVoltmeter || k == kKindSingleAmmeter || k == kKindSingleVoltmeter ||
-      k == kKindResistor || k == kKindGalvanometer) {
-    SetDisabled(g.categoryEdit, wired);
-  } else if (p.name == kSourceName) {
-    SetDisabled(g.categoryEdit, wired);
-    SetDisabled(g.contactEdit, wired);
-    if (p.state > 0) SetDisabled(g.voltageEdit, wired);
-  } else if (p.name == "二极管1") {
-    SetDisabled(g.contactEdit, wired);
-  }
+  LockSelectedPartEdits();
 }
 
 void ClearSettingsGroup() {
@@ -281,4 +299,6 @@ void ClearSettingsGroup() {
   SetCaption(g.descriptionLabel, "");
   if (g.resistanceEdit != 0) SetEditTextColour(g.resistanceEdit, 0);
   DefaultCaptions();
+  // No part shown, nothing locked.
+  for (int unit : {g.categoryEdit, g.contactEdit, g.voltageEdit}) SetDisabled(unit, false);
 }
