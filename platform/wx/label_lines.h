@@ -3,8 +3,9 @@
 // letters moves to the next line whole when a space earlier on the line allows it; Chinese
 // characters may be broken between any two. A word wider than the label is broken between
 // characters. Spaces at a wrapped line's end are dropped. As Chinese text is set, a line never
-// starts with closing punctuation (it hangs over the edge at the end of the line before) and
-// never ends with opening punctuation (it goes to the next line with what it opens). Free of wx
+// starts with closing punctuation (the character before goes to the next line with it, so that
+// nothing hangs over the label's edge, where it would be clipped) and never ends with opening
+// punctuation (it goes to the next line with what it opens). Free of wx
 // so that it can be tested headless; the caller supplies the width of a piece of UTF-8 text in
 // pixels.
 #pragma once
@@ -45,6 +46,13 @@ inline bool IsOpeningPunctuation(const std::string& ch) {
   return false;
 }
 
+// Byte position where the UTF-8 character that ends at byte `end` (exclusive) starts.
+inline size_t PreviousCharStart(const std::string& s, size_t end) {
+  size_t start = end == 0 ? 0 : end - 1;
+  while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+  return start;
+}
+
 // Lines of a UTF-8 caption for a label width pixels wide. CR LF, CR and LF all break a line.
 inline std::vector<std::string> Break(const std::string& text, int width,
                                       const std::function<int(const std::string&)>& measure) {
@@ -81,27 +89,49 @@ inline std::vector<std::string> Break(const std::string& text, int width,
     } else if (wordStart == std::string::npos) {
       wordStart = line.size();
     }
-    // Closing punctuation stays on its line even where it hangs over the edge.
-    if (line.empty() || measure(line + ch) <= width || IsClosingPunctuation(ch)) {
+    if (line.empty() || measure(line + ch) <= width) {
       line += ch;
       continue;
     }
     // ch does not fit: a Latin word carries over whole when a space before it on this line
-    // allows; anything else breaks before ch, taking opening punctuation at the line's end along.
+    // allows; anything else breaks before ch.
     std::string carry;
     bool latinWord = n == 1 && wordStart != std::string::npos && wordStart > 0 && wordStart <= line.size();
     if (latinWord && line[wordStart - 1] == ' ') {
       carry = line.substr(wordStart);
       line.erase(wordStart);
+    } else if (IsClosingPunctuation(ch)) {
+      // Closing punctuation takes the character it closes along (the label would clip it
+      // hanging over the edge), and that one's own closing marks; a line that would be left
+      // empty, or end up starting with a space, keeps them and lets ch hang.
+      size_t cut = line.size();
+      bool hang = false;
+      for (;;) {
+        size_t start = PreviousCharStart(line, cut);
+        if (start == 0 || line[start] == ' ') {
+          hang = true;
+          break;
+        }
+        cut = start;
+        if (!IsClosingPunctuation(line.substr(cut, CharLength(static_cast<unsigned char>(line[cut])))))
+          break;
+      }
+      if (hang) {
+        line += ch;
+        continue;
+      }
+      carry = line.substr(cut);
+      line.erase(cut);
     }
+    // Opening punctuation at the line's end goes along to what it opens, unless that would
+    // leave the line empty.
     size_t openers = line.size();
     while (openers > 0) {
-      size_t start = openers - 1;
-      while (start > 0 && (static_cast<unsigned char>(line[start]) & 0xC0) == 0x80) --start;
+      size_t start = PreviousCharStart(line, openers);
       if (!IsOpeningPunctuation(line.substr(start, openers - start))) break;
       openers = start;
     }
-    if (openers > 0 && openers < line.size()) {  // a line of nothing but openers keeps them
+    if (openers > 0 && openers < line.size()) {
       carry = line.substr(openers) + carry;
       line.erase(openers);
     }
