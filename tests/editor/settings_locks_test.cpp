@@ -81,4 +81,25 @@ TEST_F(SettingsLocksTest, AWiredSourceKeepsItsCellsAndANewExperimentStartsUnlock
   EXPECT_DOUBLE_EQ(Part(1).voltage, 1.5);
 }
 
+TEST_F(SettingsLocksTest, AWireDroppedBackOnItsOwnTerminalGoesAndUnlocksThePartItLeft) {
+  Place("电阻", 100, 100);     // at (40, 88): "∧" (41, 100), "∨" (158, 98)
+  Place("接线柱", 470, 137);  // at (400, 100): (472, 135)
+  Wire w;
+  w.startLabel = "电阻1∨";
+  w.endLabel = "接线柱1∧";
+  w.points = {WirePoint{158, 98}, WirePoint{300, 120}, WirePoint{472, 135}};
+  S().ExperimentWires.push_back(w);
+  ChooseSelectTool();
+  Click(100, 96);  // the resistor's body
+  ASSERT_EQ(S().SelectedComponentIndex, 1);
+  EXPECT_TRUE(UnitDisabled(G().categoryEdit)) << "a wired resistor keeps its style";
+  Click(300, 120);  // selects the wire
+  Press(472, 135);  // pulls its end off the post
+  Move(160, 100);
+  Release(160, 100);  // back onto the resistor's own terminal: refused, the wire goes
+  ASSERT_TRUE(S().ExperimentWires.empty());
+  ASSERT_EQ(S().SelectedComponentIndex, 1);
+  EXPECT_FALSE(UnitDisabled(G().categoryEdit));
+}
+
 }  // namespace
