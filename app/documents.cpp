@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/units.h"
+#include "settings/settings_group.h"
 
 namespace {
 
@@ -457,6 +458,8 @@ void ApplyDocument(int kind, DocumentContents c) {
     if (p.kind == kKindMultimeter) s.MultimeterIndex = static_cast<int32_t>(i + 1);
     if (p.kind == kKindTemperatureLamp) s.TemperatureLampPresent = 1;
   }
+  // The locks and the dual-range meters' posts follow the wires read.
+  RefreshSettingsLocks();
   AnalyzeCircuit();
 }
 

@@ -138,6 +138,8 @@ void FinishWireAtTerminal(const Text& endLabel, int x, int y) {
   wire.endLabel = endLabel;
   s.ExperimentWires.push_back(std::move(wire));
   s.WireInProgressPoints.clear();
+  // The part shown is now wired: what would move its terminals locks.
+  RefreshSettingsLocks();
   AnalyzeCircuit();
 }
 

@@ -253,7 +253,7 @@ void WireEndRelease(int x, int y) {
     kept.push_back(std::move(w));
   }
   s.ExperimentWires = std::move(kept);
-  if (cleaned) RefreshSettingsLocks();
+  if (cleaned || removed) RefreshSettingsLocks();
   if (target > 0) AnalyzeCircuit();
   else RedrawExperiment(0);
   if (probeMessage) ShowMessageBox(kWireEndOntoProbeMessage, "提示：", kMessageOk);

@@ -41,6 +41,14 @@ constexpr int kDualPostSpacing = 121 - 74;
 constexpr int kLeftClipMin = 13;
 constexpr int kRightClipMax = 525;
 
+// A wired part's terminals stay where its wires end: what would move them is refused until
+// the wires are off, as a meter's type is.
+const char* const kWiredSourceTypeText = "请先拆下电源上的导线，再更换电源类型。";
+const char* const kWiredCellCountText = "请先拆下电源上的导线，再更改电池的数目。";
+const char* const kWiredSourcePolesText = "请先拆下电源上的导线，再调换电源的极性。";
+const char* const kWiredDiodePolesText = "请先拆下二极管上的导线，再调换二极管的极性。";
+const char* const kWiredResistorStyleText = "请先拆下电阻上的导线，再更换电阻的画法。";
+
 // Which box was opened; kept for the OK button (the dialog is modal, the selection stays).
 SettingsField g_field = SettingsField::Name;
 
@@ -198,6 +206,7 @@ void ApplyCategory(int index, int choice, Text& refusal, Text& title) {
     // As the double-click does: six volts of the new type, poles as placed, no inner resistance.
     const int states[3] = {0, kMaxDryCells, kMaxDryCells + kMaxAccumulators};
     if (choice != CurrentCategoryChoice(k, p.state, p.voltage)) {
+      if (IsComponentWired(p.name)) return Refuse(refusal, title, kWiredSourceTypeText, kHintTitle);
       p.state = states[choice];
       p.voltage = 6.0;
       p.state2 = 0;
@@ -205,6 +214,8 @@ void ApplyCategory(int index, int choice, Text& refusal, Text& title) {
       p.paramsHidden = 0;
     }
   } else if (k == kKindResistor) {
+    if (choice != CurrentCategoryChoice(k, p.state, p.voltage) && IsComponentWired(p.name))
+      return Refuse(refusal, title, kWiredResistorStyleText, kHintTitle);
     p.state = choice;
   } else if (k == kKindLamp || k == kKindTemperatureLamp) {
     // The part moves to the other kind's counter and takes the name that kind would give it.
@@ -366,6 +377,11 @@ void OpenParameterEditor(SettingsField field) {
   const bool valueField = field != SettingsField::Name && field != SettingsField::Category;
   if (valueField && p.paramsHidden == 1) return;
   if (mode == kModePolarity) {
+    if (IsComponentWired(p.name)) {
+      ShowMessageBox(p.kind == kKindDiode ? kWiredDiodePolesText : kWiredSourcePolesText, kHintTitle,
+                     kMessageOk | kMessageIconInformation);
+      return;
+    }
     TogglePolarity(index);
     return;
   }
@@ -439,7 +455,10 @@ void ApplyParameterEntry(int index, const Text& entry, int choice, Text& refusal
                                           : "蓄电池的个数应为1～3的整数，请重新输入。",
                     kHintTitle);
     const int n = FloorToInt(v + 0.5);
-    p.state = mode == kModeDryCells ? n : kMaxDryCells + n;
+    const int cells = mode == kModeDryCells ? n : kMaxDryCells + n;
+    if (cells != p.state && IsComponentWired(p.name))
+      return Refuse(refusal, title, kWiredCellCountText, kHintTitle);
+    p.state = cells;
     p.voltage = n * (mode == kModeDryCells ? kDryCellVoltage : kAccumulatorVoltage);
   } else if (mode == kModeContact) {
     if (!IsWholeNumber(v) || FloorToInt(v + 0.5) > 100)

@@ -9,7 +9,10 @@
 // ParameterDialog (modal) shows the mode as its title, a prompt, and either ParameterInputEdit
 // (a value or a name) or ParameterChoiceCombo (the category choices), with OK and Cancel. An
 // entry the mode cannot take is refused with a message box: the record stays unchanged, the
-// input box is emptied and keeps the focus, and the dialog stays open.
+// input box is emptied and keeps the focus, and the dialog stays open. On a wired part every
+// change that would move a terminal away from its wire is such an entry: a meter's type, a
+// source's type and cell count, a resistor's style; the poles of a wired source or diode are
+// not turned round either (a message says why).
 #pragma once
 #include <vector>
 

@@ -119,6 +119,36 @@ void DefaultCaptions() {
   SetCaption(g.ratedCurrentLabel, kRatedCurrentCaption);
 }
 
+// Locks the edits of the selected part that would move a terminal while the part is wired, and
+// unlocks every such edit the part does not lock: a box locked for the part shown before must
+// not stay grey for this one.
+void LockSelectedPartEdits() {
+  const ProgramState& s = State();
+  const SettingsGroupUnits& g = SettingsGroup();
+  bool category = false, contact = false, voltage = false;
+  const int count = static_cast<int>(s.ExperimentComponents.size());
+  if (s.SelectedComponentIndex >= 1 && s.SelectedComponentIndex <= count) {
+    const Component& p = s.ExperimentComponents[s.SelectedComponentIndex - 1];
+    const bool wired = IsComponentWired(p.name);
+    const Text& k = p.kind;
+    // The galvanometer is locked by the wire tool like the other meters, so it is unlocked here
+    // like them too.
+    if (k == kKindDualAmmeter || k == kKindDualVoltmeter || k == kKindSingleAmmeter || k == kKindSingleVoltmeter ||
+        k == kKindResistor || k == kKindGalvanometer) {
+      category = wired;
+    } else if (p.name == kSourceName) {
+      category = wired;
+      contact = wired;
+      voltage = wired && p.state > 0;
+    } else if (k == kKindDiode) {
+      contact = wired;
+    }
+  }
+  SetDisabled(g.categoryEdit, category);
+  SetDisabled(g.contactEdit, contact);
+  SetDisabled(g.voltageEdit, voltage);
+}
+
 }  // namespace
 
 void AppendSettingsGroupUnits(std::vector<UnitDefinition>& units) {
@@ -133,38 +163,61 @@ void AppendSettingsGroupUnits(std::vector<UnitDefinition>& units) {
   group.id = &g.group;
   group.on.mouseMoved = OnSettingsGroupMouseMoved;
   units.push_back(group);
+  // Each caption stands on its own line above its box, so that every box is as wide as the
+  // group allows: the longest category ("双量程电压表") and the poles ("左正右负") fit whole,
+  // next to the edit box's own borders and padding. The captions leave the right end of their
+  // line free for the visibility mark.
+  constexpr int kLeft = 4;
+  constexpr int kBoxWidth = 122;
+  constexpr int kBoxHeight = 20;
+  constexpr int kCaptionWidth = 104;
+  constexpr int kCaptionHeight = 15;
+  constexpr int kFirstRow = 34;
+  constexpr int kRowPitch = 37;  // caption, box, and a little air
+  auto captionTop = [](int row) { return kFirstRow + row * kRowPitch; };
+  auto boxTop = [&](int row) { return captionTop(row) + kCaptionHeight; };
   // Edit boxes and the colour bar first: windowed controls lie above the labels.
-  units.push_back(Child("NameEdit", UnitKind::EditBox, 50, 38, 76, 20, "", &g.nameEdit));
-  units.push_back(Child("CategoryEdit", UnitKind::EditBox, 50, 64, 76, 20, "", &g.categoryEdit));
-  units.push_back(Child("VoltageEdit", UnitKind::EditBox, 76, 90, 50, 20, "", &g.voltageEdit));
-  units.push_back(Child("ResistanceEdit", UnitKind::EditBox, 76, 116, 50, 20, "", &g.resistanceEdit));
-  units.push_back(Child("ContactEdit", UnitKind::EditBox, 88, 142, 38, 20, "", &g.contactEdit));
-  units.push_back(Child("RatedVoltageEdit", UnitKind::EditBox, 88, 168, 38, 20, "", &g.ratedVoltageEdit));
-  units.push_back(Child("RatedCurrentEdit", UnitKind::EditBox, 88, 194, 38, 20, "", &g.ratedCurrentEdit));
+  units.push_back(Child("NameEdit", UnitKind::EditBox, kLeft, boxTop(0), kBoxWidth, kBoxHeight, "", &g.nameEdit));
+  units.push_back(
+      Child("CategoryEdit", UnitKind::EditBox, kLeft, boxTop(1), kBoxWidth, kBoxHeight, "", &g.categoryEdit));
+  units.push_back(
+      Child("VoltageEdit", UnitKind::EditBox, kLeft, boxTop(2), kBoxWidth, kBoxHeight, "", &g.voltageEdit));
+  units.push_back(
+      Child("ResistanceEdit", UnitKind::EditBox, kLeft, boxTop(3), kBoxWidth, kBoxHeight, "", &g.resistanceEdit));
+  units.push_back(
+      Child("ContactEdit", UnitKind::EditBox, kLeft, boxTop(4), kBoxWidth, kBoxHeight, "", &g.contactEdit));
+  units.push_back(Child("RatedVoltageEdit", UnitKind::EditBox, kLeft, boxTop(5), kBoxWidth, kBoxHeight, "",
+                        &g.ratedVoltageEdit));
+  units.push_back(Child("RatedCurrentEdit", UnitKind::EditBox, kLeft, boxTop(6), kBoxWidth, kBoxHeight, "",
+                        &g.ratedCurrentEdit));
   units.push_back(ColourBarUnit(kGroupName));
-  units.push_back(Child("ParameterVisibilityMark", UnitKind::PictureBox, 110, 220, 16, 16, "", &g.visibilityMark));
-  units.push_back(Child("SettingsTitleLabel", UnitKind::Label, 6, 14, 118, 18, "元件设置", &g.titleLabel,
+  // At the right end of the rated-voltage caption's line.
+  units.push_back(Child("ParameterVisibilityMark", UnitKind::PictureBox, 110, captionTop(5) - 1, 16, 16, "",
+                        &g.visibilityMark));
+  units.push_back(Child("SettingsTitleLabel", UnitKind::Label, 6, 14, 118, 16, "元件设置", &g.titleLabel,
                         OnSettingsTitleLabelMouseMoved));
-  units.push_back(Child("NameLabel", UnitKind::Label, 4, 40, 46, 18, "名称：", &g.nameLabel, OnNameLabelMouseMoved));
-  units.push_back(Child("CategoryLabel", UnitKind::Label, 4, 66, 46, 18, "类别：", &g.categoryLabel,
-                        OnCategoryLabelMouseMoved));
-  units.push_back(Child("VoltageLabel", UnitKind::Label, 4, 92, 72, 18, kVoltageCaption, &g.voltageLabel,
-                        OnVoltageLabelMouseMoved));
-  UnitDefinition resistance =
-      Child("ResistanceLabel", UnitKind::Label, 4, 118, 72, 18, kResistanceCaption, &g.resistanceLabel);
+  units.push_back(Child("NameLabel", UnitKind::Label, kLeft, captionTop(0), kCaptionWidth, kCaptionHeight, "名称：",
+                        &g.nameLabel, OnNameLabelMouseMoved));
+  units.push_back(Child("CategoryLabel", UnitKind::Label, kLeft, captionTop(1), kCaptionWidth, kCaptionHeight,
+                        "类别：", &g.categoryLabel, OnCategoryLabelMouseMoved));
+  units.push_back(Child("VoltageLabel", UnitKind::Label, kLeft, captionTop(2), kCaptionWidth, kCaptionHeight,
+                        kVoltageCaption, &g.voltageLabel, OnVoltageLabelMouseMoved));
+  UnitDefinition resistance = Child("ResistanceLabel", UnitKind::Label, kLeft, captionTop(3), kCaptionWidth,
+                                    kCaptionHeight, kResistanceCaption, &g.resistanceLabel);
   resistance.on.rightReleased = OnResistanceLabelRightReleased;
   units.push_back(resistance);
-  units.push_back(Child("ContactLabel", UnitKind::Label, 4, 144, 84, 18, kContactCaption, &g.contactLabel,
-                        OnContactLabelMouseMoved));
-  units.push_back(Child("RatedVoltageLabel", UnitKind::Label, 4, 170, 84, 18, kRatedVoltageCaption,
-                        &g.ratedVoltageLabel, OnRatedVoltageLabelMouseMoved));
-  units.push_back(Child("RatedCurrentLabel", UnitKind::Label, 4, 196, 84, 18, kRatedCurrentCaption,
-                        &g.ratedCurrentLabel, OnRatedCurrentLabelMouseMoved));
-  units.push_back(Child("SettingsSeparatorLabel", UnitKind::Label, 4, 242, 122, 2, "", &g.separatorLabel));
-  units.push_back(Child("DescriptionTitleLabel", UnitKind::Label, 4, 250, 60, 18, "说明：", &g.descriptionTitleLabel,
-                        OnDescriptionTitleLabelMouseMoved));
-  units.push_back(Child("ComponentDescriptionLabel", UnitKind::Label, 4, 270, 122, 200, "", &g.descriptionLabel,
-                        OnComponentDescriptionLabelMouseMoved));
+  units.push_back(Child("ContactLabel", UnitKind::Label, kLeft, captionTop(4), kCaptionWidth, kCaptionHeight,
+                        kContactCaption, &g.contactLabel, OnContactLabelMouseMoved));
+  units.push_back(Child("RatedVoltageLabel", UnitKind::Label, kLeft, captionTop(5), kCaptionWidth, kCaptionHeight,
+                        kRatedVoltageCaption, &g.ratedVoltageLabel, OnRatedVoltageLabelMouseMoved));
+  units.push_back(Child("RatedCurrentLabel", UnitKind::Label, kLeft, captionTop(6), kCaptionWidth, kCaptionHeight,
+                        kRatedCurrentCaption, &g.ratedCurrentLabel, OnRatedCurrentLabelMouseMoved));
+  const int below = boxTop(6) + kBoxHeight;
+  units.push_back(Child("SettingsSeparatorLabel", UnitKind::Label, kLeft, below + 8, 122, 2, "", &g.separatorLabel));
+  units.push_back(Child("DescriptionTitleLabel", UnitKind::Label, kLeft, below + 16, 60, 16, "说明：",
+                        &g.descriptionTitleLabel, OnDescriptionTitleLabelMouseMoved));
+  units.push_back(Child("ComponentDescriptionLabel", UnitKind::Label, kLeft, below + 34, 122, 470 - (below + 34), "",
+                        &g.descriptionLabel, OnComponentDescriptionLabelMouseMoved));
 }
 
 void ShowComponentSettings(int mode, int index) {
@@ -234,6 +287,9 @@ void ShowComponentSettings(int mode, int index) {
   SetText(g.ratedVoltageEdit, ratedVoltage);
   SetText(g.ratedCurrentEdit, ratedCurrent);
   if (mode == 1 && k == kKindResistanceBox) SetText(g.resistanceEdit, ToText(p.resistance));
+  // The locks follow the part shown; a meter's post is given back only by RefreshSettingsLocks,
+  // since a wire may be starting on it right now.
+  if (mode == 1) LockSelectedPartEdits();
 }
 
 void RefreshSettingsLocks() {
@@ -249,27 +305,13 @@ void RefreshSettingsLocks() {
     if (ammeter) p.ratedCurrent = 3.0;
     else p.ratedVoltage = 15.0;
     if (i == s.SelectedComponentIndex) {
-      if (ammeter) SetText(g.ratedCurrentEdit, "3");
-      else SetText(g.ratedVoltageEdit, "15");
+      // A range the part hides stays hidden.
+      const Text range = p.paramsHidden == 1 ? Text(kHiddenValueText) : Text(ammeter ? "3" : "15");
+      SetText(ammeter ? g.ratedCurrentEdit : g.ratedVoltageEdit, range);
       SetCaption(g.descriptionLabel, kDualMeterDescription);
     }
   }
-  if (s.SelectedComponentIndex < 1 || s.SelectedComponentIndex > count) return;
-  const Component& p = s.ExperimentComponents[s.SelectedComponentIndex - 1];
-  const bool wired = IsComponentWired(p.name);
-  const Text& k = p.kind;
-  // The galvanometer is locked by the wire tool like the other meters, so it is unlocked here
-  // like them too.
-  if (k == kKindDualAmmeter || k == kKindDualVoltmeter || k == kKindSingleAmmeter || k == kKindSingleVoltmeter ||
-      k == kKindResistor || k == kKindGalvanometer) {
-    SetDisabled(g.categoryEdit, wired);
-  } else if (p.name == kSourceName) {
-    SetDisabled(g.categoryEdit, wired);
-    SetDisabled(g.contactEdit, wired);
-    if (p.state > 0) SetDisabled(g.voltageEdit, wired);
-  } else if (p.name == "二极管1") {
-    SetDisabled(g.contactEdit, wired);
-  }
+  LockSelectedPartEdits();
 }
 
 void ClearSettingsGroup() {
@@ -281,4 +323,6 @@ void ClearSettingsGroup() {
   SetCaption(g.descriptionLabel, "");
   if (g.resistanceEdit != 0) SetEditTextColour(g.resistanceEdit, 0);
   DefaultCaptions();
+  // No part shown, nothing locked.
+  for (int unit : {g.categoryEdit, g.contactEdit, g.voltageEdit}) SetDisabled(unit, false);
 }

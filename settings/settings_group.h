@@ -63,11 +63,15 @@ inline constexpr const char* kHiddenValueText = "未知";
 // Shows part `index` (1-based) of the experiment (mode 1; it becomes SelectedComponentIndex)
 // or of the board (mode 2) in the group: every value the part has, with the caption of its
 // kind, "未知" for each value it hides, and ParameterVisibilityMark as an open eye (values shown)
-// or a struck-through eye (hidden). An index outside the list shows nothing.
+// or a struck-through eye (hidden). An index outside the list shows nothing. In mode 1 the
+// edits are locked or unlocked for the part as RefreshSettingsLocks does.
 void ShowComponentSettings(int mode, int index);
 // Gives back the post of every dual-range meter whose "∧" is at no wire end, then locks or
-// unlocks the selected part's edits by whether it is wired.
+// unlocks the selected part's edits by whether it is wired: a wired part keeps the edits that
+// would move its terminals (a meter's or resistor's category; a source's category, poles and
+// cell count; a diode's poles) grey. Every other edit, and all of them with no part selected,
+// is enabled.
 void RefreshSettingsLocks();
 // Empties the edits and the description, removes the visibility mark's picture, makes
-// ResistanceEdit's text black and puts the default captions back.
+// ResistanceEdit's text black, puts the default captions back and unlocks the edits.
 void ClearSettingsGroup();
