@@ -51,6 +51,7 @@ void SaveCanvasPicture(int which) {
     ShowMessageBox("无法保存图片文件：" + path, "提示", kMessageOk | kMessageIconWarning);
     return;
   }
-  if (ShowMessageBox(CanvasPictureSavedQuestion(which), "提示", kMessageYesNo | kMessageIconQuestion) == kAnswerYes)
-    OpenWithAssociatedProgram(path);
+  if (ShowMessageBox(CanvasPictureSavedQuestion(which), "提示", kMessageYesNo | kMessageIconQuestion) == kAnswerYes &&
+      !OpenWithAssociatedProgram(path))
+    ShowMessageBox("无法打开图片文件：" + path, "提示", kMessageOk | kMessageIconWarning);
 }

@@ -30,6 +30,13 @@ UnitDefinition MenuItem(const char* name, const char* caption, const char* paren
 
 UnitDefinition Separator(const char* name, const char* parent) { return MenuItem(name, "-", parent, nullptr); }
 
+// A display setting: one of a group of choices, the one in force carries the check mark.
+UnitDefinition Choice(const char* name, const char* caption, const char* parent, int* id, void (*selected)()) {
+  UnitDefinition d = MenuItem(name, caption, parent, id, selected);
+  d.checkable = true;
+  return d;
+}
+
 }  // namespace
 
 std::vector<Text> ExperimentToolbarCaptions() { return {"新实验", "电路图", "打开", "保存", "手绘"}; }
@@ -50,29 +57,29 @@ void AppendMainMenuUnits(std::vector<UnitDefinition>& u) {
   u.push_back(MenuItem("ExitMenuItem", "退出", "FileMenu", &m.exit, OnExitMenuItemSelected));
 
   u.push_back(MenuItem("DisplayMenu", "显示", "", nullptr));
-  u.push_back(MenuItem("ShowComponentLabelsMenuItem", "显示元件标签", "DisplayMenu", &m.showLabels,
-                       OnShowComponentLabelsMenuItemSelected));
-  u.push_back(MenuItem("HideComponentLabelsMenuItem", "隐藏元件标签", "DisplayMenu", &m.hideLabels,
-                       OnHideComponentLabelsMenuItemSelected));
+  u.push_back(Choice("ShowComponentLabelsMenuItem", "显示元件标签", "DisplayMenu", &m.showLabels,
+                     OnShowComponentLabelsMenuItemSelected));
+  u.push_back(Choice("HideComponentLabelsMenuItem", "隐藏元件标签", "DisplayMenu", &m.hideLabels,
+                     OnHideComponentLabelsMenuItemSelected));
   u.push_back(Separator("DisplaySeparator1", "DisplayMenu"));
-  u.push_back(MenuItem("TextOnlyHintMenuItem", "短路时只显示文字", "DisplayMenu", &m.textOnlyHint,
-                       OnTextOnlyHintMenuItemSelected));
-  u.push_back(MenuItem("TextAndFireHintMenuItem", "短路时显示文字和火焰", "DisplayMenu", &m.textAndFireHint,
-                       OnTextAndFireHintMenuItemSelected));
+  u.push_back(Choice("TextOnlyHintMenuItem", "短路时只显示文字", "DisplayMenu", &m.textOnlyHint,
+                     OnTextOnlyHintMenuItemSelected));
+  u.push_back(Choice("TextAndFireHintMenuItem", "短路时显示文字和火焰", "DisplayMenu", &m.textAndFireHint,
+                     OnTextAndFireHintMenuItemSelected));
   u.push_back(Separator("DisplaySeparator2", "DisplayMenu"));
   u.push_back(MenuItem("WireThicknessMenu", "导线粗细", "DisplayMenu", nullptr));
-  u.push_back(MenuItem("WireThickness6MenuItem", "特粗", "WireThicknessMenu", &m.thickness6,
-                       OnWireThickness6MenuItemSelected));
-  u.push_back(MenuItem("WireThickness5MenuItem", "粗", "WireThicknessMenu", &m.thickness5,
-                       OnWireThickness5MenuItemSelected));
-  u.push_back(MenuItem("WireThickness4MenuItem", "中", "WireThicknessMenu", &m.thickness4,
-                       OnWireThickness4MenuItemSelected));
-  u.push_back(MenuItem("WireThickness3MenuItem", "细", "WireThicknessMenu", &m.thickness3,
-                       OnWireThickness3MenuItemSelected));
+  u.push_back(Choice("WireThickness6MenuItem", "特粗", "WireThicknessMenu", &m.thickness6,
+                     OnWireThickness6MenuItemSelected));
+  u.push_back(Choice("WireThickness5MenuItem", "粗", "WireThicknessMenu", &m.thickness5,
+                     OnWireThickness5MenuItemSelected));
+  u.push_back(Choice("WireThickness4MenuItem", "中", "WireThicknessMenu", &m.thickness4,
+                     OnWireThickness4MenuItemSelected));
+  u.push_back(Choice("WireThickness3MenuItem", "细", "WireThicknessMenu", &m.thickness3,
+                     OnWireThickness3MenuItemSelected));
   u.push_back(Separator("DisplaySeparator3", "DisplayMenu"));
-  u.push_back(MenuItem("ManualZeroingMenuItem", "手动调零", "DisplayMenu", &m.manualZeroing,
-                       OnManualZeroingMenuItemSelected));
-  u.push_back(MenuItem("PreZeroedMenuItem", "电表已调零", "DisplayMenu", &m.preZeroed, OnPreZeroedMenuItemSelected));
+  u.push_back(Choice("ManualZeroingMenuItem", "手动调零", "DisplayMenu", &m.manualZeroing,
+                     OnManualZeroingMenuItemSelected));
+  u.push_back(Choice("PreZeroedMenuItem", "电表已调零", "DisplayMenu", &m.preZeroed, OnPreZeroedMenuItemSelected));
 
   u.push_back(MenuItem("ToolsMenu", "工具", "", nullptr));
   u.push_back(MenuItem("HandDrawingBoardMenuItem", "手绘电路图", "ToolsMenu", &m.handDrawingBoard,

@@ -37,6 +37,10 @@ int UnitCanvasPixel(int unit, int x, int y) {
   return colour < 0 ? 0xFFFFFF : colour;
 }
 
+void UnitCanvasBackPicture(int unit, const std::vector<uint8_t>& bytes) {
+  if (Canvas* c = Find(unit)) CanvasBackPicture(*c, std::vector<unsigned char>(bytes.begin(), bytes.end()));
+}
+
 void UnitCanvasWriteProperty(int unit, UnitProperty property, int value) {
   Canvas* c = Find(unit);
   if (!c) return;

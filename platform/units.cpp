@@ -23,6 +23,7 @@ struct UnitRecord {
   std::vector<uint8_t> cursor;
   int backColour = -1, textColour = 0;
   bool checked = false;
+  bool checkable = false;
   std::vector<uint8_t> picture;
   std::vector<Text> items;
   int currentItem = -1;
@@ -324,6 +325,7 @@ int LoadWindow(const WindowDefinition& def, int owner, bool modal) {
     r.on = d.on;
     r.idSlot = d.id;
     r.period = d.period;
+    r.checkable = d.checkable;
     if (d.kind == UnitKind::Toolbar)
       for (const Text& c : d.items) r.buttons.push_back({c, Text(), {}, false});
     else if (d.kind == UnitKind::StatusBar)
@@ -587,11 +589,14 @@ void SetRadioChecked(int unit, bool checked) {
 }
 bool MenuItemChecked(int unit) { return Read(unit).checked; }
 void SetMenuItemChecked(int unit, bool checked) { SetRadioChecked(unit, checked); }
+bool MenuItemCheckable(int unit) { return Read(unit).checkable; }
 
 const std::vector<uint8_t>& LabelPicture(int unit) { return Read(unit).picture; }
 void SetLabelPicture(int unit, const std::vector<uint8_t>& bytes) {
   if (UnitRecord* r = Find(unit)) {
     r->picture = bytes;
+    // What is on screen of a picture box is its raster, so the picture goes there.
+    if (r->kind == UnitKind::PictureBox) UnitCanvasBackPicture(unit, bytes);
     Notify(unit, UnitChange::Picture);
   }
 }

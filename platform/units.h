@@ -100,6 +100,7 @@ struct UnitDefinition {
   UnitHandlers on;
   std::vector<Text> items;
   int period = 0;
+  bool checkable = false;  // menu items: an on/off choice drawn with its check mark
 };
 
 // A window: its outer rectangle (screen pixels), title, handlers and controls in order.
@@ -200,7 +201,10 @@ bool RadioChecked(int unit);
 void SetRadioChecked(int unit, bool checked);
 bool MenuItemChecked(int unit);
 void SetMenuItemChecked(int unit, bool checked);
-// Undecoded picture-file bytes shown on a label, button or radio button (empty: none).
+// Whether the menu item is a choice with a check mark rather than a plain command.
+bool MenuItemCheckable(int unit);
+// Undecoded picture-file bytes shown on a label, button, radio button or picture box (empty:
+// none). A picture box shows it as its raster's background picture.
 const std::vector<uint8_t>& LabelPicture(int unit);
 void SetLabelPicture(int unit, const std::vector<uint8_t>& bytes);
 int WindowPlacement(int window);

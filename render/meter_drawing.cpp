@@ -1,6 +1,9 @@
 #include "render/meter_drawing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "model/program_state.h"
 #include "platform/canvas.h"
@@ -19,7 +22,98 @@ int MeterBodySlot(const Text& kind) {
   return 0;
 }
 
+// The face's scale: long marks from the zero angle to the full-scale angle round the needle
+// pivot, the numbers just outside them.
+constexpr double kScaleZeroDegrees = 230.8;
+constexpr double kScaleFullDegrees = 308.5;
+constexpr double kPivotX = 73.0, kPivotY = 95.0;
+constexpr double kNumberRadius = 80.0;
+constexpr int kScaleMarks = 5;
+constexpr int kScaleTextColour = 0x202020;
+const char* const kScaleFontFace = "Arial";
+constexpr int kScaleFontPoints = 6;  // 8 pixels, as small as stays readable
+
+// Drops trailing zeros after a decimal point, and the point itself.
+std::string Trimmed(std::string s) {
+  const size_t e = s.find_first_of("eE");
+  std::string tail = e == std::string::npos ? "" : s.substr(e);
+  s = s.substr(0, e);
+  if (s.find('.') != std::string::npos) {
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+  }
+  if (!tail.empty()) {
+    // "e-05" -> "e-5", "e+07" -> "e7"
+    std::string digits = tail.substr(1);
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.erase(0, 1);
+    while (digits.size() > 1 && digits[0] == '0') digits.erase(0, 1);
+    tail = std::string("e") + (negative ? "-" : "") + digits;
+  }
+  return s + tail;
+}
+
 }  // namespace
+
+Text ScaleNumberText(double value) {
+  if (!std::isfinite(value)) return "";
+  const double magnitude = std::fabs(value);
+  if (magnitude < 5e-13) return "0";
+  char buffer[64];
+  if (magnitude < 1e-4 || magnitude >= 1e7) {
+    std::snprintf(buffer, sizeof buffer, "%.2e", value);
+  } else {
+    const int whole = static_cast<int>(std::floor(std::log10(magnitude)));  // -4 .. 6
+    const int decimals = whole >= 2 ? 0 : 2 - whole;
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  }
+  const std::string text = Trimmed(buffer);
+  return text == "-0" ? "0" : text;
+}
+
+std::vector<Text> SingleRangeScaleTexts(double range) {
+  if (!std::isfinite(range) || !(range > 0.0)) return {};
+  std::vector<Text> texts;
+  for (int m = 0; m <= kScaleMarks; ++m) texts.push_back(ScaleNumberText(range * m / kScaleMarks));
+  return texts;
+}
+
+ScalePoint SingleRangeScalePoint(int mark) {
+  const double degrees = kScaleZeroDegrees + (kScaleFullDegrees - kScaleZeroDegrees) * mark / kScaleMarks;
+  const double a = degrees * 3.14159265358979323846 / 180.0;
+  return {kPivotX + kNumberRadius * std::cos(a), kPivotY + kNumberRadius * std::sin(a)};
+}
+
+void DrawSingleRangeScale(Canvas& canvas, int x, int y, double range) {
+  const std::vector<Text> texts = SingleRangeScaleTexts(range);
+  if (texts.empty()) return;
+  const Text face = canvas.fontFace;
+  const int size = canvas.fontSize;
+  const bool bold = canvas.fontBold;
+  const int colour = canvas.textColour;
+  CanvasFont(canvas, kScaleFontFace, kScaleFontPoints, false);
+  CanvasTextColour(canvas, kScaleTextColour);
+  const int height = CanvasTextHeight(canvas, "0");
+  std::vector<int> widths;
+  for (const Text& t : texts) widths.push_back(CanvasTextWidth(canvas, t));
+  // Neighbours closer than their half widths plus a pixel would run into each other.
+  bool fits = true;
+  for (int m = 1; m <= kScaleMarks; ++m) {
+    const double gap = SingleRangeScalePoint(m).x - SingleRangeScalePoint(m - 1).x;
+    if (gap < (widths[m - 1] + widths[m]) / 2.0 + 2.0) fits = false;
+  }
+  for (int m = 0; m <= kScaleMarks; ++m) {
+    if (!fits && m != 0 && m != kScaleMarks) continue;
+    const ScalePoint p = SingleRangeScalePoint(m);
+    // Centred on the point, the outer end ones kept inside the scale window.
+    int left = x + static_cast<int>(std::lround(p.x - widths[m] / 2.0));
+    left = std::max(left, x + 11);
+    left = std::min(left, x + 139 - widths[m]);
+    CanvasWriteAt(canvas, left, y + static_cast<int>(std::lround(p.y - height / 2.0)), texts[m]);
+  }
+  CanvasFont(canvas, face, size, bold);
+  CanvasTextColour(canvas, colour);
+}
 
 double DrawMeter(int index) {
   ProgramState& s = State();
@@ -31,6 +125,8 @@ double DrawMeter(int index) {
                     PictureMode::Copy);
   CanvasDrawPicture(canvas, TablePicture(s.MeterScrewPictures, m.state2), m.x + 65, m.y + 95, 13, 13,
                     PictureMode::Copy);
+  if (m.kind == kKindSingleAmmeter) DrawSingleRangeScale(canvas, m.x, m.y, m.ratedCurrent);
+  if (m.kind == kKindSingleVoltmeter) DrawSingleRangeScale(canvas, m.x, m.y, m.ratedVoltage);
 
   const double fraction = MeterScaleFraction(m.kind, m.readCurrent, m.readVoltage, m.ratedCurrent, m.ratedVoltage);
   const double angle = MeterNeedleDegrees(m.voltage, fraction);

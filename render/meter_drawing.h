@@ -1,5 +1,7 @@
 // Needle meters, the rheostat and part labels on the experiment area.
 #pragma once
+#include <vector>
+
 #include "platform/text.h"
 
 struct Canvas;
@@ -9,6 +11,24 @@ struct Canvas;
 // needle zero and range come from the record; a range that is not above 0 leaves the needle
 // where it rests without current, and the result is always a finite number.
 double DrawMeter(int index);
+
+// A single-range meter's face carries no printed numbers: its range is the user's to set, so
+// the numbers are written at run time, 0 to the range at the scale's six long marks.
+// ScaleNumberText is a number as the face shows it: at most 3 significant digits (whole
+// numbers in full), no trailing zeros, an exponent only below 1e-4 or from 1e7 on.
+Text ScaleNumberText(double value);
+// The six numbers for a range; none when the range is not above 0 or not a number.
+std::vector<Text> SingleRangeScaleTexts(double range);
+// Where the number of long mark m (0..5) is centred, relative to the meter's top-left.
+struct ScalePoint {
+  double x = 0.0;
+  double y = 0.0;
+};
+ScalePoint SingleRangeScalePoint(int mark);
+// Writes the numbers on canvas for a single-range meter whose top-left is at (x, y). Where
+// the six do not fit side by side only the two ends are written. Canvas font and text colour
+// are left as they were.
+void DrawSingleRangeScale(Canvas& canvas, int x, int y, double range);
 
 // The rheostat at (x, y) with its slider at `slider` pixels (0..100) from the left stop.
 void DrawRheostat(int x, int y, int slider);

@@ -9,6 +9,7 @@ PKGS=(
   libjpeg-dev libgif-dev nettle-dev libsdl2-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps python3
+  xdg-utils
   ngspice
   fonts-liberation fonts-wqy-microhei fonts-arphic-uming
 )

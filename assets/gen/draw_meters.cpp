@@ -82,9 +82,9 @@ void MeterBody(int slot, int kind) {
     s.majorEvery = 5;
     s.labels = {"3", "2", "1", "0", "1", "2", "3"};
   } else if (kind == 1 || kind == 2) {
+    // No printed numbers: the range is the user's to set, so the program writes them.
     s.divisions = 25;
     s.majorEvery = 5;
-    s.labels = {"0", "1", "2", "3", "4", "5"};
     letter = kind == 1 ? "A" : "V";
   } else {
     s.divisions = 30;

@@ -657,6 +657,7 @@ void CreateControls(int window, int parent, wxWindow* container) {
     f.unitOf[w] = u;
     BindMouse(w, u);
     e.picture = DecodePicture(LabelPicture(u));
+    if (auto* b = dynamic_cast<wxButton*>(w); b && e.picture.IsOk()) b->SetBitmap(e.picture);
     if (kind == UnitKind::Toolbar) RebuildToolbar(e);
     if (kind == UnitKind::ComboBox) ApplyItems(e);
     if (kind == UnitKind::Spinner) ApplyText(e);
@@ -700,9 +701,11 @@ void BuildMenuBar(Entry& e) {
         item = menu->AppendSubMenu(sub, W(UnitCaption(u)));
       } else if (UnitCaption(u) == "-") {
         menu->AppendSeparator();
-      } else {
+      } else if (MenuItemCheckable(u)) {
         item = menu->AppendCheckItem(wxID_HIGHEST + u, W(UnitCaption(u)));
         item->Check(MenuItemChecked(u));
+      } else {
+        item = menu->Append(wxID_HIGHEST + u, W(UnitCaption(u)));
       }
       if (item) {
         item->Enable(!UnitDisabled(u));
@@ -737,7 +740,8 @@ void OnMenuSelected(wxCommandEvent& ev) {
   }
   Deliver([&] { DeliverClick(u); });
   // GTK flips a check item on every click; the check mark is the model's, which handlers set.
-  if (Entry* m = EntryOf(u); m && m->menuItem && IsUnitAlive(u)) m->menuItem->Check(MenuItemChecked(u));
+  if (Entry* m = EntryOf(u); m && m->menuItem && m->menuItem->IsCheckable() && IsUnitAlive(u))
+    m->menuItem->Check(MenuItemChecked(u));
 }
 
 // A structural change (an item shown or hidden, a separator's caption) rebuilds the bar once the
@@ -970,8 +974,13 @@ int PopupMenuOnScreen(const std::vector<int>& items) {
       menu.AppendSeparator();
       continue;
     }
-    wxMenuItem* item = menu.AppendCheckItem(wxID_HIGHEST + u, W(UnitCaption(u)));
-    item->Check(MenuItemChecked(u));
+    wxMenuItem* item = nullptr;
+    if (MenuItemCheckable(u)) {
+      item = menu.AppendCheckItem(wxID_HIGHEST + u, W(UnitCaption(u)));
+      item->Check(MenuItemChecked(u));
+    } else {
+      item = menu.Append(wxID_HIGHEST + u, W(UnitCaption(u)));
+    }
     item->Enable(!UnitDisabled(u));
   }
   int chosen = top->GetPopupMenuSelectionFromUser(menu, top->ScreenToClient(wxGetMousePosition()));

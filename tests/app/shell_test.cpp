@@ -1,6 +1,7 @@
 // The application shell: display settings kept between runs, the zeroing items, the help
 // file, the About window, picture export and the toolbar and menu commands.
 #include <fstream>
+#include <set>
 
 #include "app/canvas_picture.h"
 #include "app/display_settings.h"
@@ -55,6 +56,37 @@ TEST_F(ShellTest, FirstRunDefaultsAreThickness4LabelsHiddenFireShownPreZeroed) {
   EXPECT_TRUE(Checked("HideComponentLabelsMenuItem"));
   EXPECT_TRUE(Checked("TextAndFireHintMenuItem"));
   EXPECT_TRUE(Checked("PreZeroedMenuItem"));
+}
+
+// Only items that ever carry a check mark are drawn as on/off choices; commands are plain.
+TEST_F(ShellTest, OnlyTheDisplayChoicesAreCheckableMenuItems) {
+  const int window = MainWindow().window;
+  std::vector<int> leaves;
+  for (int u : UnitsOfWindow(window)) {
+    if (u == window || KindOfUnit(u) != UnitKind::MenuItem || UnitCaption(u) == "-") continue;
+    bool parent = false;
+    for (int c : UnitsOfWindow(window)) parent |= c != window && UnitParent(c) == u;
+    if (!parent) leaves.push_back(u);
+  }
+  // Every display choice in turn: the marks the program sets along the way.
+  std::set<int> everChecked;
+  auto note = [&] {
+    for (int u : leaves)
+      if (MenuItemChecked(u)) everChecked.insert(u);
+  };
+  note();
+  for (int u : leaves)
+    if (UnitParent(u) != MenuItem("FileMenu") && UnitParent(u) != MenuItem("ToolsMenu") &&
+        UnitParent(u) != MenuItem("HelpMenu")) {
+      DeliverClick(u);
+      note();
+    }
+  EXPECT_EQ(everChecked.size(), 10u);
+  for (int u : leaves) EXPECT_EQ(MenuItemCheckable(u), everChecked.count(u) == 1) << UnitName(u);
+  for (const char* command : {"NewExperimentMenuItem", "OpenExperimentMenuItem", "SaveExperimentMenuItem",
+                              "SaveExperimentPictureMenuItem", "ExitMenuItem", "HandDrawingBoardMenuItem",
+                              "SimplifiedDiagramMenuItem", "HelpMenuItem", "AboutMenuItem"})
+    EXPECT_FALSE(MenuItemCheckable(MenuItem(command))) << command;
 }
 
 TEST_F(ShellTest, EachDisplaySettingIsCheckedPersistedAndReadBackNextRun) {
@@ -218,6 +250,30 @@ TEST_F(ShellTest, ExperimentPictureIsABmpWhateverTheNameAndOpensOnYes) {
   // The board's picture only while its window is open.
   SaveCanvasPicture(2);
   EXPECT_EQ(DialogLog().size(), asked + 1);
+}
+
+TEST_F(ShellTest, PictureViewerThatCannotStartIsToldAndNoIsQuiet) {
+  using namespace testbuild;
+  Place(kKindPowerSource, 10, 10);
+  RedrawExperiment(0);
+  launchWorks_ = false;
+  const Text path = PathOf("seen.bmp");
+  ScriptFileDialogAnswer(path);
+  ScriptMessageBoxAnswer(kAnswerYes);
+  DeliverClick(MenuItem("SaveExperimentPictureMenuItem"));
+  ASSERT_EQ(launched_.size(), 1u);
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[0].text, CanvasPictureSavedQuestion(1));
+  EXPECT_NE(FindText(Messages()[1].text, "无法打开"), -1);
+  EXPECT_NE(FindText(Messages()[1].text, path), -1) << "the message names the file";
+  EXPECT_EQ(Messages()[1].style & 7, kMessageOk);
+
+  // Declining the viewer starts nothing, so there is nothing to report.
+  ScriptFileDialogAnswer(PathOf("unseen.bmp"));
+  ScriptMessageBoxAnswer(kAnswerNo);
+  SaveCanvasPicture(1);
+  EXPECT_EQ(launched_.size(), 1u);
+  EXPECT_EQ(Messages().size(), 3u);
 }
 
 TEST_F(ShellTest, ToolbarAndMenuOpenTheBoardOnceAndBringItForward) {

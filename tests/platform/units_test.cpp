@@ -455,6 +455,43 @@ TEST_F(UnitsTest, GenericPropertyWritesReachTheCanvasAndTheControls) {
   EXPECT_EQ(&UnitCanvas(g_button), &UnitCanvas(9999));  // no raster: the scratch canvas
 }
 
+// What is on screen of a picture box is its raster: a picture given to it must be there, and
+// taking the picture away leaves the plain box.
+TEST_F(UnitsTest, APictureBoxShowsItsPictureInItsRaster) {
+  int box = 0, label = 0;
+  WindowDefinition w;
+  w.name = "PictureWindow";
+  w.width = 100;
+  w.height = 100;
+  UnitDefinition d;
+  d.name = "Box", d.kind = UnitKind::PictureBox, d.width = 4, d.height = 3, d.id = &box;
+  w.units.push_back(d);
+  d = {};
+  d.name = "Label", d.kind = UnitKind::Label, d.top = 10, d.width = 4, d.height = 3, d.id = &label;
+  w.units.push_back(d);
+  LoadWindow(w);
+  Canvas source;
+  CanvasCreate(source, 4, 3);
+  CanvasSetPixel(source, 0, 0, 0x0000FF);
+  CanvasSetPixel(source, 3, 2, 0x00FF00);
+  const std::vector<unsigned char> image = CanvasGetImage(source);
+  const std::vector<uint8_t> bytes(image.begin(), image.end());
+
+  SetLabelPicture(box, bytes);
+  EXPECT_EQ(LabelPicture(box), bytes);
+  EXPECT_EQ(CanvasPixel(UnitCanvas(box), 0, 0), 0x0000FF);
+  EXPECT_EQ(CanvasPixel(UnitCanvas(box), 3, 2), 0x00FF00);
+  EXPECT_EQ(CanvasPixel(UnitCanvas(box), 1, 1), 0xFFFFFF);
+  CanvasClear(UnitCanvas(box));  // a clear shows the picture again
+  EXPECT_EQ(CanvasPixel(UnitCanvas(box), 0, 0), 0x0000FF);
+  SetLabelPicture(box, {});
+  EXPECT_EQ(CanvasPixel(UnitCanvas(box), 0, 0), 0xFFFFFF);
+  // A label keeps its picture as bytes for the screen to draw; it has no raster.
+  SetLabelPicture(label, bytes);
+  EXPECT_EQ(LabelPicture(label), bytes);
+  EXPECT_EQ(&UnitCanvas(label), &UnitCanvas(9999));
+}
+
 TEST_F(UnitsTest, FindByTagAndName) {
   Load();
   EXPECT_EQ(FindUnitByTag(g_window, "7"), g_button);

@@ -10,6 +10,7 @@
 #include "model/geometry.h"
 #include "model/program_state.h"
 #include "assets/assets.h"
+#include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/picture.h"
@@ -388,6 +389,29 @@ TEST_F(ParameterDialogTest, TheVisibilityMarkShowsWhetherTheValuesAreHidden) {
   EXPECT_EQ(LabelPicture(G().visibilityMark), shown);
   ClearSettingsGroup();
   EXPECT_TRUE(LabelPicture(G().visibilityMark).empty());
+}
+
+// The mark on screen is its raster: the open eye, then the struck-through one, pixel for pixel.
+TEST_F(ParameterDialogTest, TheVisibilityMarkIsDrawnWhereTheScreenShowsIt) {
+  Place(kKindResistor);
+  Place(kKindTestStand);  // starts hidden
+  for (int index : {1, 2, 1}) {
+    ShowComponentSettings(1, index);
+    Picture eye;
+    const std::vector<unsigned char>& bytes = AssetBytes(AssetTable::ParameterVisibilityMarks, index);
+    ASSERT_TRUE(DecodePicture(bytes.data(), bytes.size(), eye));
+    const Canvas& mark = UnitCanvas(G().visibilityMark);
+    ASSERT_EQ(mark.width, eye.width);
+    ASSERT_EQ(mark.height, eye.height);
+    int dark = 0;
+    for (int y = 0; y < eye.height; ++y)
+      for (int x = 0; x < eye.width; ++x) {
+        const int colour = static_cast<int>(eye.pixels[static_cast<size_t>(y) * eye.width + x]);
+        EXPECT_EQ(CanvasPixel(mark, x, y), colour) << index << ": " << x << "," << y;
+        dark += (colour & 0xFF) < 128;
+      }
+    EXPECT_GT(dark, 10) << "an eye, not a blank square";
+  }
 }
 
 TEST_F(ParameterDialogTest, TheCategoryTurnsAnUnwiredMeterBetweenSingleAndDualRange) {

@@ -7,6 +7,8 @@
 //   x11_probe shot <id> <file.png|file.ppm>      exit 0 when the picture is not blank
 //   x11_probe close <id>
 //   x11_probe root                               prints the root window's id (whole-screen shots)
+//   x11_probe popup <timeout-ms>                 prints the id of an open pop-up menu (0: look once)
+//   x11_probe settled <id> <timeout-ms>          exit 0 once the picture stops changing
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -192,6 +194,54 @@ int main(int argc, char** argv) {
     XSendEvent(d, w, False, NoEventMask, &e);
     XFlush(d);
     return 0;
+  }
+  // popup <timeout-ms>: prints the id of a shown pop-up (an open menu: a top-level window the
+  // window manager does not handle), once there is one.
+  if (cmd == "popup") {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(argv[2]));
+    for (;;) {
+      Window root, parent, *children = nullptr;
+      unsigned int n = 0;
+      Window found = 0;
+      if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) {
+        for (unsigned int i = n; i-- > 0 && !found;) {  // topmost first
+          XWindowAttributes a;
+          if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable && a.override_redirect &&
+              a.width >= 20 && a.height >= 20)
+            found = children[i];
+        }
+        if (children) XFree(children);
+      }
+      if (found) {
+        std::printf("%lu\n", static_cast<unsigned long>(found));
+        return 0;
+      }
+      if (std::chrono::steady_clock::now() >= until) return 1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  // settled <id> <timeout-ms>: waits until the window's picture stays the same over three
+  // looks in a row, so a shot shows it fully drawn.
+  if (cmd == "settled" && argc >= 4) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(argv[3]));
+    std::vector<char> last;
+    int same = 0;
+    while (std::chrono::steady_clock::now() < until) {
+      XWindowAttributes a;
+      if (!XGetWindowAttributes(d, w, &a)) return 1;
+      std::vector<char> now;
+      if (a.map_state == IsViewable) {
+        if (XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap)) {
+          now.assign(image->data, image->data + static_cast<size_t>(image->bytes_per_line) * image->height);
+          XDestroyImage(image);
+        }
+      }
+      same = !now.empty() && now == last ? same + 1 : 0;
+      if (same >= 2) return 0;
+      last = std::move(now);
+      std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+    return 1;
   }
   return 2;
 }

@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# End to end, what a user sees on the real screen:
+# - a part placed on the experiment is shown in the settings group, whose show/hide-values mark
+#   must show the open eye, pixel for pixel as the program carries it; a click on the mark hides
+#   the values and the struck-through eye must take its place;
+# - the File menu's commands carry no check boxes, while the display menu's choices do: the
+#   File menu's leftmost ink must lie right of the display menu's, where its boxes stand.
+# Runs its own X server on a display the server picks. Every wait is for a condition, with a
+# generous limit.
+# Usage: screen_e2e.sh <tovelin> <x11_probe> <output folder> <tovelin_assetgen>
+set -euo pipefail
+program=$1
+probe=$2
+out=$3
+assetgen=$4
+mkdir -p "$out"
+
+work=$(mktemp -d)
+xpid=
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$work/display" 2>"$out/xvfb.txt" &
+xpid=$!
+for _ in $(seq 1 600); do
+  grep -q '^[0-9][0-9]*$' "$work/display" && break
+  kill -0 "$xpid" 2>/dev/null || { cat "$out/xvfb.txt"; fail "Xvfb did not start"; }
+  sleep 0.1
+done
+grep -q '^[0-9][0-9]*$' "$work/display" || fail "Xvfb named no display within 60 s"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+"$assetgen" --files "$work/assets" >/dev/null
+for n in 1 2; do
+  [ -f "$work/assets/ParameterVisibilityMarks_0$n.bmp" ] || fail "no picture ParameterVisibilityMarks $n"
+done
+
+XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
+pid=$!
+window=$("$probe" find "Tovelin " 30000) || { cat "$out/stderr.txt"; fail "no window within 30 s"; }
+"$probe" settled "$window" 30000 || fail "the window kept changing for 30 s"
+
+# Where a BMP picture stands in a PNG shot, exactly; prints "x y" or fails.
+find_picture() {
+  python3 - "$1" "$2" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+pos, idat = 8, b''
+while pos < len(data):
+    n, t = struct.unpack('>I4s', data[pos:pos + 8])
+    if t == b'IHDR': w, h = struct.unpack('>II', data[pos + 8:pos + 16])
+    if t == b'IDAT': idat += data[pos + 8:pos + 8 + n]
+    pos += 12 + n
+raw = zlib.decompress(idat)
+rows = [raw[y * (w * 3 + 1) + 1:(y + 1) * (w * 3 + 1)] for y in range(h)]
+bmp = open(sys.argv[2], 'rb').read()
+off = struct.unpack_from('<I', bmp, 10)[0]
+bw, bh = struct.unpack_from('<ii', bmp, 18)
+assert struct.unpack_from('<H', bmp, 28)[0] == 24
+stride = (bw * 3 + 3) & ~3
+pic = []
+for y in range(abs(bh)):
+    r = bmp[off + (abs(bh) - 1 - y if bh > 0 else y) * stride:][:bw * 3]
+    pic.append(bytes(b for i in range(bw) for b in (r[3 * i + 2], r[3 * i + 1], r[3 * i])))
+for y in range(h - len(pic) + 1):
+    x = rows[y].find(pic[0])
+    while x >= 0:
+        if x % 3 == 0 and all(rows[y + k][x:x + len(pic[k])] == pic[k] for k in range(len(pic))):
+            print(x // 3, y)
+            sys.exit(0)
+        x = rows[y].find(pic[0], x + 1)
+sys.exit(1)
+PY
+}
+
+# Shots of the window until the picture shows in one (for up to 60 s); prints its place.
+wait_for_picture() {
+  local until=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$until" ]; do
+    "$probe" shot "$window" "$out/$2" >/dev/null || true
+    if find_picture "$out/$2" "$1"; then return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# The power-source tool is chosen at start-up: a click on the experiment places a pack, which
+# the settings group then shows.
+xdotool mousemove --window "$window" 300 300 click 1
+read -r ex ey < <(wait_for_picture "$work/assets/ParameterVisibilityMarks_01.bmp" placed.png) ||
+  fail "the open eye does not show after a part was placed (see $out/placed.png)"
+echo "open eye at ($ex, $ey)"
+xdotool mousemove --window "$window" $((ex + 8)) $((ey + 8)) click 1
+read -r hx hy < <(wait_for_picture "$work/assets/ParameterVisibilityMarks_02.bmp" hidden.png) ||
+  fail "the struck-through eye does not show after a click on the mark (see $out/hidden.png)"
+[ "$hx $hy" = "$ex $ey" ] || fail "the struck-through eye is at ($hx, $hy), not where the open one was"
+
+# An open menu as a picture: the menu titles are GTK's, 文件 first and 显示 second.
+menu_shot() {
+  "$probe" popup 0 >/dev/null && fail "a menu is open already"
+  xdotool mousemove --window "$window" "$1" 12 click 1
+  local menu
+  menu=$("$probe" popup 20000) || fail "no menu opened from the title at x $1"
+  "$probe" settled "$menu" 20000 || fail "the menu kept changing for 20 s"
+  "$probe" shot "$menu" "$out/$2" >/dev/null || true
+  xdotool key Escape
+  for _ in $(seq 1 200); do
+    "$probe" popup 0 >/dev/null || return 0
+    sleep 0.1
+  done
+  fail "the menu stayed open after Escape"
+}
+menu_shot 20 file_menu.png
+menu_shot 62 display_menu.png
+
+# The leftmost column of ink (well darker than the menu's own colour) in a menu, leaving out its
+# frame and full-width separators.
+leftmost_ink() {
+  python3 - "$1" <<'PY'
+import struct, sys, zlib
+from collections import Counter
+data = open(sys.argv[1], 'rb').read()
+pos, idat = 8, b''
+while pos < len(data):
+    n, t = struct.unpack('>I4s', data[pos:pos + 8])
+    if t == b'IHDR': w, h = struct.unpack('>II', data[pos + 8:pos + 16])
+    if t == b'IDAT': idat += data[pos + 8:pos + 8 + n]
+    pos += 12 + n
+raw = zlib.decompress(idat)
+px = lambda x, y: raw[y * (w * 3 + 1) + 1 + 3 * x:y * (w * 3 + 1) + 4 + 3 * x]
+back = Counter(px(x, y) for y in range(h) for x in range(w)).most_common(1)[0][0]
+ink = lambda p: max(abs(a - b) for a, b in zip(p, back)) > 80
+left = w
+for y in range(3, h - 3):
+    row = [x for x in range(3, w - 3) if ink(px(x, y))]
+    if row and len(row) < (w - 6) // 2:
+        left = min(left, row[0])
+print(left)
+PY
+}
+file_left=$(leftmost_ink "$out/file_menu.png")
+display_left=$(leftmost_ink "$out/display_menu.png")
+echo "leftmost ink: File menu x $file_left, display menu x $display_left"
+[ $((file_left - display_left)) -ge 10 ] ||
+  fail "the File menu's items are drawn with check boxes like the display menu's choices"
+
+"$probe" close "$window"
+for _ in $(seq 1 300); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+echo "PASS: the eye shows and changes with a click; only the display menu's choices have check boxes"
