@@ -48,9 +48,10 @@ void SaveCanvasPicture(int which) {
   const Text path = DialogFileName(dialog);
   const std::vector<unsigned char> bmp = CanvasGetImage(UnitCanvas(canvas));
   if (!WriteWholeFile(path, std::vector<uint8_t>(bmp.begin(), bmp.end()))) {
-    ShowMessageBox("无法保存图片文件：" + path, "提示", kMessageOk | kMessageIconWarning);
+    ShowMessageBox("无法保存图片文件：" + PathForDisplay(path), "提示", kMessageOk | kMessageIconWarning);
     return;
   }
+  RememberFileFolder(path);
   if (ShowMessageBox(CanvasPictureSavedQuestion(which), "提示", kMessageYesNo | kMessageIconQuestion) == kAnswerYes)
     OpenWithAssociatedProgram(path);
 }
