@@ -44,6 +44,15 @@ bool AnswerFits(int style, int answer) {
 
 }  // namespace
 
+Text MessageBoxButtonCaption(int answer) {
+  switch (answer) {
+    case kAnswerCancel: return "取消";
+    case kAnswerYes: return "是";
+    case kAnswerNo: return "否";
+    default: return "确定";
+  }
+}
+
 int ShowMessageBox(const Text& text, const Text& title, int style) {
   auto& d = D();
   int answer;

@@ -944,6 +944,16 @@ int MessageBoxOnScreen(const Text& text, const Text& title, int style) {
     default: flags |= wxICON_NONE; break;
   }
   wxMessageDialog dialog(ActiveTop(), W(text), W(title), flags);
+  // The buttons speak the program's language, whatever the desktop's is.
+  const auto caption = [](int answer) { return W(MessageBoxButtonCaption(answer)); };
+  switch (style & 7) {
+    case kMessageOkCancel: dialog.SetOKCancelLabels(caption(kAnswerOk), caption(kAnswerCancel)); break;
+    case kMessageYesNoCancel:
+      dialog.SetYesNoCancelLabels(caption(kAnswerYes), caption(kAnswerNo), caption(kAnswerCancel));
+      break;
+    case kMessageYesNo: dialog.SetYesNoLabels(caption(kAnswerYes), caption(kAnswerNo)); break;
+    default: dialog.SetOKLabel(caption(kAnswerOk)); break;
+  }
   switch (dialog.ShowModal()) {
     case wxID_OK: return kAnswerOk;
     case wxID_YES: return kAnswerYes;

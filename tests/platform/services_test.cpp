@@ -248,6 +248,12 @@ TEST(Program, MovesToItsDirectoryAndKeepsARelativeDocumentFindable) {
   EXPECT_EQ(ProgramDirectory(), exeDir);
   EXPECT_EQ(std::filesystem::current_path().string(), exeDir);
   EXPECT_EQ(CommandLineArgument(), Utf8ToCp936(before + "/a b.aie"));
+  // A name with characters that code page 936 lacks stays the file system's bytes.
+  char utf8[] = "\xC3\x9C" "bungen/Versuch_\xC3\xA4.aie";  // Übungen/Versuch_ä.aie
+  char* named[] = {arg0, utf8, nullptr};
+  const std::string now = std::filesystem::current_path().string();
+  InitialiseProgram(2, named);
+  EXPECT_EQ(CommandLineArgument(), now + "/\xC3\x9C" "bungen/Versuch_\xC3\xA4.aie");
   char* none[] = {arg0, nullptr};
   InitialiseProgram(1, none);
   EXPECT_EQ(CommandLineArgument(), "");
