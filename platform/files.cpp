@@ -90,7 +90,11 @@ std::string DocumentsDirSetting(const std::string& file, const std::string& home
 // Length of the UTF-8 sequence starting at i, 0 when the bytes there are not one.
 size_t Utf8SequenceLength(const std::string& s, size_t i) {
   const unsigned char lead = static_cast<unsigned char>(s[i]);
-  size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+  size_t length = 0;
+  if (lead < 0x80) length = 1;
+  else if ((lead & 0xE0) == 0xC0) length = 2;
+  else if ((lead & 0xF0) == 0xE0) length = 3;
+  else if ((lead & 0xF8) == 0xF0) length = 4;
   if (length == 0 || i + length > s.size()) return 0;
   for (size_t k = 1; k < length; ++k)
     if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
@@ -156,9 +160,11 @@ std::string HomeFolder() {
 
 std::string DocumentsFolder() {
   const std::string home = HomeFolder();
+  const std::string homePrefix = home == "/" ? "" : home;  // "$HOME/x" must not become "//x"
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  const std::string config = xdg != nullptr && xdg[0] == '/' ? std::string(xdg) : (home == "/" ? "" : home) + "/.config";
-  const std::string documents = WithoutTrailingSlashes(DocumentsDirSetting(config + "/user-dirs.dirs", home == "/" ? "" : home));
+  const std::string config = xdg != nullptr && xdg[0] == '/' ? std::string(xdg) : homePrefix + "/.config";
+  const std::string documents =
+      WithoutTrailingSlashes(DocumentsDirSetting(config + "/user-dirs.dirs", homePrefix));
   return IsFolder(documents) ? documents : home;
 }
 
