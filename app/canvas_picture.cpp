@@ -48,10 +48,11 @@ void SaveCanvasPicture(int which) {
   const Text path = DialogFileName(dialog);
   const std::vector<unsigned char> bmp = CanvasGetImage(UnitCanvas(canvas));
   if (!WriteWholeFile(path, std::vector<uint8_t>(bmp.begin(), bmp.end()))) {
-    ShowMessageBox("无法保存图片文件：" + path, "提示", kMessageOk | kMessageIconWarning);
+    ShowMessageBox("无法保存图片文件：" + PathForDisplay(path), "提示", kMessageOk | kMessageIconWarning);
     return;
   }
+  RememberFileFolder(path);
   if (ShowMessageBox(CanvasPictureSavedQuestion(which), "提示", kMessageYesNo | kMessageIconQuestion) == kAnswerYes &&
       !OpenWithAssociatedProgram(path))
-    ShowMessageBox("无法打开图片文件：" + path, "提示", kMessageOk | kMessageIconWarning);
+    ShowMessageBox("无法打开图片文件：" + PathForDisplay(path), "提示", kMessageOk | kMessageIconWarning);
 }

@@ -290,7 +290,40 @@ void ReportUnreadable(int kind, const Text& path, DocumentRefusal why) {
   const Text reason = why == DocumentRefusal::NewerLayout
                           ? "\r\n它是由较新版本的本程序保存的" + what + "，本版本无法读取，请用新版本打开。"
                           : "\r\n它不是本程序的" + what + "，或者已经损坏。";
-  ShowMessageBox("无法打开文件：" + path + reason, "提示", kMessageOk | kMessageIconWarning);
+  ShowMessageBox("无法打开文件：" + PathForDisplay(path) + reason, "提示", kMessageOk | kMessageIconWarning);
+}
+
+bool IsMeterKind(const Text& kind) {
+  return kind == kKindGalvanometer || kind == kKindDualAmmeter || kind == kKindSingleAmmeter ||
+         kind == kKindDualVoltmeter || kind == kKindSingleVoltmeter || kind == kKindMultimeter;
+}
+
+// A part without the fields the analysis, the drawing and the animation rewrite.
+void ForgetRewrittenFields(Component& p) {
+  if (p.kind == kKindLamp || p.kind == kKindTemperatureLamp) {
+    if (p.state != 5) p.state = 0;  // brightness; a burnt-out lamp stays as the user left it
+    if (p.kind == kKindTemperatureLamp) p.resistance = 0;
+  } else if (p.kind == kKindBell || p.kind == kKindDiode) {
+    p.state = 0;
+  } else if (p.kind == kKindMotor) {
+    p.state = p.state2 = p.picture = 0;
+    p.voltage = 0;
+  } else if (IsMeterKind(p.kind)) {
+    p.extraValue = 0;
+  }
+}
+
+// The document as the user made it; empty for an empty one.
+Text UserContent(int kind) {
+  DocumentContents c = CurrentDocument(kind);
+  if (c.parts.empty() && c.wires.empty() && c.junctions.empty() && c.notes.empty() && c.arrows.empty()) return Text();
+  if (kind != kHandDrawingDocument)
+    for (Component& p : c.parts) ForgetRewrittenFields(p);
+  return DocumentText(kind, c);
+}
+
+Text& SavedContent(int kind) {
+  return kind == kHandDrawingDocument ? State().BoardAsSaved : State().ExperimentAsSaved;
 }
 
 void PrepareFileDialog(int dialog, int kind, int dialogKind) {
@@ -471,6 +504,8 @@ bool OpenDocumentFile(int kind, const Text& path) {
     return false;
   }
   ApplyDocument(kind, std::move(c));
+  MarkDocumentUnchanged(kind);
+  RememberFileFolder(path);
   return true;
 }
 
@@ -480,30 +515,48 @@ bool SaveDocumentFile(int kind, const Text& path) {
   DocumentContents readBack;
   if (!ReadDocumentText(kind, DocumentText(kind, contents), readBack)) {
     const Text what = kind == kHandDrawingDocument ? "手绘电路图" : "实验";
-    ShowMessageBox("无法保存文件：" + path + "\r\n" + what +
+    ShowMessageBox("无法保存文件：" + PathForDisplay(path) + "\r\n" + what +
                        "中有本程序无法再读回的内容，文件没有保存，原有的文件保持不变。",
                    "提示", kMessageOk | kMessageIconWarning);
     return false;
   }
-  if (WriteDocumentFile(kind, path, contents)) return true;
-  ShowMessageBox("无法保存文件：" + path, "提示", kMessageOk | kMessageIconWarning);
+  if (WriteDocumentFile(kind, path, contents)) {
+    MarkDocumentUnchanged(kind);
+    RememberFileFolder(path);
+    return true;
+  }
+  ShowMessageBox("无法保存文件：" + PathForDisplay(path), "提示", kMessageOk | kMessageIconWarning);
   return false;
 }
 
 void OpenDocumentDialog(int kind) {
   const int dialog = MainWindow().fileDialog;
-  if (dialog == 0) return;
+  if (dialog == 0 || !SaveChangesFirst(kind)) return;
   PrepareFileDialog(dialog, kind, 0);
   if (!ShowFileDialog(dialog)) return;
   OpenDocumentFile(kind, DialogFileName(dialog));
 }
 
-void SaveDocumentDialog(int kind) {
+bool SaveDocumentDialog(int kind) {
   const int dialog = MainWindow().fileDialog;
-  if (dialog == 0) return;
+  if (dialog == 0) return false;
   PrepareFileDialog(dialog, kind, 1);
-  if (!ShowFileDialog(dialog)) return;
-  SaveDocumentFile(kind, DialogFileName(dialog));
+  if (!ShowFileDialog(dialog)) return false;
+  return SaveDocumentFile(kind, DialogFileName(dialog));
+}
+
+bool DocumentChanged(int kind) { return UserContent(kind) != SavedContent(kind); }
+
+void MarkDocumentUnchanged(int kind) { SavedContent(kind) = UserContent(kind); }
+
+bool SaveChangesFirst(int kind) {
+  if (!DocumentChanged(kind)) return true;
+  const char* question = kind == kHandDrawingDocument ? kHandDrawingChangedQuestion : kExperimentChangedQuestion;
+  switch (ShowMessageBox(question, "提示", kMessageYesNoCancel | kMessageIconQuestion)) {
+    case kAnswerYes: return SaveDocumentDialog(kind);
+    case kAnswerNo: return true;
+    default: return false;
+  }
 }
 
 void OpenCommandLineDocument(const Text& argument) {

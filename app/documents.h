@@ -34,6 +34,9 @@ Text DocumentText(int kind, const DocumentContents& contents);
 // order makes the whole text unreadable (false, with the reason in `why` when given).
 bool ReadDocumentText(int kind, const Text& text, DocumentContents& contents, DocumentRefusal* why = nullptr);
 
+// Paths are the file system's own bytes, as the dialogs and the command line give them; they
+// reach the disk unchanged and are converted only where a message shows them.
+
 // Whole files: framed, enciphered and written (false when the file could not be written), or
 // read, deciphered and checked (false for a missing, broken or foreign file).
 bool WriteDocumentFile(int kind, const Text& path, const DocumentContents& contents);
@@ -48,14 +51,30 @@ DocumentContents CurrentDocument(int kind);
 void ApplyDocument(int kind, DocumentContents contents);
 
 // Reads the file and applies it; a file that cannot be used is reported in a message box and
-// changes nothing. True when the document was applied.
+// changes nothing. True when the document was applied; it then counts as unchanged and the file
+// dialogs start in its folder.
 bool OpenDocumentFile(int kind, const Text& path);
 // Writes the lists to the file; a failure is reported. A document that the reader would refuse
-// is not written at all (reported; a file already there stays as it was). True when written.
+// is not written at all (reported; a file already there stays as it was). True when written; the
+// document then counts as unchanged and the file dialogs start in its folder.
 bool SaveDocumentFile(int kind, const Text& path);
-// The dialogs of MainWindow's FileDialog; a cancelled dialog does nothing.
+// The dialogs of MainWindow's FileDialog; a cancelled dialog does nothing. Opening first asks
+// about unsaved changes (SaveChangesFirst). Saving returns true when the file was written.
 void OpenDocumentDialog(int kind);
-void SaveDocumentDialog(int kind);
+bool SaveDocumentDialog(int kind);
+
+// Whether the experiment or the hand drawing differs from what it was when it was last saved,
+// opened or started (empty). What the analysis, the drawing and the animation write into the
+// parts does not count: lamp brightness, ringing bells, turning motors, conducting diodes, the
+// temperature-dependent lamp's present resistance and the needles' last angles; a lamp that
+// burnt out or got a new bulb does.
+bool DocumentChanged(int kind);
+// The lists as they are now count as saved.
+void MarkDocumentUnchanged(int kind);
+// Before a command drops the experiment or the drawing: when it changed, asks whether to save
+// it first. 是 shows the save dialog, 否 drops the changes, 取消 keeps everything. True when the
+// command may go on: nothing changed, 否, or the document was saved.
+bool SaveChangesFirst(int kind);
 
 // The document named on the command line: a path whose last three characters are exactly "aie"
 // opens an experiment (analysed, then the select tool), "aip" a hand drawing in the board
@@ -65,3 +84,5 @@ void OpenCommandLineDocument(const Text& argument);
 // Texts shown by the document commands.
 inline constexpr const char* kExperimentFilter = "实验文件(*.aie)|*.aie|所有文件(*.*)|*.*";
 inline constexpr const char* kHandDrawingFilter = "手绘电路图文件(*.aip)|*.aip|所有文件(*.*)|*.*";
+inline constexpr const char* kExperimentChangedQuestion = "实验已修改，是否保存？";
+inline constexpr const char* kHandDrawingChangedQuestion = "手绘电路图已修改，是否保存？";

@@ -1,5 +1,6 @@
 #include "app/experiment_commands.h"
 
+#include "app/documents.h"
 #include "editor/toolbox.h"
 #include "model/program_state.h"
 #include "platform/canvas.h"
@@ -60,8 +61,10 @@ void ClearExperiment() {
 }
 
 void StartNewExperiment() {
+  if (!SaveChangesFirst(kExperimentDocument)) return;
   ClearExperiment();
   ResetToolbox();
+  MarkDocumentUnchanged(kExperimentDocument);
 }
 
 void OnNewExperimentMenuItemSelected() { StartNewExperiment(); }

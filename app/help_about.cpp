@@ -53,7 +53,8 @@ Text CarriedHelpDigest() {
 Text HelpFilePath() {
   Text directory = State().RunDirectory;
   if (directory.empty()) directory = ProgramDirectory();
-  return directory + "/" + kHelpFileName;
+  // The directory is the file system's own bytes; the file's name is ours, kept in CP936.
+  return directory + "/" + Cp936ToUtf8(kHelpFileName);
 }
 
 bool EnsureHelpFile(const Text& path) {
@@ -66,11 +67,11 @@ bool EnsureHelpFile(const Text& path) {
 void OpenHelpFile() {
   const Text path = HelpFilePath();
   if (!EnsureHelpFile(path)) {
-    ShowMessageBox("无法写入帮助文件：" + path, "提示", kMessageOk | kMessageIconWarning);
+    ShowMessageBox("无法写入帮助文件：" + PathForDisplay(path), "提示", kMessageOk | kMessageIconWarning);
     return;
   }
   if (!OpenWithAssociatedProgram(path))
-    ShowMessageBox("无法打开帮助文件：" + path, "提示", kMessageOk | kMessageIconWarning);
+    ShowMessageBox("无法打开帮助文件：" + PathForDisplay(path), "提示", kMessageOk | kMessageIconWarning);
 }
 
 AboutWindowUnits& AboutWindow() {

@@ -14,7 +14,8 @@ inline constexpr const char* kHelpFileName = "Tovelin使用帮助.html";
 const Text& CarriedHelpText();
 // The digest of the carried page, 32 lowercase hex digits.
 Text CarriedHelpDigest();
-// Where the help file lives: RunDirectory (the program's directory) and kHelpFileName.
+// Where the help file lives: RunDirectory (the program's directory, the file system's bytes)
+// and kHelpFileName (stored under its UTF-8 name).
 Text HelpFilePath();
 // Writes the carried page to path unless a file with the same digest is there. False when
 // the file could not be written.

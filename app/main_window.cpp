@@ -62,6 +62,7 @@ WindowDefinition MainWindowDefinition() {
   w.on.created = OnMainWindowCreated;
   w.on.sizeChanged = OnMainWindowSizeChanged;
   w.on.mouseMoved = OnMainWindowMouseMoved;
+  w.on.closeRequested = OnMainWindowCloseRequested;
 
   auto& u = w.units;
   u.push_back(Unit("MenuToolbar", UnitKind::Toolbar, 0, 0, kMainClientWidth, 28, &m.menuToolbar));
@@ -125,10 +126,15 @@ void OnMainWindowCreated() {
 void OnMainWindowSizeChanged() { RedrawExperiment(0); }
 
 void OnExperimentToolbarButton(int index) {
-  if (index == g_exitButton && g_exitButton != 0) CloseWindow(MainWindow().window);
+  if (index == g_exitButton && g_exitButton != 0) OnMainWindowCloseRequested();
   else if (index == 1) StartNewExperiment();
   else if (index == 2) OpenSimplifiedDiagram(1);
   else RunExperimentToolbarCommand(index);
 }
 
 void OnMotorTimerTick() { AnimateMotorsAndBells(); }
+
+void OnMainWindowCloseRequested() {
+  if (!SaveChangesFirst(kExperimentDocument) || !SaveChangesFirst(kHandDrawingDocument)) return;
+  CloseWindow(MainWindow().window);
+}

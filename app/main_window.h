@@ -46,5 +46,8 @@ void OnMainWindowCreated();
 void OnMainWindowSizeChanged();
 void OnExperimentToolbarButton(int index);
 void OnMotorTimerTick();
+// 退出, the exit button and the window's close button: asks about unsaved changes of the
+// experiment and of the hand drawing, then closes MainWindow unless the user cancelled.
+void OnMainWindowCloseRequested();
 // Index of the exit button in ExperimentToolbar (0 before start-up appended it).
 int ExitButtonIndex();

@@ -114,6 +114,6 @@ void RunExperimentToolbarCommand(int index) {
 void OnOpenExperimentMenuItemSelected() { OpenDocumentDialog(kExperimentDocument); }
 void OnSaveExperimentMenuItemSelected() { SaveDocumentDialog(kExperimentDocument); }
 void OnSaveExperimentPictureMenuItemSelected() { SaveCanvasPicture(1); }
-void OnExitMenuItemSelected() { CloseWindow(MainWindow().window); }
+void OnExitMenuItemSelected() { OnMainWindowCloseRequested(); }
 void OnHandDrawingBoardMenuItemSelected() { OpenHandDrawingBoard(); }
 void OnSimplifiedDiagramMenuItemSelected() { OpenSimplifiedDiagram(1); }

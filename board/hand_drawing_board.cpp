@@ -52,6 +52,7 @@ WindowDefinition HandDrawingBoardWindowDefinition() {
   w.on.created = OnHandDrawingBoardWindowCreated;
   w.on.sizeChanged = OnHandDrawingBoardWindowSizeChanged;
   w.on.closing = OnHandDrawingBoardWindowClosing;
+  w.on.closeRequested = OnHandDrawingBoardWindowCloseRequested;
   UnitDefinition toolbar;
   toolbar.name = "BoardToolbar";
   toolbar.kind = UnitKind::Toolbar;
@@ -145,10 +146,23 @@ void OnHandDrawingBoardWindowSizeChanged() {
 
 void OnHandDrawingBoardWindowClosing() { State().SelectedBoardElement = 0; }
 
+void OnHandDrawingBoardWindowCloseRequested() {
+  if (!SaveChangesFirst(kHandDrawingDocument)) return;
+  // Saved, or the user gave the changes up: closing the program need not ask again.
+  MarkDocumentUnchanged(kHandDrawingDocument);
+  CloseWindow(HandDrawingBoard().window);
+}
+
+void ClearBoardCommand() {
+  if (!SaveChangesFirst(kHandDrawingDocument)) return;
+  ClearBoardDrawing();
+  MarkDocumentUnchanged(kHandDrawingDocument);
+}
+
 void OnBoardToolbarButton(int index) {
   if (index == kBoardOpenButton) OpenDocumentDialog(2);
   else if (index == kBoardSaveButton) SaveDocumentDialog(2);
   else if (index == kBoardPictureButton) SaveCanvasPicture(2);
-  else if (index == kBoardClearButton) ClearBoardDrawing();
+  else if (index == kBoardClearButton) ClearBoardCommand();
   else if (index == kBoardDiagramButton) OpenSimplifiedDiagram(2);
 }

@@ -29,6 +29,8 @@ void OpenHandDrawingBoard();
 void RedrawHandDrawing();
 // Empties the board's lists and counters and redraws.
 void ClearBoardDrawing();
+// The clear button: asks about unsaved changes of the drawing first (app/documents.h).
+void ClearBoardCommand();
 // The board's select tool (the only tool there is).
 void SelectBoardSelectTool();
 
@@ -36,4 +38,6 @@ void SelectBoardSelectTool();
 void OnHandDrawingBoardWindowCreated();
 void OnHandDrawingBoardWindowSizeChanged();
 void OnHandDrawingBoardWindowClosing();
+// The window's close button: asks about unsaved changes of the drawing first.
+void OnHandDrawingBoardWindowCloseRequested();
 void OnBoardToolbarButton(int index);

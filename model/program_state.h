@@ -176,6 +176,10 @@ struct ProgramState {
   Text BoardElementHelpText;
   Text ParameterEditMode;
   Text BoardCurrentTool;
+  // The experiment and the hand drawing as they were last saved, opened or started, as the
+  // documents compare them to ask before unsaved work is dropped (app/documents.h).
+  Text ExperimentAsSaved;
+  Text BoardAsSaved;
   ComponentList BoardComponents;
   WireList BoardWires;
   std::vector<BoardJunction> BoardJunctions;

@@ -1,7 +1,9 @@
 #include "platform/dialogs.h"
 
 #include <deque>
+#include <filesystem>
 
+#include "platform/files.h"
 #include "platform/units.h"
 
 namespace {
@@ -12,6 +14,7 @@ struct DialogState {
   std::deque<int> popups;
   std::deque<std::function<void(int)>> modals;
   std::vector<DialogRecord> log;
+  std::string lastFolder;
   DialogFrontEnd frontEnd;
 };
 
@@ -40,6 +43,15 @@ bool AnswerFits(int style, int answer) {
 }
 
 }  // namespace
+
+Text MessageBoxButtonCaption(int answer) {
+  switch (answer) {
+    case kAnswerCancel: return "取消";
+    case kAnswerYes: return "是";
+    case kAnswerNo: return "否";
+    default: return "确定";
+  }
+}
 
 int ShowMessageBox(const Text& text, const Text& title, int style) {
   auto& d = D();
@@ -76,8 +88,9 @@ bool ShowFileDialog(int unit) {
   if (KindOfUnit(unit) != UnitKind::FileDialog || !IsUnitAlive(unit)) return false;
   Text chosen;
   bool ok;
+  const std::string folder = FileDialogFolder();
   if (d.frontEnd.fileDialog) {
-    ok = d.frontEnd.fileDialog(DialogKind(unit), DialogTitle(unit), DialogFilter(unit),
+    ok = d.frontEnd.fileDialog(DialogKind(unit), DialogTitle(unit), DialogFilter(unit), folder,
                                DialogFileName(unit), chosen);
   } else if (!d.files.empty()) {
     chosen = d.files.front();
@@ -94,6 +107,7 @@ bool ShowFileDialog(int unit) {
   r.style = DialogKind(unit);
   r.filter = DialogFilter(unit);
   r.defaultExtension = DialogDefaultExtension(unit);
+  r.folder = folder;
   r.answer = ok ? 1 : 0;
   if (ok) {
     chosen = WithDefaultExtension(chosen, DialogDefaultExtension(unit));
@@ -102,6 +116,27 @@ bool ShowFileDialog(int unit) {
   }
   d.log.push_back(r);
   return ok;
+}
+
+std::string FileDialogFolder() {
+  const std::string& last = D().lastFolder;
+  std::error_code error;
+  if (!last.empty() && std::filesystem::is_directory(std::filesystem::path(last), error)) return last;
+  return DocumentsFolder();
+}
+
+void RememberFileFolder(const std::string& path) {
+  std::string folder = FolderOfPath(path);
+  if (folder.empty()) return;
+  // A relative name lies in the current directory; the dialogs need the folder itself.
+  if (folder[0] != '/') {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(folder), error);
+    if (error) return;
+    folder = absolute.lexically_normal().string();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  }
+  D().lastFolder = folder;
 }
 
 int ShowPopupMenu(int menuUnit) {

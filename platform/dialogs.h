@@ -6,6 +6,7 @@
 // Yes/No), a cancelled file dialog, no pop-up menu choice, and a modal window closed at once.
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/text.h"
@@ -23,13 +24,22 @@ enum MessageBoxStyle : int {
 };
 enum MessageBoxAnswer : int { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
 
+// The caption of a message box's button (kAnswerOk: "确定", kAnswerCancel: "取消", kAnswerYes:
+// "是", kAnswerNo: "否"), whatever the desktop's language.
+Text MessageBoxButtonCaption(int answer);
 // Shows a message box and returns the button chosen (closing the box counts as Cancel, or as
 // OK when OK is the only button, or as No for Yes/No).
 int ShowMessageBox(const Text& text, const Text& title, int style = kMessageOk);
 // Shows the file dialog unit (its DialogKind, DialogTitle, DialogFilter, DialogFileName and
-// DialogDefaultExtension). True when the user confirmed; DialogFileName then holds the chosen
-// path, with "." and the default extension appended when the name has no extension.
+// DialogDefaultExtension), starting in FileDialogFolder(). True when the user confirmed;
+// DialogFileName then holds the chosen path as the file system names it (never converted), with
+// "." and the default extension appended when the name has no extension.
 bool ShowFileDialog(int fileDialogUnit);
+// Where file dialogs start: the folder of the last file opened or saved in this run (while it
+// exists), else the user's documents folder. Nothing of it is kept between runs.
+std::string FileDialogFolder();
+// Called once a file was opened or saved: the next file dialogs start in its folder.
+void RememberFileFolder(const std::string& path);
 // Pops up the menu items whose parent is menuUnit at the cursor. The chosen item's menu item
 // selected handler runs before this returns; the result is that item's unit, 0 for none.
 int ShowPopupMenu(int menuUnit);
@@ -49,6 +59,7 @@ struct DialogRecord {
   std::vector<Text> items;  // pop-up menu captions
   int answer = 0;           // button, or 1/0 for a confirmed/cancelled file dialog, item unit
   Text fileName;            // the file dialog's result
+  std::string folder;       // the folder the file dialog started in
 };
 void ScriptMessageBoxAnswer(int button);
 void ScriptFileDialogAnswer(const Text& fileName);  // empty: the user cancels
@@ -57,14 +68,15 @@ void ScriptPopupMenuAnswer(int position);           // 1-based among the shown i
 // window is closed afterwards if the actions left it open.
 void ScriptModalWindow(std::function<void(int window)> actions);
 const std::vector<DialogRecord>& DialogLog();
-void ResetDialogs();  // forgets scripts and the log
+void ResetDialogs();  // forgets scripts, the log and the remembered folder
 
 // --- front end ---
 struct DialogFrontEnd {
   std::function<int(const Text& text, const Text& title, int style)> messageBox;
-  // kind 0 open, 1 save; returns false when cancelled.
-  std::function<bool(int kind, const Text& title, const Text& filter, const Text& initialName,
-                     Text& chosen)>
+  // kind 0 open, 1 save; folder and the names are the file system's bytes; returns false when
+  // cancelled.
+  std::function<bool(int kind, const Text& title, const Text& filter, const std::string& folder,
+                     const std::string& initialName, std::string& chosen)>
       fileDialog;
   // The chosen item among items (unit numbers), 0 for none.
   std::function<int(const std::vector<int>& items)> popupMenu;

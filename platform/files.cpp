@@ -1,22 +1,118 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-bool FileExists(const Text& path) {
-  if (path.empty()) return false;
-  std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::path(Cp936ToUtf8(path)), error);
+namespace {
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = write(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
 }
 
-bool ReadWholeFile(const Text& path, std::vector<uint8_t>& bytes) {
+// The rename is only durable once the folder's entry is on the disk too. Some file systems
+// cannot sync a folder; the file itself is already safe then.
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (fsync(fd) != 0) {
+    // Nothing more to do.
+  }
+  close(fd);
+}
+
+std::string WithoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_directory(std::filesystem::path(path), error);
+}
+
+// The value of XDG_DOCUMENTS_DIR in a user-dirs.dirs text: a double-quoted path, "$HOME" or
+// "$HOME/..." or absolute, backslash taking the next character as it is. The file is read here,
+// never run through a shell. Empty when there is none.
+std::string DocumentsDirSetting(const std::string& file, const std::string& home) {
+  std::ifstream in(file, std::ios::binary);
+  std::string line, found;
+  const std::string key = "XDG_DOCUMENTS_DIR";
+  while (std::getline(in, line)) {
+    size_t i = 0;
+    auto skipBlanks = [&] {
+      while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    };
+    skipBlanks();
+    if (line.compare(i, key.size(), key) != 0) continue;
+    i += key.size();
+    skipBlanks();
+    if (i >= line.size() || line[i] != '=') continue;
+    ++i;
+    skipBlanks();
+    if (i >= line.size() || line[i] != '"') continue;
+    std::string value;
+    bool closed = false;
+    for (++i; i < line.size(); ++i) {
+      if (line[i] == '\\' && i + 1 < line.size()) {
+        value += line[++i];
+      } else if (line[i] == '"') {
+        closed = true;
+        break;
+      } else {
+        value += line[i];
+      }
+    }
+    if (!closed) continue;
+    if (value.compare(0, 5, "$HOME") == 0 && (value.size() == 5 || value[5] == '/'))
+      value = home + value.substr(5);
+    else if (value.empty() || value[0] != '/')
+      continue;
+    found = value;  // a later line wins, as it would for the shell
+  }
+  return found;
+}
+
+// Length of the UTF-8 sequence starting at i, 0 when the bytes there are not one.
+size_t Utf8SequenceLength(const std::string& s, size_t i) {
+  const unsigned char lead = static_cast<unsigned char>(s[i]);
+  size_t length = 0;
+  if (lead < 0x80) length = 1;
+  else if ((lead & 0xE0) == 0xC0) length = 2;
+  else if ((lead & 0xF0) == 0xE0) length = 3;
+  else if ((lead & 0xF8) == 0xF0) length = 4;
+  if (length == 0 || i + length > s.size()) return 0;
+  for (size_t k = 1; k < length; ++k)
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   bytes.clear();
   if (!FileExists(path)) return false;
-  std::ifstream file(Cp936ToUtf8(path), std::ios::binary);
+  std::ifstream file(path, std::ios::binary);
   if (!file) return false;
   bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   if (file.bad()) {
@@ -26,26 +122,68 @@ bool ReadWholeFile(const Text& path, std::vector<uint8_t>& bytes) {
   return true;
 }
 
-bool WriteWholeFile(const Text& path, const std::vector<uint8_t>& bytes) {
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (path.empty()) return false;
-  const std::string target = Cp936ToUtf8(path);
-  const std::string temporary = target + ".tmp" + std::to_string(static_cast<long>(getpid()));
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.flush();
-    if (!file) {
-      file.close();
-      std::remove(temporary.c_str());
-      return false;
-    }
+  const std::string temporary = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
+  // A leftover of a crashed run is ours to replace; O_EXCL then makes sure no link is followed.
+  unlink(temporary.c_str());
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  struct stat old;
+  if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && fchmod(fd, old.st_mode & 07777) != 0) {
+    // The new file keeps the default permissions then.
   }
-  std::error_code error;
-  std::filesystem::rename(temporary, target, error);
-  if (error) {
-    std::remove(temporary.c_str());
+  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (!ok || rename(temporary.c_str(), path.c_str()) != 0) {
+    unlink(temporary.c_str());
     return false;
   }
+  SyncFolder(FolderOfPath(path));
   return true;
+}
+
+std::string FolderOfPath(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return "";
+  if (slash == 0) return "/";
+  return WithoutTrailingSlashes(path.substr(0, slash));
+}
+
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return WithoutTrailingSlashes(home);
+  const passwd* user = getpwuid(getuid());
+  if (user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/') return WithoutTrailingSlashes(user->pw_dir);
+  return "/";
+}
+
+std::string DocumentsFolder() {
+  const std::string home = HomeFolder();
+  const std::string homePrefix = home == "/" ? "" : home;  // "$HOME/x" must not become "//x"
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  const std::string config = xdg != nullptr && xdg[0] == '/' ? std::string(xdg) : homePrefix + "/.config";
+  const std::string documents =
+      WithoutTrailingSlashes(DocumentsDirSetting(config + "/user-dirs.dirs", homePrefix));
+  return IsFolder(documents) ? documents : home;
+}
+
+Text PathForDisplay(const std::string& path) {
+  Text shown;
+  for (size_t i = 0; i < path.size();) {
+    const size_t length = Utf8SequenceLength(path, i);
+    if (length == 1) {
+      shown += path[i++];
+      continue;
+    }
+    if (length == 0) {
+      shown += '?';
+      ++i;
+      continue;
+    }
+    const Text converted = Utf8ToCp936(path.substr(i, length));
+    shown += converted.find('?') == Text::npos ? converted : Text("?");
+    i += length;
+  }
+  return shown;
 }

@@ -7,8 +7,8 @@
 namespace {
 
 struct ProgramPlace {
-  std::string directory;  // UTF-8
-  Text argument;
+  std::string directory;
+  std::string argument;
 };
 
 ProgramPlace& Place() {
@@ -30,12 +30,12 @@ void InitialiseProgram(int argc, char** argv) {
     std::filesystem::path absolute = std::filesystem::absolute(argument, error);
     if (!error) argument = absolute.lexically_normal().string();
   }
-  p.argument = Utf8ToCp936(argument);
+  p.argument = argument;
   p.directory = exe.parent_path().string();
   if (!p.directory.empty() && chdir(p.directory.c_str()) != 0) {
     // Stay where we are; paths are built from ProgramDirectory anyway.
   }
 }
 
-Text ProgramDirectory() { return Utf8ToCp936(Place().directory); }
-Text CommandLineArgument() { return Place().argument; }
+std::string ProgramDirectory() { return Place().directory; }
+std::string CommandLineArgument() { return Place().argument; }

@@ -7,8 +7,8 @@
 // Remembers the command line, finds the program's directory and makes it the current
 // directory. Called once, first thing at start-up.
 void InitialiseProgram(int argc, char** argv);
-// The directory holding the executable (code page 936, no trailing slash).
-Text ProgramDirectory();
-// The first command-line argument (code page 936), made absolute against the directory the
-// program was started from; empty when there is none.
-Text CommandLineArgument();
+// The directory holding the executable (the file system's bytes, no trailing slash).
+std::string ProgramDirectory();
+// The first command-line argument as given (the file system's bytes), made absolute against
+// the directory the program was started from; empty when there is none.
+std::string CommandLineArgument();

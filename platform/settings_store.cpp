@@ -73,23 +73,27 @@ bool Unescape(const std::string& s, Text& out) {
   return true;
 }
 
-// Fills values from the file; any flaw makes the whole file count as unreadable.
-bool Parse(const std::string& content, std::map<std::pair<Text, Text>, Text>& values) {
+// Fills values from the file. A line that does not read (damaged, cut short, a foreign header)
+// is passed over: the values on the other lines are kept, and the next write puts them all back.
+void Parse(const std::string& content, std::map<std::pair<Text, Text>, Text>& values) {
   std::istringstream in(content);
   std::string line;
-  if (!std::getline(in, line) || line != kHeader) return false;
+  bool first = true;
   while (std::getline(in, line)) {
+    if (first) {
+      first = false;
+      if (line == kHeader) continue;
+    }
     if (line.empty()) continue;
     size_t a = line.find('\t');
     size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
-    if (b == std::string::npos || line.find('\t', b + 1) != std::string::npos) return false;
+    if (b == std::string::npos || line.find('\t', b + 1) != std::string::npos) continue;
     Text key, name, value;
     if (!Unescape(line.substr(0, a), key) || !Unescape(line.substr(a + 1, b - a - 1), name) ||
         !Unescape(line.substr(b + 1), value))
-      return false;
+      continue;
     values[{key, name}] = value;
   }
-  return true;
 }
 
 void Load() {
@@ -101,9 +105,8 @@ void Load() {
   if (!file) return;
   std::ostringstream content;
   content << file.rdbuf();
-  std::map<std::pair<Text, Text>, Text> values;
-  if (file.bad() || !Parse(content.str(), values)) return;
-  s.values = std::move(values);
+  if (file.bad()) return;
+  Parse(content.str(), s.values);
 }
 
 bool MakeFolder(const std::string& path) {
@@ -135,9 +138,19 @@ bool Save() {
   }
   bool ok = done == content.size() && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  if (ok && rename(temp.c_str(), path.c_str()) == 0) return true;
-  unlink(temp.c_str());
-  return false;
+  if (!ok || rename(temp.c_str(), path.c_str()) != 0) {
+    unlink(temp.c_str());
+    return false;
+  }
+  // The rename is durable once the folder's entry is on the disk too.
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    if (fsync(dir) != 0) {
+      // Some file systems cannot sync a folder; the file itself is safe.
+    }
+    close(dir);
+  }
+  return true;
 }
 
 }  // namespace

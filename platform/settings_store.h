@@ -2,10 +2,12 @@
 // one file, $XDG_CONFIG_HOME/tovelin/settings.txt ($HOME/.config when XDG_CONFIG_HOME is unset
 // or not absolute).
 //
-// The file is read once, at the first access. A missing or unreadable file gives no values
-// (every reader falls back to its default) and is left as it is; it is replaced only when a
-// setting changes. Writes go to a temporary file in the same folder that is then renamed over
-// the old one, so a crash leaves either the old file or the new one, never half of one.
+// The file is read once, at the first access. A missing file gives no values (every reader
+// falls back to its default); a line that cannot be read is passed over and the values on the
+// other lines are kept. The file is replaced only when a setting changes, and then holds every
+// value known. Writes go to a temporary file in the same folder that is flushed to the disk and
+// then renamed over the old one (the folder flushed after), so a crash leaves either the old
+// file or the new one, never half of one.
 #pragma once
 #include <string>
 

@@ -55,9 +55,9 @@ bool Spawn(const std::vector<std::string>& argv) {
 
 }  // namespace
 
-bool OpenWithAssociatedProgram(const Text& path) {
+bool OpenWithAssociatedProgram(const std::string& path) {
   if (path.empty()) return false;
-  std::string file = Cp936ToUtf8(path);
+  std::string file = path;
   // xdg-open takes no "--"; a name that looks like an option is made a relative path.
   if (file[0] == '-') file = "./" + file;
   std::vector<std::string> argv = {"xdg-open", file};

@@ -6,10 +6,10 @@
 
 #include "platform/text.h"
 
-// Starts the associated program for path (code page 936, converted to the file system's UTF-8)
+// Starts the associated program for path (the file system's bytes, passed on unchanged)
 // without waiting for it. The path is passed as one argument, never through a shell. Returns
 // false when the program could not be started.
-bool OpenWithAssociatedProgram(const Text& path);
+bool OpenWithAssociatedProgram(const std::string& path);
 
 // Tests: replaces the launcher (gets the argument vector); an empty function restores it.
 void SetShellLauncher(std::function<bool(const std::vector<std::string>& argv)> launcher);

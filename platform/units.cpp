@@ -895,6 +895,10 @@ void DeliverTimerTick(int timer) {
 void DeliverCloseRequest(int window) {
   const UnitRecord* r = Find(window);
   if (!r || r->kind != UnitKind::Window) return;
+  if (r->on.closeRequested) {
+    FireVoid(window, &UnitHandlers::closeRequested);
+    return;
+  }
   if (S().depth > 0) {
     CloseWindow(window);
     return;

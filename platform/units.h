@@ -82,6 +82,9 @@ struct UnitHandlers {
   void (*spinnerChanged)() = nullptr;
   void (*toolbarButton)(int index) = nullptr;  // 1-based button index
   void (*timerTick)() = nullptr;
+  // The user asked to close the window (its close button). When set, the handler decides: it
+  // calls CloseWindow itself or leaves the window open. When empty, the window closes.
+  void (*closeRequested)() = nullptr;
 };
 
 // A control of a window definition. parent names a group box (children of a group box are

@@ -948,6 +948,16 @@ int MessageBoxOnScreen(const Text& text, const Text& title, int style) {
     default: flags |= wxICON_NONE; break;
   }
   wxMessageDialog dialog(ActiveTop(), W(text), W(title), flags);
+  // The buttons speak the program's language, whatever the desktop's is.
+  const auto caption = [](int answer) { return W(MessageBoxButtonCaption(answer)); };
+  switch (style & 7) {
+    case kMessageOkCancel: dialog.SetOKCancelLabels(caption(kAnswerOk), caption(kAnswerCancel)); break;
+    case kMessageYesNoCancel:
+      dialog.SetYesNoCancelLabels(caption(kAnswerYes), caption(kAnswerNo), caption(kAnswerCancel));
+      break;
+    case kMessageYesNo: dialog.SetYesNoLabels(caption(kAnswerYes), caption(kAnswerNo)); break;
+    default: dialog.SetOKLabel(caption(kAnswerOk)); break;
+  }
   switch (dialog.ShowModal()) {
     case wxID_OK: return kAnswerOk;
     case wxID_YES: return kAnswerYes;
@@ -956,12 +966,17 @@ int MessageBoxOnScreen(const Text& text, const Text& title, int style) {
   }
 }
 
-bool FileDialogOnScreen(int kind, const Text& title, const Text& filter, const Text& initial, Text& chosen) {
+// Paths go between the program and GTK in the file system's own encoding, never through CP936.
+wxString FromPath(const std::string& path) { return wxString(path.c_str(), *wxConvFileName); }
+
+bool FileDialogOnScreen(int kind, const Text& title, const Text& filter, const std::string& folder,
+                        const std::string& initial, std::string& chosen) {
   long style = kind == 1 ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-  wxString name = W(initial);
-  wxFileDialog dialog(ActiveTop(), W(title), wxEmptyString, name, filter.empty() ? wxString("*") : W(filter), style);
+  wxFileDialog dialog(ActiveTop(), W(title), FromPath(folder), FromPath(initial),
+                      filter.empty() ? wxString("*") : W(filter), style);
   if (dialog.ShowModal() != wxID_OK) return false;
-  chosen = T(dialog.GetPath());
+  const wxCharBuffer path = dialog.GetPath().fn_str();
+  chosen = path.data() ? std::string(path.data()) : std::string();
   return !chosen.empty();
 }
 

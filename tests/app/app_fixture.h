@@ -38,8 +38,8 @@ class AppTest : public ::testing::Test {
   virtual bool LoadMainOnSetUp() { return true; }
 
   ProgramState& S() { return State(); }
-  // A path in the test's folder, as the program names files (code page 936).
-  Text PathOf(const std::string& name) { return Utf8ToCp936((folder_ / name).string()); }
+  // A path in the test's folder, as the file system names it (name in UTF-8, or ASCII).
+  Text PathOf(const std::string& name) { return (folder_ / name).string(); }
   // The message boxes shown so far.
   std::vector<DialogRecord> Messages() {
     std::vector<DialogRecord> out;

@@ -299,10 +299,13 @@ TEST_F(DocumentsTest, SaveAndOpenThroughTheDialogs) {
   EXPECT_EQ(DialogLog()[0].defaultExtension, "aie");
   EXPECT_TRUE(FileExists(path + ".aie"));
 
-  // A cancelled open dialog leaves everything; a confirmed one replaces the experiment.
+  // A cancelled open dialog leaves everything; a confirmed one replaces the experiment (the
+  // bell placed since the save is given up).
   Place(kKindBell);
+  ScriptMessageBoxAnswer(kAnswerNo);
   OpenDocumentDialog(kExperimentDocument);
   EXPECT_EQ(S().ExperimentComponents.size(), 3u);
+  ScriptMessageBoxAnswer(kAnswerNo);
   ScriptFileDialogAnswer(path + ".aie");
   OpenDocumentDialog(kExperimentDocument);
   ASSERT_EQ(S().ExperimentComponents.size(), 2u);

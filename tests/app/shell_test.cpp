@@ -173,24 +173,24 @@ TEST_F(ShellTest, PreZeroedPutsTheMetersBackAndResizesTheOpenCloseUp) {
 TEST_F(ShellTest, HelpFileIsWrittenWhenMissingOrDifferentAndOpened) {
   S().RunDirectory = PathOf("");
   const Text path = HelpFilePath();
-  EXPECT_EQ(TextRight(path, TextLength(kHelpFileName)), kHelpFileName);
+  EXPECT_EQ(TextRight(path, TextLength(Cp936ToUtf8(kHelpFileName))), Cp936ToUtf8(kHelpFileName));
   DeliverClick(MenuItem("HelpMenuItem"));
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(ReadWholeFile(path, bytes));
   EXPECT_EQ(Md5Hex(bytes), CarriedHelpDigest());
   EXPECT_EQ(CarriedHelpDigest().size(), 32u);
   ASSERT_EQ(launched_.size(), 1u);
-  EXPECT_EQ(launched_[0].back(), Cp936ToUtf8(path)) << "the path is one argument";
+  EXPECT_EQ(launched_[0].back(), path) << "the path is one argument";
 
   // A file changed by hand is replaced; an identical one is left as it is.
-  { std::ofstream(std::string(Cp936ToUtf8(path)), std::ios::binary) << "changed"; }
+  { std::ofstream(path, std::ios::binary) << "changed"; }
   OpenHelpFile();
   ASSERT_TRUE(ReadWholeFile(path, bytes));
   EXPECT_EQ(Md5Hex(bytes), CarriedHelpDigest());
-  const auto stamp = std::filesystem::last_write_time(std::string(Cp936ToUtf8(path)));
-  std::filesystem::last_write_time(std::string(Cp936ToUtf8(path)), stamp - std::chrono::hours(1));
+  const auto stamp = std::filesystem::last_write_time(path);
+  std::filesystem::last_write_time(path, stamp - std::chrono::hours(1));
   OpenHelpFile();
-  EXPECT_EQ(std::filesystem::last_write_time(std::string(Cp936ToUtf8(path))), stamp - std::chrono::hours(1));
+  EXPECT_EQ(std::filesystem::last_write_time(path), stamp - std::chrono::hours(1));
   EXPECT_TRUE(Messages().empty());
 
   // Failures are told, not passed over.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/canvas_picture.h"
+#include "app/documents.h"
 #include "app/main_window.h"
 #include "board/hand_drawing_board.h"
 #include "diagram/diagram_window.h"
@@ -74,6 +75,7 @@ TEST_F(BoardTest, ClearEmptiesTheListsAndCountersAndTheCanvas) {
   S().BoardJunctions.push_back(BoardJunction{2, 3});
   S().BoardWireCounter = 5;
   S().BoardPartCounters[3] = 2;
+  MarkDocumentUnchanged(kHandDrawingDocument);  // as opened from a file: clearing asks nothing
   OpenHandDrawingBoard();
   DeliverToolbarButton(HandDrawingBoard().toolbar, kBoardClearButton);
   EXPECT_TRUE(S().BoardJunctions.empty());
@@ -85,12 +87,12 @@ TEST_F(BoardTest, ClearEmptiesTheListsAndCountersAndTheCanvas) {
 TEST_F(BoardTest, ThePictureButtonSavesTheBoardCanvas) {
   OpenHandDrawingBoard();
   const std::string path = ::testing::TempDir() + "/tovelin_board_picture.bmp";
-  ScriptFileDialogAnswer(Utf8ToCp936(path));
+  ScriptFileDialogAnswer(path);
   DeliverToolbarButton(HandDrawingBoard().toolbar, kBoardPictureButton);
   ASSERT_GE(DialogLog().size(), 1u);
   EXPECT_EQ(DialogLog()[0].title, CanvasPictureDialogTitle(2));
   std::vector<uint8_t> bytes;
-  ASSERT_TRUE(ReadWholeFile(Utf8ToCp936(path), bytes));
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
   const std::vector<unsigned char> image = CanvasGetImage(C());
   EXPECT_EQ(bytes, std::vector<uint8_t>(image.begin(), image.end()));
   std::remove(path.c_str());

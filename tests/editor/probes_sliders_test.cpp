@@ -234,6 +234,7 @@ TEST_F(SliderTest, SliderDragEndsWhenItsPartIsGoneOrNoLongerSelected) {
   EXPECT_EQ(Calls().analyses, 0);
 
   Press(200, 110);
+  ScriptMessageBoxAnswer(kAnswerNo);  // the experiment is not saved
   DeliverToolbarButton(MainWindow().experimentToolbar, 1);  // a new experiment mid-drag
   EXPECT_EQ(S().RheostatSliderDragging, 0);
   Move(230, 110);  // nothing to move

@@ -146,6 +146,7 @@ TEST_F(ToolboxTest, NewExperimentFromMenuAndToolbar) {
   S().CloseUp1Open = 1;  // a close-up shown for some meter
   S().CloseUp1Meter = "理想电流表1";
   S().PartCounters[3] = 7;
+  ScriptMessageBoxAnswer(kAnswerNo);  // the resistor is not saved
   DeliverToolbarButton(MainWindow().experimentToolbar, 1);
   EXPECT_TRUE(S().ExperimentComponents.empty());
   EXPECT_EQ(S().PartCounters[3], 0);
@@ -157,6 +158,7 @@ TEST_F(ToolboxTest, NewExperimentFromMenuAndToolbar) {
   const int menu = FindUnitByName(MainWindow().window, "NewExperimentMenuItem");
   ASSERT_NE(menu, 0);
   EXPECT_EQ(UnitCaption(menu), "开始新的实验");
+  ScriptMessageBoxAnswer(kAnswerNo);
   DeliverClick(menu);
   EXPECT_TRUE(S().ExperimentComponents.empty());
 }

@@ -117,6 +117,41 @@ TEST_F(SettingsStoreTest, AnUnreadableFileGivesDefaultsAndStaysUntilTheNextChang
   EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "4");
 }
 
+TEST_F(SettingsStoreTest, OneBadLineLosesOnlyItselfAndTheNextChangeWritesBackTheRest) {
+  std::filesystem::create_directories(root_ + "/tovelin");
+  const std::string key = "Software\\\\Palvenor\\\\mevtrasko";  // as the file escapes it
+  const std::string good = key + "\tDXCX\t6\n" + key + "\tXSYJBQ\t1\n";
+  const std::string last = key + "\tSDTL\t1\n";
+  const struct {
+    const char* what;
+    std::string content;
+  } cases[] = {
+      {"no tab", "tovelin-settings 1\n" + good + "garbage\n" + last},
+      {"two fields", "tovelin-settings 1\n" + good + "only\ttwo\n" + last},
+      {"four fields", "tovelin-settings 1\n" + good + "a\tb\tc\td\n" + last},
+      {"a bad escape", "tovelin-settings 1\n" + good + key + "\tBXSZH\tc\\q\n" + last},
+      {"a lone backslash at the end", "tovelin-settings 1\n" + good + key + "\tBXSZH\tc\\\n" + last},
+      {"a damaged first line", "tovelin-settingz 1\n" + good + last},
+      {"a line cut short at the end", "tovelin-settings 1\n" + good + last + key + "\tBXS"},
+  };
+  for (const auto& c : cases) {
+    { std::ofstream(SettingsFilePath(), std::ios::binary) << c.content; }
+    SetSettingsFolder(root_ + "/tovelin");
+    EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "6") << c.what;
+    EXPECT_EQ(ReadSetting(kSettingsKey, "XSYJBQ"), "1") << c.what;
+    EXPECT_EQ(ReadSetting(kSettingsKey, "SDTL"), "1") << c.what;
+    EXPECT_EQ(ReadSetting(kSettingsKey, "BXSZH"), "") << c.what;
+    EXPECT_EQ(FileText(), c.content) << c.what << ": reading leaves the file alone";
+    // One change: the file then holds every value that was read, and the change.
+    EXPECT_TRUE(WriteSetting(kSettingsKey, "XSYJBQ", "0"));
+    SetSettingsFolder(root_ + "/tovelin");
+    EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "6") << c.what;
+    EXPECT_EQ(ReadSetting(kSettingsKey, "XSYJBQ"), "0") << c.what;
+    EXPECT_EQ(ReadSetting(kSettingsKey, "SDTL"), "1") << c.what;
+    EXPECT_EQ(FileText().rfind("tovelin-settings 1\n", 0), 0u) << c.what;
+  }
+}
+
 TEST_F(SettingsStoreTest, FolderComesFromXdgConfigHome) {
   SetSettingsFolder("");
   const char* old = std::getenv("XDG_CONFIG_HOME");
@@ -179,8 +214,9 @@ TEST(Shell, PassesThePathAsOneArgument) {
     seen = argv;
     return true;
   });
-  EXPECT_TRUE(OpenWithAssociatedProgram("/tmp/a b; rm -rf x $(y)/\xB5\xE7.bmp"));
-  EXPECT_EQ(seen, (std::vector<std::string>{"xdg-open", "/tmp/a b; rm -rf x $(y)/\xE7\x94\xB5.bmp"}));
+  // The file system's bytes, passed on unchanged (ä has no CP936 form).
+  EXPECT_TRUE(OpenWithAssociatedProgram("/tmp/a b; rm -rf x $(y)/\xE7\x94\xB5_\xC3\xA4.bmp"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"xdg-open", "/tmp/a b; rm -rf x $(y)/\xE7\x94\xB5_\xC3\xA4.bmp"}));
   EXPECT_TRUE(OpenWithAssociatedProgram("-x.bmp"));
   EXPECT_EQ(seen[1], "./-x.bmp");
   EXPECT_FALSE(OpenWithAssociatedProgram(""));
@@ -209,9 +245,15 @@ TEST(Program, MovesToItsDirectoryAndKeepsARelativeDocumentFindable) {
   char* argv[] = {arg0, arg1, nullptr};
   InitialiseProgram(2, argv);
   std::string exeDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-  EXPECT_EQ(ProgramDirectory(), Utf8ToCp936(exeDir));
+  EXPECT_EQ(ProgramDirectory(), exeDir);
   EXPECT_EQ(std::filesystem::current_path().string(), exeDir);
   EXPECT_EQ(CommandLineArgument(), Utf8ToCp936(before + "/a b.aie"));
+  // A name with characters that code page 936 lacks stays the file system's bytes.
+  char utf8[] = "\xC3\x9C" "bungen/Versuch_\xC3\xA4.aie";  // Übungen/Versuch_ä.aie
+  char* named[] = {arg0, utf8, nullptr};
+  const std::string now = std::filesystem::current_path().string();
+  InitialiseProgram(2, named);
+  EXPECT_EQ(CommandLineArgument(), now + "/\xC3\x9C" "bungen/Versuch_\xC3\xA4.aie");
   char* none[] = {arg0, nullptr};
   InitialiseProgram(1, none);
   EXPECT_EQ(CommandLineArgument(), "");
