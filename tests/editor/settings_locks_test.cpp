@@ -71,7 +71,8 @@ TEST_F(SettingsLocksTest, AWiredSourceKeepsItsCellsAndANewExperimentStartsUnlock
   ASSERT_EQ(S().SelectedComponentIndex, 1);
   EXPECT_EQ(Seen(), (Locks{true, true, true}));
 
-  // A new experiment: the fresh source is free to change.
+  // A new experiment (the wired loop is not saved): the fresh source is free to change.
+  ScriptMessageBoxAnswer(kAnswerNo);
   StartNewExperiment();
   EXPECT_EQ(Seen(), (Locks{false, false, false}));
   Place("电源", 300, 100);

@@ -88,6 +88,7 @@ TEST_F(DocumentLocksTest, AnOpenedDocumentsWiredPartsAreLockedAndTheirTerminalsS
   for (Wire& w : S().ExperimentWires) w.points = {WirePoint{0, 0}, WirePoint{5, 5}};
   const Text path = Utf8ToCp936((folder_ / "loop.aie").string());
   ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, CurrentDocument(kExperimentDocument)));
+  ScriptMessageBoxAnswer(kAnswerNo);  // the parts placed here are not saved again
   StartNewExperiment();
   ScriptFileDialogAnswer(path);
   OpenDocumentDialog(kExperimentDocument);
