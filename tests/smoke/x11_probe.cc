@@ -124,7 +124,11 @@ bool WritePpm(const char* path, int w, int h, const std::vector<unsigned char>& 
 
 // Windows come and go while the tree is walked: a request about one that is gone fails
 // quietly instead of ending the probe.
-int IgnoreError(Display*, XErrorEvent*) { return 0; }
+bool requestFailed = false;
+int IgnoreError(Display*, XErrorEvent*) {
+  requestFailed = true;
+  return 0;
+}
 
 // Holds the exit until the server has handled every request sent: a request still in flight
 // when the connection closes can be lost on a busy server.
@@ -205,9 +209,10 @@ int main(int argc, char** argv) {
     e.xclient.format = 32;
     e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
     e.xclient.data.l[1] = CurrentTime;
+    requestFailed = false;
     if (!XSendEvent(d, w, False, NoEventMask, &e)) return 1;
     XSync(d, False);  // acknowledged before the exit, not only written out
-    return 0;
+    return requestFailed ? 1 : 0;
   }
   return 2;
 }
