@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "diagram/rule_arrangement.h"
 #include "model/builder.h"
 
@@ -216,6 +218,59 @@ TEST(ThreeTerminalPairPass, WorkedExamplesOfTheFirstKinds) {
                        parts);
   ASSERT_EQ(nu.parts.size(), 3u);
   ExpectRecord(nu.parts[2], "拟组件3", "ν", {"拟组件2●", "电阻1∧", "变阻器1●"}, {"右", "左"}, 4.25, 2.75);
+}
+
+// Worked examples with one part of a distinct size: with every part 1.0 by 1.0 an operand
+// written in the wrong place of a size formula (a width for a height, one part for another)
+// gives the same number and goes unseen.
+struct SizedExample {
+  int row;
+  RuleOperand sized;  // kThird: the third part the row lists among its members
+  double partWidth, partHeight;
+  double width, height;
+};
+
+RuleOperand SeriesAtB(uint8_t mark) { return RuleOperand{RuleOperandKind::kNeighbour, 1, mark}; }
+
+TEST(ThreeTerminalPairPass, WorkedExamplesWithAPartOfAnotherSize) {
+  const RuleOperand third{RuleOperandKind::kThird};
+  std::vector<SizedExample> examples = {
+      {403, third, 3.0, 2.0, 4.0, 4.25},        {206, SeriesAtB(0), 3.0, 1.5, 5.5, 3.5},
+      {207, SeriesAtB(2), 3.0, 1.5, 5.5, 5.0},  {410, SeriesAtB(0), 2.0, 2.0, 5.0, 4.25},
+      {442, SeriesAtB(1), 2.5, 1.0, 6.25, 3.125}, {538, SeriesAtB(1), 2.0, 3.0, 5.5, 5.0},
+      {555, SeriesAtB(2), 2.0, 3.0, 6.5, 5.0},
+  };
+  // The third part 3.0 wide and 0.5 high in every row of the first five kinds of the
+  // mirrored half.
+  for (int row = 402; row <= 413; ++row)
+    examples.push_back({row, third, 3.0, 0.5, row <= 403 ? 4.0 : row <= 407 ? 5.0 : 6.0, 2.75});
+
+  for (const SizedExample& example : examples) {
+    SCOPED_TRACE("row " + std::to_string(example.row));
+    const RuleRow& row = PairRuleTable()[static_cast<size_t>(example.row - 1)];
+    RuleArrangement arrangement;
+    ASSERT_TRUE(BuildRuleArrangement(row, false, arrangement));
+    RuleOperand sized = example.sized;
+    if (sized.kind == RuleOperandKind::kThird) {
+      auto member = std::find_if(row.members.begin(), row.members.end(),
+                                 [](const RuleOperand& m) { return m.kind == RuleOperandKind::kThird; });
+      ASSERT_NE(member, row.members.end());
+      sized = *member;
+    }
+    Text part = StripTerminalSuffix(RuleOperandText(arrangement.values, sized));
+    ASSERT_FALSE(part.empty());
+    PseudoPartList parts = DiagramPseudoParts();
+    AddLayoutPseudoPart(parts, example.partWidth, example.partHeight);  // 拟组件2 takes its place
+    for (Net& net : arrangement.nets)
+      for (Text& label : net.labels)
+        if (StripTerminalSuffix(label) == part) label = "拟组件2" + label.substr(label.size() - 2);
+    PassRun run = RunPair(arrangement.nets, parts);
+    ASSERT_EQ(run.parts.size(), 3u);
+    EXPECT_EQ(run.parts[2].kindMark, row.kind);
+    EXPECT_EQ(run.parts[2].orientation, row.orientations.front());
+    EXPECT_DOUBLE_EQ(run.parts[2].width, example.width);
+    EXPECT_DOUBLE_EQ(run.parts[2].height, example.height);
+  }
 }
 
 TEST(ThreeTerminalPairPass, JoinedNetsKeepTheirOtherLabels) {

@@ -144,6 +144,37 @@ TEST_F(ProbeSession, DraggingATouchedPartLiftsTheProbeOnce) {
   Release(120, 300);
 }
 
+TEST_F(ProbeSession, LiftingAProbeListedFirstKeepsTheDragOnTheRightWires) {
+  // The contact comes before the wires the drag bends, so removing it renumbers them; the wire
+  // after them must keep its shape.
+  ProgramState& s = S();
+  PickPlus();
+  Click(160, 300);  // the contact "多用表1∧"-电阻1∨ becomes wire 1
+  ASSERT_EQ(s.ExperimentWires.size(), 1u);
+  const std::vector<WirePoint> fromPart = {{158, 298}, {200, 350}, {41, 400}};
+  const std::vector<WirePoint> toPart = {{158, 398}, {100, 250}, {41, 300}};
+  const std::vector<WirePoint> other = {{41, 400}, {100, 460}, {158, 398}};
+  s.ExperimentWires.push_back(Wire{0, fromPart, 0, "电阻1∨", "电阻2∧"});
+  s.ExperimentWires.push_back(Wire{0, toPart, 0, "电阻2∨", "电阻1∧"});
+  s.ExperimentWires.push_back(Wire{0, other, 0, "电阻2∧", "电阻2∨"});
+  Press(100, 300);  // resistor 1's body
+  Move(110, 300);
+  ASSERT_EQ(s.ExperimentWires.size(), 3u);
+  EXPECT_EQ(WireAt(1).startLabel, "电阻1∨");
+  EXPECT_EQ(WireAt(1).points.front().x, 168);  // its start follows the part
+  EXPECT_EQ(WireAt(1).points.back().x, 41);
+  EXPECT_EQ(WireAt(2).startLabel, "电阻2∨");
+  EXPECT_EQ(WireAt(2).points.front().x, 158);
+  EXPECT_EQ(WireAt(2).points.back().x, 51);  // its end follows the part
+  EXPECT_EQ(WireAt(3).startLabel, "电阻2∧");
+  ASSERT_EQ(WireAt(3).points.size(), other.size());
+  for (size_t k = 0; k < other.size(); ++k) {
+    EXPECT_EQ(WireAt(3).points[k].x, other[k].x);
+    EXPECT_EQ(WireAt(3).points[k].y, other[k].y);
+  }
+  Release(110, 300);
+}
+
 TEST_F(ProbeSession, BothProbesOnOneTerminalSpreadWhenLifted) {
   ProgramState& s = S();
   PickPlus();

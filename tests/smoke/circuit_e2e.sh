@@ -8,31 +8,33 @@ program=$1
 probe=$2
 out=$3
 mkdir -p "$out"
-if [ -z "${TOVELIN_E2E_INNER:-}" ]; then
-  exec env TOVELIN_E2E_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/xserver.sh"
+start_xserver "$probe"
 
 config=$(mktemp -d)
+# The two clicks of the double-click still make one when a busy machine delays the second.
+mkdir -p "$config/gtk-3.0"
+printf '[Settings]\ngtk-double-click-time = 2000\n' >"$config/gtk-3.0/settings.ini"
 pid=
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
   rm -rf "$config"
 }
-trap cleanup EXIT
+at_exit cleanup
 
 XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
 pid=$!
-if ! window=$("$probe" find "Tovelin " 20000); then
-  echo "FAIL: no window within 20 s"; cat "$out/stderr.txt"; exit 1
+if ! window=$("$probe" find "Tovelin " 120000); then
+  echo "FAIL: no window within 120 s"; cat "$out/stderr.txt"; exit 1
 fi
-sleep 1
 
 # A picture of the window as a binary PPM.
-shot() { "$probe" shot "$window" "$1"; }
+shot() { "$probe" shot "$window" "$1" >/dev/null; }
 
-# The experiment canvas is the only white area exactly 621 pixels wide: find its top-left.
-shot "$out/start.ppm"
-read -r cx cy < <(python3 - "$out/start.ppm" <<'EOF'
+# The experiment canvas is the only white area exactly 621 pixels wide: its top-left, once
+# the window is painted.
+canvas_shown() {
+  shot "$out/start.ppm" && python3 - "$out/start.ppm" >"$out/canvas.txt" <<'EOF'
 import sys
 data = open(sys.argv[1], 'rb').read()
 parts, pos = [], 0
@@ -61,10 +63,13 @@ for y in range(h):
         run = 0
 sys.exit(1)
 EOF
-) || { echo "FAIL: the experiment canvas was not found on the screen"; exit 1; }
+}
+wait_until 60 canvas_shown || { echo "FAIL: the experiment canvas was not on the screen within 60 s"; exit 1; }
+read -r cx cy <"$out/canvas.txt"
 echo "canvas at ($cx, $cy)"
 
 # Window point of a canvas point; the toolbox lies left of the canvas (canvas at client 84, 68).
+# The program takes the events in order, however late: the short pauses only pace the pointer.
 at() { echo $((cx + $1)) $((cy + $2)); }
 click() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.15 click 1 sleep 0.15; }
 moveto() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.05; }
@@ -84,11 +89,36 @@ wire 190 100 245 339
 wire 351 339 246 472
 wire 352 472 478 100
 tool 98                                 # the select tool
-sleep 0.5
-shot "$out/open.ppm"
+
+# Dark pixels of a picture in a box given in canvas pixels (x, y, width, height).
+dark() {
+  python3 - "$1" $((cx + $2)) $((cy + $3)) "$4" "$5" <<'EOF'
+import sys
+data = open(sys.argv[1], 'rb').read()
+parts, pos = [], 0
+while len(parts) < 4:
+    while data[pos:pos + 1].isspace(): pos += 1
+    start = pos
+    while not data[pos:pos + 1].isspace(): pos += 1
+    parts.append(data[start:pos])
+pos += 1
+w = int(parts[1])
+px = data[pos:]
+x0, y0, bw, bh = (int(v) for v in sys.argv[2:6])
+n = 0
+for y in range(y0, y0 + bh):
+    for x in range(x0, x0 + bw):
+        r, g, b = px[3 * (y * w + x):3 * (y * w + x) + 3]
+        if r < 80 and g < 80 and b < 80:
+            n += 1
+print(n)
+EOF
+}
+# The last wire crosses canvas row 286 between x 395 and 435; no other line does.
+last_wire_drawn() { shot "$out/open.ppm" && [ "$(dark "$out/open.ppm" 395 284 40 5)" -gt 0 ]; }
+wait_until 60 last_wire_drawn || { echo "FAIL: the last wire was not drawn within 60 s"; exit 1; }
+
 xdotool mousemove --window "$window" $(at 330 430) sleep 0.2 click --repeat 2 --delay 80 1
-sleep 0.8
-shot "$out/closed.ppm"
 
 # Yellow glow in the lamp's picture (223, 243, 153 x 113 on the canvas).
 glow() {
@@ -114,15 +144,16 @@ print(n)
 EOF
 }
 before=$(glow "$out/open.ppm")
+lit() { shot "$out/closed.ppm" && [ "$(glow "$out/closed.ppm")" -ge 300 ]; }
+wait_until 60 lit || true
 after=$(glow "$out/closed.ppm")
 echo "glowing pixels: open switch $before, closed switch $after"
 if [ "$before" -gt 50 ] || [ "$after" -lt 300 ]; then
-  echo "FAIL: the lamp is not dark with the switch open and lit with it closed"; exit 1
+  echo "FAIL: the lamp is not dark with the switch open and lit within 60 s of closing it"; exit 1
 fi
 
 "$probe" close "$window"
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
+if ! wait_until 120 process_ended "$pid"; then
+  echo "FAIL: still running 120 s after the close"; exit 1
+fi
 echo "PASS: lamp dark with the switch open, lit after the double-click"

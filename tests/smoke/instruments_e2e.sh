@@ -9,9 +9,8 @@ program=$1
 probe=$2
 out=$3
 mkdir -p "$out"
-if [ -z "${TOVELIN_E2E_INNER:-}" ]; then
-  exec env TOVELIN_E2E_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/xserver.sh"
+start_xserver "$probe"
 
 config=$(mktemp -d)
 pid=
@@ -19,20 +18,20 @@ cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
   rm -rf "$config"
 }
-trap cleanup EXIT
+at_exit cleanup
 
 XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
 pid=$!
-if ! window=$("$probe" find "Tovelin " 20000); then
-  echo "FAIL: no window within 20 s"; cat "$out/stderr.txt"; exit 1
+if ! window=$("$probe" find "Tovelin " 120000); then
+  echo "FAIL: no window within 120 s"; cat "$out/stderr.txt"; exit 1
 fi
-sleep 1
 
 shot() { "$probe" shot "$1" "$2" >/dev/null; }
 
-# The experiment canvas is the only white area exactly 621 pixels wide: find its top-left.
-shot "$window" "$out/start.png"
-read -r cx cy < <(python3 - "$out/start.png" <<'EOF'
+# The experiment canvas is the only white area exactly 621 pixels wide: its top-left, once
+# the window is painted.
+canvas_shown() {
+  shot "$window" "$out/start.png" && python3 - "$out/start.png" >"$out/canvas.txt" <<'EOF'
 import sys, zlib, struct
 data = open(sys.argv[1], 'rb').read()
 pos, idat, w, h = 8, b'', 0, 0
@@ -56,9 +55,12 @@ for y in range(h):
         run = 0
 sys.exit(1)
 EOF
-) || { echo "FAIL: the experiment canvas was not found on the screen"; exit 1; }
+}
+wait_until 60 canvas_shown || { echo "FAIL: the experiment canvas was not on the screen within 60 s"; exit 1; }
+read -r cx cy <"$out/canvas.txt"
 echo "canvas at ($cx, $cy)"
 
+# The program takes the events in order, however late: the short pauses only pace the pointer.
 at() { echo $((cx + $1)) $((cy + $2)); }
 click() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.15 click 1 sleep 0.15; }
 rclick() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.15 click 3 sleep 0.5; }
@@ -69,30 +71,30 @@ tool $((220 + 24 * 6)); click 100 420    # resistance box
 tool $((220 + 24 * 12)); click 480 200   # multimeter
 tool 98                                  # the select tool
 
+# Each window must be on the screen before the next right click: it may cover that point.
 rclick 100 120
-meter=$("$probe" find "G1" 5000) || { echo "FAIL: no meter close-up"; exit 1; }
+meter=$("$probe" find "G1" 60000) || { echo "FAIL: no meter close-up within 60 s"; exit 1; }
 rclick 480 200
-multimeter=$("$probe" find "多用表" 5000) || { echo "FAIL: no multimeter window"; exit 1; }
+multimeter=$("$probe" find "多用表" 60000) || { echo "FAIL: no multimeter window within 60 s"; exit 1; }
 # The multimeter window covers the canvas right of x 194, the box's its lower right corner.
 rclick 100 420
-box=$("$probe" find "电阻箱设置面板" 5000) || { echo "FAIL: no resistance-box window"; exit 1; }
-sleep 0.5
+box=$("$probe" find "电阻箱设置面板" 60000) || { echo "FAIL: no resistance-box window within 60 s"; exit 1; }
 
 # The multimeter's dial one step back (lower half), and the box's units knob a step round.
 xdotool mousemove --window "$multimeter" 210 530 sleep 0.2 click 1 sleep 0.5
 xdotool mousemove --window "$box" 331 283 sleep 0.1 mousedown 1 sleep 0.1 \
   mousemove --window "$box" 357 274 sleep 0.1 mouseup 1 sleep 0.5
 
+# Painting lags the mapping, by seconds on a busy machine.
 ok=1
-shot "$meter" "$out/closeup.png" || { echo "FAIL: the close-up shows nothing"; ok=0; }
-shot "$box" "$out/resistance_box.png" || { echo "FAIL: the resistance box shows nothing"; ok=0; }
-shot "$multimeter" "$out/multimeter.png" || { echo "FAIL: the multimeter window shows nothing"; ok=0; }
+wait_until 60 shot "$meter" "$out/closeup.png" || { echo "FAIL: the close-up shows nothing"; ok=0; }
+wait_until 60 shot "$box" "$out/resistance_box.png" || { echo "FAIL: the resistance box shows nothing"; ok=0; }
+wait_until 60 shot "$multimeter" "$out/multimeter.png" || { echo "FAIL: the multimeter window shows nothing"; ok=0; }
 shot "$window" "$out/main.png" || true
 [ "$ok" = 1 ] || exit 1
 
 "$probe" close "$window"
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
+if ! wait_until 120 process_ended "$pid"; then
+  echo "FAIL: still running 120 s after the close"; exit 1
+fi
 echo "PASS: the close-up, the resistance-box and the multimeter windows open on a right click"

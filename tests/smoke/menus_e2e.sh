@@ -10,9 +10,8 @@ program=$1
 probe=$2
 out=$3
 mkdir -p "$out"
-if [ -z "${TOVELIN_E2E_INNER:-}" ]; then
-  exec env TOVELIN_E2E_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/xserver.sh"
+start_xserver "$probe"
 
 config=$(mktemp -d)
 pid=
@@ -20,21 +19,17 @@ cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
   rm -rf "$config"
 }
-trap cleanup EXIT
+at_exit cleanup
 
 XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
 pid=$!
-if ! window=$("$probe" find "Tovelin " 20000); then
-  echo "FAIL: no window within 20 s"; cat "$out/stderr.txt"; exit 1
+if ! window=$("$probe" find "Tovelin " 120000); then
+  echo "FAIL: no window within 120 s"; cat "$out/stderr.txt"; exit 1
 fi
 root=$("$probe" root)
-sleep 1
 read -r wx wy < <(xdotool getwindowgeometry "$window" | awk '/Position/ { split($2, p, ","); print p[1], p[2] }')
 
-# The menus use GTK's own font: "显示" is the second title, its items 25 pixels apart.
-open_menu() { xdotool mousemove --window "$window" 62 12 sleep 0.1 click 1 sleep 0.6; }
-choose() { xdotool mousemove --window "$window" 100 "$1" sleep 0.2 click 1 sleep 0.5; }
-# The open menu's area (below its title, over the toolbox) as raw pixels.
+# The area the open menu takes (below its title, over the toolbox) as raw pixels.
 menu_shot() {
   "$probe" shot "$root" "$out/screen.ppm" >/dev/null
   python3 - "$out/screen.ppm" "$wx" "$wy" "$1" <<'PY'
@@ -53,10 +48,35 @@ rows = [data[pos + 3 * ((y0 + y) * w + x0):pos + 3 * ((y0 + y) * w + x0 + 200)] 
 open(sys.argv[4], 'wb').write(b''.join(rows))
 PY
 }
+# The area once it has stopped changing: the same in two pictures half a second apart, saved
+# as $1.
+settled_shot() {
+  menu_shot "$out/settling.raw"
+  sleep 0.5
+  menu_shot "$1" && cmp -s "$out/settling.raw" "$1"
+}
+# A settled picture of the area that differs from the picture $2: the menu has opened or
+# closed. Saved as $1.
+settled_other_than() { settled_shot "$1" && ! cmp -s "$1" "$2"; }
 
-open_menu; menu_shot "$out/start.raw"; choose 38
-open_menu; menu_shot "$out/shown.raw"; choose 62
-open_menu; menu_shot "$out/hidden.raw"; xdotool key Escape
+# The window painted and idle, no menu open.
+wait_until 60 "$probe" shot "$window" "$out/window.png" >/dev/null || { echo "FAIL: the window stays blank"; exit 1; }
+wait_until 60 settled_shot "$out/closed.raw" || { echo "FAIL: the window does not settle"; exit 1; }
+
+# The menus use GTK's own font: "显示" is the second title, its items 25 pixels apart. Each
+# click waits for the menu to be open, or closed, on the screen.
+open_menu() {
+  xdotool mousemove --window "$window" 62 12 sleep 0.1 click 1
+  wait_until 60 settled_other_than "$1" "$out/closed.raw" || { echo "FAIL: the display menu did not open"; exit 1; }
+}
+choose() {
+  xdotool mousemove --window "$window" 100 "$1" sleep 0.2 click 1
+  wait_until 60 settled_other_than "$out/closed.raw" "$2" || { echo "FAIL: the display menu did not close"; exit 1; }
+}
+
+open_menu "$out/start.raw"; choose 38 "$out/start.raw"
+open_menu "$out/shown.raw"; choose 62 "$out/shown.raw"
+open_menu "$out/hidden.raw"; xdotool key Escape
 
 if cmp -s "$out/start.raw" "$out/shown.raw"; then
   echo "FAIL: choosing 显示元件标签 changed nothing in the open menu"; exit 1
@@ -66,8 +86,7 @@ if ! cmp -s "$out/start.raw" "$out/hidden.raw"; then
 fi
 
 "$probe" close "$window"
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
+if ! wait_until 120 process_ended "$pid"; then
+  echo "FAIL: still running 120 s after the close"; exit 1
+fi
 echo "PASS: the display menu's check marks follow the choices"

@@ -124,6 +124,24 @@ bool WritePpm(const char* path, int w, int h, const std::vector<unsigned char>& 
   return std::fclose(f) == 0 && ok;
 }
 
+// Windows come and go while the tree is walked: a request about one that is gone fails
+// quietly instead of ending the probe.
+bool requestFailed = false;
+int IgnoreError(Display*, XErrorEvent*) {
+  requestFailed = true;
+  return 0;
+}
+
+// Holds the exit until the server has handled every request sent: a request still in flight
+// when the connection closes can be lost on a busy server.
+struct SyncedConnection {
+  Display* d;
+  ~SyncedConnection() {
+    XSync(d, False);
+    XCloseDisplay(d);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +151,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no display\n");
     return 2;
   }
+  XSetErrorHandler(IgnoreError);
+  SyncedConnection connection{d};
   std::string cmd = argv[1];
   if (cmd == "root") {
     std::printf("%lu\n", static_cast<unsigned long>(DefaultRootWindow(d)));
@@ -191,9 +211,10 @@ int main(int argc, char** argv) {
     e.xclient.format = 32;
     e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
     e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, w, False, NoEventMask, &e);
-    XFlush(d);
-    return 0;
+    requestFailed = false;
+    if (!XSendEvent(d, w, False, NoEventMask, &e)) return 1;
+    XSync(d, False);  // acknowledged before the exit, not only written out
+    return requestFailed ? 1 : 0;
   }
   // popup <timeout-ms>: prints the id of a shown pop-up (an open menu: a top-level window the
   // window manager does not handle), once there is one.

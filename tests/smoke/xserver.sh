@@ -1,0 +1,94 @@
+# A private X server for one end-to-end test, and waits that hold on a slow, busy machine.
+# Sourced (not run) by the test scripts in this folder:
+#
+#   source "$(dirname "$0")/xserver.sh"
+#   start_xserver "$probe"               # or: start_xserver "$probe" 800x600x24
+#   at_exit my_cleanup                   # a clean-up of the script's own; never `trap ... EXIT`
+#   wait_until 60 some_command args      # polls until the command succeeds; 1 after 60 s
+#   wait_until 120 process_ended "$pid"  # e.g. after asking the program to close
+#
+# start_xserver lets Xvfb choose a free display itself (-displayfd), so tests that start at the
+# same moment never race for a number; gives it a cookie of its own; exports DISPLAY and
+# XAUTHORITY; returns once the server has answered the probe ("x11_probe root"); and stops the
+# server when the script ends. On failure it says why and returns 1.
+#
+# Every wait in these tests is a poll for a condition with a generous limit, never a sleep
+# that assumes how fast the machine is: under load, start-up or a repaint can take many
+# seconds. The limits only bound how long a real fault takes to be reported.
+
+_exit_commands=()
+
+# Runs a command when the script ends (normally, by an error or by a signal), the last
+# registered first.
+at_exit() { _exit_commands+=("$*"); }
+
+_run_exit_commands() {
+  local i
+  for ((i = ${#_exit_commands[@]} - 1; i >= 0; i--)); do eval "${_exit_commands[i]}" || true; done
+  _exit_commands=()
+}
+trap _run_exit_commands EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# wait_until <seconds> <command> [args...]: runs the command every 0.2 s until it succeeds
+# (returns 0) or the seconds have passed on the clock (returns 1).
+wait_until() {
+  local limit=$1
+  shift
+  local end=$((SECONDS + limit))
+  while :; do
+    "$@" && return 0
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.2
+  done
+}
+
+# True once the process has ended (the shell reaps its own children, so no zombie stays).
+process_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+_xserver_pid=
+_xserver_dir=
+
+_stop_xserver() {
+  if [ -n "$_xserver_pid" ]; then
+    kill "$_xserver_pid" 2>/dev/null || true
+    wait_until 30 process_ended "$_xserver_pid" || kill -9 "$_xserver_pid" 2>/dev/null || true
+    _xserver_pid=
+  fi
+  [ -z "$_xserver_dir" ] || rm -rf "$_xserver_dir"
+  _xserver_dir=
+}
+
+# start_xserver <x11_probe> [screen, default 1280x1024x24]
+start_xserver() {
+  local probe=$1 screen=${2:-1280x1024x24} cookie display
+  _xserver_dir=$(mktemp -d)
+  at_exit _stop_xserver
+  cookie=$(mcookie 2>/dev/null || od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  # The server accepts every cookie in its file whatever display the entry names; the
+  # client's entry must name the display, which is known only once the server has chosen it.
+  touch "$_xserver_dir/server" "$_xserver_dir/client"
+  xauth -q -f "$_xserver_dir/server" add :0 . "$cookie"
+  mkfifo "$_xserver_dir/displayfd"
+  # setpriv: the server goes with the script even when the script is killed outright.
+  local guard=()
+  command -v setpriv >/dev/null && guard=(setpriv --pdeathsig TERM)
+  "${guard[@]}" Xvfb -displayfd 3 -auth "$_xserver_dir/server" -nolisten tcp -noreset -screen 0 "$screen" \
+    3>"$_xserver_dir/displayfd" 2>"$_xserver_dir/log" &
+  _xserver_pid=$!
+  # Xvfb writes the number once it listens; it closes the pipe without a number if it fails.
+  if ! read -r -t 60 display <"$_xserver_dir/displayfd" || ! [[ $display =~ ^[0-9]+$ ]]; then
+    echo "FAIL: Xvfb gave no display within 60 s"
+    cat "$_xserver_dir/log"
+    return 1
+  fi
+  export DISPLAY=":$display" XAUTHORITY="$_xserver_dir/client"
+  xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+  if ! wait_until 60 "$probe" root >/dev/null 2>&1; then
+    echo "FAIL: the X server on $DISPLAY does not answer within 60 s"
+    cat "$_xserver_dir/log"
+    return 1
+  fi
+}
