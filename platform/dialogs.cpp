@@ -47,8 +47,9 @@ bool AnswerFits(int style, int answer) {
 Text MessageBoxButtonCaption(int answer) {
   switch (answer) {
     case kAnswerCancel: return "取消";
-    case kAnswerYes: return "是";
-    case kAnswerNo: return "否";
+    // Chinese message boxes carry the keyboard letters, so Alt+Y / Alt+N answer them.
+    case kAnswerYes: return "是(&Y)";
+    case kAnswerNo: return "否(&N)";
     default: return "确定";
   }
 }

@@ -25,7 +25,7 @@ enum MessageBoxStyle : int {
 enum MessageBoxAnswer : int { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
 
 // The caption of a message box's button (kAnswerOk: "确定", kAnswerCancel: "取消", kAnswerYes:
-// "是", kAnswerNo: "否"), whatever the desktop's language.
+// "是(&Y)", kAnswerNo: "否(&N)", '&' marking the keyboard letter), whatever the desktop's language.
 Text MessageBoxButtonCaption(int answer);
 // Shows a message box and returns the button chosen (closing the box counts as Cancel, or as
 // OK when OK is the only button, or as No for Yes/No).

@@ -153,6 +153,10 @@ if [ "$before" -gt 50 ] || [ "$after" -lt 300 ]; then
 fi
 
 "$probe" close "$window"
+# The experiment was changed, so leaving first asks whether to save it: 否 leaves without saving.
+if ! answer_dialog "$probe" "提示" alt+n; then
+  echo "FAIL: no save question within 120 s of closing a changed experiment"; exit 1
+fi
 if ! wait_until 120 process_ended "$pid"; then
   echo "FAIL: still running 120 s after the close"; exit 1
 fi

@@ -5,8 +5,7 @@
 #   the values and the struck-through eye must take its place;
 # - the File menu's commands carry no check boxes, while the display menu's choices do: the
 #   File menu's leftmost ink must lie right of the display menu's, where its boxes stand.
-# Runs its own X server on a display the server picks. Every wait is for a condition, with a
-# generous limit.
+# Runs its own X server (xserver.sh). Every wait is for a condition, with a generous limit.
 # Usage: screen_e2e.sh <tovelin> <x11_probe> <output folder> <tovelin_assetgen>
 set -euo pipefail
 program=$1
@@ -15,29 +14,19 @@ out=$3
 assetgen=$4
 mkdir -p "$out"
 
+source "$(dirname "$0")/xserver.sh"
+start_xserver "$probe"
 work=$(mktemp -d)
-xpid=
 pid=
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
   rm -rf "$work"
 }
-trap cleanup EXIT
+at_exit cleanup
 fail() {
   echo "FAIL: $*"
   exit 1
 }
-
-Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$work/display" 2>"$out/xvfb.txt" &
-xpid=$!
-for _ in $(seq 1 600); do
-  grep -q '^[0-9][0-9]*$' "$work/display" && break
-  kill -0 "$xpid" 2>/dev/null || { cat "$out/xvfb.txt"; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-grep -q '^[0-9][0-9]*$' "$work/display" || fail "Xvfb named no display within 60 s"
-export DISPLAY=":$(head -n 1 "$work/display")"
 
 "$assetgen" --files "$work/assets" >/dev/null
 for n in 1 2; do
@@ -46,8 +35,8 @@ done
 
 XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
 pid=$!
-window=$("$probe" find "Tovelin " 30000) || { cat "$out/stderr.txt"; fail "no window within 30 s"; }
-"$probe" settled "$window" 30000 || fail "the window kept changing for 30 s"
+window=$("$probe" find "Tovelin " 120000) || { cat "$out/stderr.txt"; fail "no window within 120 s"; }
+"$probe" settled "$window" 60000 || fail "the window kept changing for 60 s"
 
 # Where a BMP picture stands in a PNG shot, exactly; prints "x y" or fails.
 find_picture() {
@@ -104,20 +93,18 @@ read -r hx hy < <(wait_for_picture "$work/assets/ParameterVisibilityMarks_02.bmp
   fail "the struck-through eye does not show after a click on the mark (see $out/hidden.png)"
 [ "$hx $hy" = "$ex $ey" ] || fail "the struck-through eye is at ($hx, $hy), not where the open one was"
 
+menu_closed() { ! "$probe" popup 0 >/dev/null; }
+
 # An open menu as a picture: the menu titles are GTK's, 文件 first and 显示 second.
 menu_shot() {
   "$probe" popup 0 >/dev/null && fail "a menu is open already"
   xdotool mousemove --window "$window" "$1" 12 click 1
   local menu
-  menu=$("$probe" popup 20000) || fail "no menu opened from the title at x $1"
-  "$probe" settled "$menu" 20000 || fail "the menu kept changing for 20 s"
+  menu=$("$probe" popup 60000) || fail "no menu opened from the title at x $1"
+  "$probe" settled "$menu" 60000 || fail "the menu kept changing for 60 s"
   "$probe" shot "$menu" "$out/$2" >/dev/null || true
   xdotool key Escape
-  for _ in $(seq 1 200); do
-    "$probe" popup 0 >/dev/null || return 0
-    sleep 0.1
-  done
-  fail "the menu stayed open after Escape"
+  wait_until 60 menu_closed || fail "the menu stayed open 60 s after Escape"
 }
 menu_shot 20 file_menu.png
 menu_shot 62 display_menu.png
@@ -154,8 +141,7 @@ echo "leftmost ink: File menu x $file_left, display menu x $display_left"
   fail "the File menu's items are drawn with check boxes like the display menu's choices"
 
 "$probe" close "$window"
-for _ in $(seq 1 300); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
+# A part was placed, so leaving first asks whether to save the experiment: 否 leaves.
+answer_dialog "$probe" "提示" alt+n || fail "no save question within 120 s of closing a changed experiment"
+wait_until 120 process_ended "$pid" || fail "still running 120 s after the close"
 echo "PASS: the eye shows and changes with a click; only the display menu's choices have check boxes"

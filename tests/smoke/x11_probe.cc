@@ -48,9 +48,9 @@ std::string Title(Display* d, Window w) {
   return title;
 }
 
-Window Find(Display* d, Window w, const std::string& prefix) {
+Window Find(Display* d, Window w, const std::string& prefix, int least = 101) {
   XWindowAttributes a;
-  if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && a.width > 100 && a.height > 100) {
+  if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && a.width >= least && a.height >= least) {
     std::string t = Title(d, w);
     if (t.compare(0, prefix.size(), prefix) == 0) return w;
   }
@@ -58,7 +58,7 @@ Window Find(Display* d, Window w, const std::string& prefix) {
   unsigned int n = 0;
   if (!XQueryTree(d, w, &root, &parent, &children, &n)) return 0;
   Window found = 0;
-  for (unsigned int i = 0; i < n && !found; ++i) found = Find(d, children[i], prefix);
+  for (unsigned int i = 0; i < n && !found; ++i) found = Find(d, children[i], prefix, least);
   if (children) XFree(children);
   return found;
 }
@@ -158,10 +158,12 @@ int main(int argc, char** argv) {
     std::printf("%lu\n", static_cast<unsigned long>(DefaultRootWindow(d)));
     return 0;
   }
-  if (cmd == "find" && argc >= 4) {
+  // find <title prefix> <timeout-ms>: a shown window over 100 x 100 pixels; dialog: the same
+  // for windows of any size (a message box can be lower than 100 pixels).
+  if ((cmd == "find" || cmd == "dialog") && argc >= 4) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(argv[3]));
     while (std::chrono::steady_clock::now() < until) {
-      Window w = Find(d, DefaultRootWindow(d), argv[2]);
+      Window w = Find(d, DefaultRootWindow(d), argv[2], cmd == "find" ? 101 : 1);
       if (w) {
         std::printf("%lu\n", static_cast<unsigned long>(w));
         return 0;

@@ -6,6 +6,7 @@
 #   at_exit my_cleanup                   # a clean-up of the script's own; never `trap ... EXIT`
 #   wait_until 60 some_command args      # polls until the command succeeds; 1 after 60 s
 #   wait_until 120 process_ended "$pid"  # e.g. after asking the program to close
+#   answer_dialog "$probe" "提示" alt+n  # a message box answered from the keyboard
 #
 # start_xserver lets Xvfb choose a free display itself (-displayfd), so tests that start at the
 # same moment never race for a number; gives it a cookie of its own; exports DISPLAY and
@@ -91,4 +92,13 @@ start_xserver() {
     cat "$_xserver_dir/log"
     return 1
   fi
+}
+
+# answer_dialog <x11_probe> <title prefix> <key>: waits up to 120 s for a dialog of that title,
+# gives it the keyboard and presses the key (alt+n answers a question with 否(N)); 1 when no
+# such dialog showed.
+answer_dialog() {
+  local dialog
+  dialog=$("$1" dialog "$2" 120000) || return 1
+  xdotool windowfocus --sync "$dialog" key "$3"
 }
