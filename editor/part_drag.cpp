@@ -50,8 +50,8 @@ std::vector<WirePoint> Blend(const std::vector<WirePoint>& saved, int dx, int dy
   std::vector<WirePoint> moved(saved.size());
   for (int k = 1; k <= n; ++k) {
     const int factor = firstMoves ? n - k : k - 1;
-    moved[k - 1] = WirePoint{saved[k - 1].x + ProportionalOffset(dx, factor, n - 1),
-                             saved[k - 1].y + ProportionalOffset(dy, factor, n - 1)};
+    moved[k - 1] = WirePoint{OffsetPosition(saved[k - 1].x, ProportionalOffset(dx, factor, n - 1)),
+                             OffsetPosition(saved[k - 1].y, ProportionalOffset(dy, factor, n - 1))};
   }
   return moved;
 }
@@ -98,8 +98,8 @@ void ReshapeDraggedWires(int dx, int dy) {
     if (wire == nullptr) continue;
     wire->points = entry.savedPoints;
     for (WirePoint& p : wire->points) {
-      p.x += dx;
-      p.y += dy;
+      p.x = OffsetPosition(p.x, dx);
+      p.y = OffsetPosition(p.y, dy);
     }
   }
   for (const DragWireEntry& entry : s.DragWiresStartMoving) {

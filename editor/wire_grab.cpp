@@ -4,6 +4,7 @@
 #include "editor/smoothing.h"
 #include "editor/terminals.h"
 #include "model/analysis.h"
+#include "model/geometry.h"
 #include "model/program_state.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
@@ -123,8 +124,8 @@ void WireEndDragMove(int x, int y) {
   std::vector<WirePoint> moved(g.size());
   for (int i = 1; i <= n; ++i) {
     const int factor = startMoves ? n - i : i - 1;
-    moved[i - 1] = WirePoint{g[i - 1].x + ProportionalOffset(dx, factor, n - 1),
-                             g[i - 1].y + ProportionalOffset(dy, factor, n - 1)};
+    moved[i - 1] = WirePoint{OffsetPosition(g[i - 1].x, ProportionalOffset(dx, factor, n - 1)),
+                             OffsetPosition(g[i - 1].y, ProportionalOffset(dy, factor, n - 1))};
   }
   SmoothWirePoints(moved, w->points);
   RedrawExperiment(0);
@@ -152,7 +153,7 @@ void WireVertexDragMove(int x, int y) {
       ox = ProportionalOffset(dx, n - i, n - k - 1);
       oy = ProportionalOffset(dy, n - i, n - k - 1);
     }
-    moved[i - 1] = WirePoint{g[i - 1].x + ox, g[i - 1].y + oy};
+    moved[i - 1] = WirePoint{OffsetPosition(g[i - 1].x, ox), OffsetPosition(g[i - 1].y, oy)};
   }
   SmoothWirePoints(moved, w->points);
   RedrawExperiment(0);
@@ -245,7 +246,8 @@ void WireEndRelease(int x, int y) {
       }
       const WirePoint& f = w.points.front();
       const WirePoint& l = w.points.back();
-      if (f.x - l.x < 70 && l.x - f.x < 70 && f.y - l.y < 70 && l.y - f.y < 70) {
+      const long long dx = static_cast<long long>(f.x) - l.x, dy = static_cast<long long>(f.y) - l.y;
+      if (dx < 70 && -dx < 70 && dy < 70 && -dy < 70) {
         cleaned = true;
         continue;
       }
