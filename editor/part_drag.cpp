@@ -45,7 +45,7 @@ void CollectWires(Choose choose, std::vector<DragWireEntry>& startMoving, std::v
 }
 
 // Point k (1-based) of n moved by the share of the offset that `factor` gives.
-std::vector<WirePoint> Blend(const std::vector<WirePoint>& saved, int dx, int dy, bool firstMoves) {
+std::vector<WirePoint> Blend(const std::vector<WirePoint>& saved, long long dx, long long dy, bool firstMoves) {
   const int n = static_cast<int>(saved.size());
   std::vector<WirePoint> moved(saved.size());
   for (int k = 1; k <= n; ++k) {
@@ -91,7 +91,7 @@ void CollectWiresAtTerminal(const Text& terminalLabel, std::vector<DragWireEntry
       startMoving, endMoving, bothMoving);
 }
 
-void ReshapeDraggedWires(int dx, int dy) {
+void ReshapeDraggedWires(long long dx, long long dy) {
   ProgramState& s = State();
   for (const DragWireEntry& entry : s.DragWiresBothMoving) {
     Wire* wire = DraggedWire(entry);

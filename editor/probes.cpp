@@ -247,7 +247,7 @@ void RemoveLiftedProbeWires(int plusFlag, int minusFlag) {
   }
 }
 
-void RelayoutProbeLeads(const Text& terminalLabel, int dx) {
+void RelayoutProbeLeads(const Text& terminalLabel, long long dx) {
   ProgramState& s = State();
   if (s.DragWiresPending == 1 && s.MultimeterIndex > 0) {
     int plusFlag = 0, minusFlag = 0;

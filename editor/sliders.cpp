@@ -68,7 +68,7 @@ Component* DraggedPart(const char* kind, int32_t& flag) {
 // reaches: the sums are 64-bit and what is stored stays in range.
 int WithinIntRange(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
-void ClipMoved(Component& stand, const Text& terminal, int dx) {
+void ClipMoved(Component& stand, const Text& terminal, long long dx) {
   stand.ratedVoltage = PixelToScaleReading(stand.state, stand.state2);
   stand.resistance = WireResistance(ToInt(stand.voltage), stand.ratedVoltage, stand.ratedCurrent);
   ShowComponentSettings(1, State().SelectedComponentIndex);
@@ -104,7 +104,7 @@ void LeftClipMove(int x) {
     dx = v - s.DragStartValue;
   }
   stand->state = WithinIntRange(v);
-  ClipMoved(*stand, stand->name + kPlusMark, WithinIntRange(dx));
+  ClipMoved(*stand, stand->name + kPlusMark, dx);
 }
 
 void RightClipMove(int x) {
@@ -121,5 +121,5 @@ void RightClipMove(int x) {
     dx = 525LL - s.DragStartValue;
   }
   stand->state2 = WithinIntRange(v);
-  ClipMoved(*stand, stand->name + kMinusMark, WithinIntRange(dx));
+  ClipMoved(*stand, stand->name + kMinusMark, dx);
 }

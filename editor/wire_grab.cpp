@@ -1,4 +1,6 @@
 // Selecting a wire, grabbing its ends and vertices, and reshaping it by dragging.
+#include <cmath>
+
 #include "editor/canvas_branches.h"
 #include "editor/canvas_editing.h"
 #include "editor/smoothing.h"
@@ -11,10 +13,13 @@
 #include "render/experiment_drawing.h"
 #include "settings/settings_group.h"
 
-int ProportionalOffset(int offset, int factor, int divisor) {
+long long ProportionalOffset(long long offset, int factor, int divisor) {
   // A wire of one point (only a document can hold one) moves whole.
   if (divisor == 0) return offset;
-  return FloorToInt((static_cast<double>(offset) * factor) / divisor);
+  const double share = (static_cast<double>(offset) * factor) / divisor;
+  if (share > -2147483648.0 && share < 2147483647.0) return FloorToInt(share);
+  // Past the int range: |share| <= |offset| < 2^34, exact in a double.
+  return static_cast<long long>(std::floor(share));
 }
 
 void DropPolylinePointsNear(std::vector<WirePoint>& points, int x, int y, int tolerance) {
@@ -143,7 +148,7 @@ void WireVertexDragMove(int x, int y) {
   const int dy = y - s.PressY;
   std::vector<WirePoint> moved(g.size());
   for (int i = 1; i <= n; ++i) {
-    int ox = 0, oy = 0;
+    long long ox = 0, oy = 0;
     if (i == n) {
       // the last point stays
     } else if (i <= k) {
