@@ -18,8 +18,9 @@ namespace {
 constexpr int kToolbarHeight = 32;
 constexpr int kGridDotColour = 0xC0C0C0;
 
-int NodeX(int column) { return kBoardMargin + kBoardCellSize * column; }
-int NodeY(int row) { return kBoardMargin + kBoardCellSize * row; }
+// 64-bit: a document may place an element at any grid node an int names.
+long long NodeX(int column) { return kBoardMargin + static_cast<long long>(kBoardCellSize) * column; }
+long long NodeY(int row) { return kBoardMargin + static_cast<long long>(kBoardCellSize) * row; }
 
 void FitCanvas() {
   const HandDrawingBoardUnits& b = HandDrawingBoard();
@@ -31,7 +32,7 @@ void FitCanvas() {
   SetUnitWidth(b.toolbar, width);
 }
 
-void DrawDot(Canvas& c, int x, int y, int colour) {
+void DrawDot(Canvas& c, long long x, long long y, int colour) {
   CanvasPenColour(c, colour);
   CanvasPenWidth(c, 5);
   CanvasDrawLine(c, x, y, x, y);

@@ -44,8 +44,8 @@ bool IsDualRangeMeter(const Component& part);
 
 // Whether a point lies within t of (x, y) in both axes, bounds included.
 inline bool PointWithin(int px, int py, int x, int y, int t) {
-  const int dx = px - x;
-  const int dy = py - y;
+  const long long dx = static_cast<long long>(px) - x;
+  const long long dy = static_cast<long long>(py) - y;
   return dx >= -t && dx <= t && dy >= -t && dy <= t;
 }
 // The first wire (1-based) of the list with a point within t of (x, y); 0 for none.

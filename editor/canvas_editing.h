@@ -86,20 +86,21 @@ extern const char* const kWireEndOntoProbeMessage;
 void GrabWireAt(int x, int y);
 void DropPolylinePointsNear(std::vector<WirePoint>& points, int x, int y, int tolerance);
 // ⌊d·m/(n−1)⌋ with the platform's rounding down: the proportional share of a drag offset.
-int ProportionalOffset(int offset, int factor, int divisor);
+// Offsets and shares are 64-bit: a clip brought back from far out moves by more than an int.
+long long ProportionalOffset(long long offset, int factor, int divisor);
 
 // --- dragging parts with their wires ---
 void CollectPartWires(const Text& partName, std::vector<DragWireEntry>& startMoving,
                       std::vector<DragWireEntry>& endMoving, std::vector<DragWireEntry>& bothMoving);
 void CollectWiresAtTerminal(const Text& terminalLabel, std::vector<DragWireEntry>& startMoving,
                             std::vector<DragWireEntry>& endMoving, std::vector<DragWireEntry>& bothMoving);
-void ReshapeDraggedWires(int dx, int dy);
+void ReshapeDraggedWires(long long dx, long long dy);
 
 // --- multimeter probes ---
 int HitMultimeterProbe(int multimeterIndex, int x, int y);
 void LiftProbeOfWire(int wireIndex, int& plusFlag, int& minusFlag);
 void RemoveLiftedProbeWires(int plusFlag, int minusFlag);
-void RelayoutProbeLeads(const Text& terminalLabel, int dx);
+void RelayoutProbeLeads(const Text& terminalLabel, long long dx);
 inline constexpr const char* kProbePlusLabel = "多用表1∧";
 inline constexpr const char* kProbeMinusLabel = "多用表1∨";
 

@@ -5,6 +5,7 @@
 #include "editor/canvas_branches.h"
 #include "editor/canvas_editing.h"
 #include "editor/toolbox.h"
+#include "model/geometry.h"
 #include "model/program_state.h"
 #include "render/experiment_drawing.h"
 #include "render/instrument_windows.h"
@@ -57,19 +58,19 @@ void OnDisplayCanvasMouseMoved(int x, int y) {
 
 void PanMove(int x, int y) {
   ProgramState& s = State();
-  const int dx = x - s.PressX;
-  const int dy = y - s.PressY;
+  const long long dx = static_cast<long long>(x) - s.PressX;
+  const long long dy = static_cast<long long>(y) - s.PressY;
   const size_t parts = std::min(s.ExperimentComponents.size(), s.PressPartsSnapshot.size());
   for (size_t i = 0; i < parts; ++i) {
     Component& part = s.ExperimentComponents[i];
     const Component& saved = s.PressPartsSnapshot[i];
-    part.x = saved.x + dx;
-    part.y = saved.y + dy;
+    part.x = OffsetPosition(saved.x, dx);
+    part.y = OffsetPosition(saved.y, dy);
     if (static_cast<int>(i) + 1 == s.MultimeterIndex) {
-      part.probePlusX = saved.probePlusX + dx;
-      part.probePlusY = saved.probePlusY + dy;
-      part.probeMinusX = saved.probeMinusX + dx;
-      part.probeMinusY = saved.probeMinusY + dy;
+      part.probePlusX = OffsetPosition(saved.probePlusX, dx);
+      part.probePlusY = OffsetPosition(saved.probePlusY, dy);
+      part.probeMinusX = OffsetPosition(saved.probeMinusX, dx);
+      part.probeMinusY = OffsetPosition(saved.probeMinusY, dy);
     }
   }
   const size_t wires = std::min(s.ExperimentWires.size(), s.PressWiresSnapshot.size());
@@ -77,7 +78,7 @@ void PanMove(int x, int y) {
     const std::vector<WirePoint>& saved = s.PressWiresSnapshot[w].points;
     std::vector<WirePoint>& points = s.ExperimentWires[w].points;
     points.resize(saved.size());
-    for (size_t k = 0; k < saved.size(); ++k) points[k] = WirePoint{saved[k].x + dx, saved[k].y + dy};
+    for (size_t k = 0; k < saved.size(); ++k) points[k] = WirePoint{OffsetPosition(saved[k].x, dx), OffsetPosition(saved[k].y, dy)};
   }
   RedrawExperiment(0);
 }

@@ -45,13 +45,13 @@ void CollectWires(Choose choose, std::vector<DragWireEntry>& startMoving, std::v
 }
 
 // Point k (1-based) of n moved by the share of the offset that `factor` gives.
-std::vector<WirePoint> Blend(const std::vector<WirePoint>& saved, int dx, int dy, bool firstMoves) {
+std::vector<WirePoint> Blend(const std::vector<WirePoint>& saved, long long dx, long long dy, bool firstMoves) {
   const int n = static_cast<int>(saved.size());
   std::vector<WirePoint> moved(saved.size());
   for (int k = 1; k <= n; ++k) {
     const int factor = firstMoves ? n - k : k - 1;
-    moved[k - 1] = WirePoint{saved[k - 1].x + ProportionalOffset(dx, factor, n - 1),
-                             saved[k - 1].y + ProportionalOffset(dy, factor, n - 1)};
+    moved[k - 1] = WirePoint{OffsetPosition(saved[k - 1].x, ProportionalOffset(dx, factor, n - 1)),
+                             OffsetPosition(saved[k - 1].y, ProportionalOffset(dy, factor, n - 1))};
   }
   return moved;
 }
@@ -91,15 +91,15 @@ void CollectWiresAtTerminal(const Text& terminalLabel, std::vector<DragWireEntry
       startMoving, endMoving, bothMoving);
 }
 
-void ReshapeDraggedWires(int dx, int dy) {
+void ReshapeDraggedWires(long long dx, long long dy) {
   ProgramState& s = State();
   for (const DragWireEntry& entry : s.DragWiresBothMoving) {
     Wire* wire = DraggedWire(entry);
     if (wire == nullptr) continue;
     wire->points = entry.savedPoints;
     for (WirePoint& p : wire->points) {
-      p.x += dx;
-      p.y += dy;
+      p.x = OffsetPosition(p.x, dx);
+      p.y = OffsetPosition(p.y, dy);
     }
   }
   for (const DragWireEntry& entry : s.DragWiresStartMoving) {

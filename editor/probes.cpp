@@ -1,11 +1,13 @@
 // The multimeter's probes: picking one up, putting it down on a terminal, a wire end or the
 // other probe, and lifting probes off parts and clips that move.
 #include <cmath>
+#include <cstdlib>
 
 #include "editor/canvas_branches.h"
 #include "editor/canvas_editing.h"
 #include "editor/terminals.h"
 #include "model/analysis.h"
+#include "model/geometry.h"
 #include "model/program_state.h"
 #include "platform/numbers.h"
 #include "platform/units.h"
@@ -21,7 +23,7 @@ Component* Multimeter() {
 }
 
 // The head of a probe: the rectangle turned by 45° whose top corner is A and bottom corner B.
-bool OnHead(int px, int py, int ax, int ay, int bx, int by) {
+bool OnHead(long long px, long long py, long long ax, long long ay, long long bx, long long by) {
   return RealGreaterEq(py - ay, std::abs(px - ax)) && RealLessEq(py - by, -std::abs(px - bx));
 }
 
@@ -202,14 +204,14 @@ void LiftProbeOfWire(int wireIndex, int& plusFlag, int& minusFlag) {
   const Wire& wire = s.ExperimentWires[wireIndex - 1];
   auto lift = [meter](bool plus) {
     if (TipsCoincide(*meter)) {
-      meter->probePlusY -= 20;
-      meter->probeMinusY -= 20;
-      meter->probePlusX += 20;
-      meter->probeMinusX -= 20;
+      meter->probePlusY = OffsetPosition(meter->probePlusY, -20);
+      meter->probeMinusY = OffsetPosition(meter->probeMinusY, -20);
+      meter->probePlusX = OffsetPosition(meter->probePlusX, 20);
+      meter->probeMinusX = OffsetPosition(meter->probeMinusX, -20);
     } else if (plus) {
-      meter->probePlusY -= 20;
+      meter->probePlusY = OffsetPosition(meter->probePlusY, -20);
     } else {
-      meter->probeMinusY -= 20;
+      meter->probeMinusY = OffsetPosition(meter->probeMinusY, -20);
     }
   };
   if (HasLabel(wire, kProbePlusLabel)) {
@@ -245,7 +247,7 @@ void RemoveLiftedProbeWires(int plusFlag, int minusFlag) {
   }
 }
 
-void RelayoutProbeLeads(const Text& terminalLabel, int dx) {
+void RelayoutProbeLeads(const Text& terminalLabel, long long dx) {
   ProgramState& s = State();
   if (s.DragWiresPending == 1 && s.MultimeterIndex > 0) {
     int plusFlag = 0, minusFlag = 0;

@@ -1,5 +1,8 @@
 // The rheostat's slider and the test stand's clips, dragged on the canvas with the circuit
 // analysed at every move.
+#include <algorithm>
+#include <climits>
+
 #include "editor/canvas_branches.h"
 #include "editor/canvas_editing.h"
 #include "model/analysis.h"
@@ -10,7 +13,7 @@
 #include "settings/settings_group.h"
 
 double PixelToScaleReading(int leftClip, int rightClip) {
-  const int pixels = (rightClip + 7) - (leftClip + 36);
+  const long long pixels = (static_cast<long long>(rightClip) + 7) - (static_cast<long long>(leftClip) + 36);
   const double r = RoundNumber(pixels / kBenchPixelsPerCm, 1);
   const Text text = ToText(r);
   if (TextRight(text, 2) == ".9") return r + 0.1;
@@ -20,9 +23,11 @@ double PixelToScaleReading(int leftClip, int rightClip) {
 bool SliderOrClipPress(int index, int x, int y) {
   ProgramState& s = State();
   const Component& p = s.ExperimentComponents[index - 1];
-  const int dx = x - p.x;
-  const int dy = y - p.y;
-  if (p.kind == kKindRheostat && dx >= p.state + 36 && dx <= p.state + 69 && dy >= 0 && dy <= 20) {
+  // 64-bit: a stored position or offset may lie anywhere an int reaches.
+  const long long dx = static_cast<long long>(x) - p.x;
+  const long long dy = static_cast<long long>(y) - p.y;
+  const long long state = p.state, state2 = p.state2;
+  if (p.kind == kKindRheostat && dx >= state + 36 && dx <= state + 69 && dy >= 0 && dy <= 20) {
     s.SelectedComponentIndex = index;
     s.RheostatSliderDragging = 1;
     s.DragStartValue = p.state;
@@ -30,8 +35,8 @@ bool SliderOrClipPress(int index, int x, int y) {
     return true;
   }
   if (p.kind != kKindTestStand || dy < 0 || dy > 48) return false;
-  const bool left = dx >= p.state && dx <= p.state + 36;
-  const bool right = !left && dx >= p.state2 + 4 && dx <= p.state2 + 40;
+  const bool left = dx >= state && dx <= state + 36;
+  const bool right = !left && dx >= state2 + 4 && dx <= state2 + 40;
   if (!left && !right) return false;
   s.SelectedComponentIndex = index;
   s.DragStartValue = left ? p.state : p.state2;
@@ -59,7 +64,11 @@ Component* DraggedPart(const char* kind, int32_t& flag) {
   return nullptr;
 }
 
-void ClipMoved(Component& stand, const Text& terminal, int dx) {
+// A clip is held short of the other one, whose offset a document may put anywhere an int
+// reaches: the sums are 64-bit and what is stored stays in range.
+int WithinIntRange(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+
+void ClipMoved(Component& stand, const Text& terminal, long long dx) {
   stand.ratedVoltage = PixelToScaleReading(stand.state, stand.state2);
   stand.resistance = WireResistance(ToInt(stand.voltage), stand.ratedVoltage, stand.ratedCurrent);
   ShowComponentSettings(1, State().SelectedComponentIndex);
@@ -85,16 +94,16 @@ void LeftClipMove(int x) {
   ProgramState& s = State();
   Component* stand = DraggedPart(kKindTestStand, s.TestStandLeftClipDragging);
   if (stand == nullptr) return;
-  int dx = x - s.PressX;
-  int v = dx + s.DragStartValue;
+  long long dx = static_cast<long long>(x) - s.PressX;
+  long long v = dx + s.DragStartValue;
   if (v <= 13) {
     v = 13;
-    dx = 13 - s.DragStartValue;
-  } else if (v >= stand->state2 - 29) {
-    v = stand->state2 - 29;
+    dx = 13LL - s.DragStartValue;
+  } else if (v >= stand->state2 - 29LL) {
+    v = stand->state2 - 29LL;
     dx = v - s.DragStartValue;
   }
-  stand->state = v;
+  stand->state = WithinIntRange(v);
   ClipMoved(*stand, stand->name + kPlusMark, dx);
 }
 
@@ -102,15 +111,15 @@ void RightClipMove(int x) {
   ProgramState& s = State();
   Component* stand = DraggedPart(kKindTestStand, s.TestStandRightClipDragging);
   if (stand == nullptr) return;
-  int dx = x - s.PressX;
-  int v = dx + s.DragStartValue;
-  if (v <= stand->state + 29) {
-    v = stand->state + 29;
+  long long dx = static_cast<long long>(x) - s.PressX;
+  long long v = dx + s.DragStartValue;
+  if (v <= stand->state + 29LL) {
+    v = stand->state + 29LL;
     dx = v - s.DragStartValue;
   } else if (v >= 525) {
     v = 525;
-    dx = 525 - s.DragStartValue;
+    dx = 525LL - s.DragStartValue;
   }
-  stand->state2 = v;
+  stand->state2 = WithinIntRange(v);
   ClipMoved(*stand, stand->name + kMinusMark, dx);
 }

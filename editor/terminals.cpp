@@ -8,17 +8,18 @@
 namespace {
 
 // One terminal area relative to the part's picture position; every bound is inclusive except
-// where `xAbove` / `yAbove` make the lower bound strict.
+// where `xAbove` / `yAbove` make the lower bound strict. 64-bit: a stored position or clip
+// offset may lie anywhere an int reaches, and a point's offset from it need not fit an int.
 struct TerminalArea {
   const char* mark;
-  int xFrom, xTo, yFrom, yTo;
-  int pointX, pointY;
+  long long xFrom, xTo, yFrom, yTo;
+  long long pointX, pointY;
   int post;  // dual-range meters only; -1 elsewhere
   bool xAbove = false;
   bool yAbove = false;
 };
 
-bool Holds(const TerminalArea& a, int dx, int dy) {
+bool Holds(const TerminalArea& a, long long dx, long long dy) {
   const bool xOk = (a.xAbove ? dx > a.xFrom : dx >= a.xFrom) && dx <= a.xTo;
   const bool yOk = (a.yAbove ? dy > a.yFrom : dy >= a.yFrom) && dy <= a.yTo;
   return xOk && yOk;
@@ -75,14 +76,16 @@ std::vector<TerminalArea> AreasOf(const Component& p) {
     return {{"∨", 9, 49, 119, 159, 29, 139, 0}, {"∧", 54, 94, 119, 159, 74, 139, 1}, high};
   }
   if (Is(k, kKindTerminalPost)) return {{"∧", 52, 92, 15, 55, 72, 35, -1}};
-  if (Is(k, kKindTestStand))
-    return {{"∧", p.state - 3, p.state + 37, -3, 37, p.state + 17, 17, -1},
-            {"∨", p.state2 + 6, p.state2 + 46, -3, 37, p.state2 + 26, 17, -1}};
+  if (Is(k, kKindTestStand)) {
+    const long long left = p.state, right = p.state2;
+    return {{"∧", left - 3, left + 37, -3, 37, left + 17, 17, -1},
+            {"∨", right + 6, right + 46, -3, 37, right + 26, 17, -1}};
+  }
   return {};
 }
 
 // The four triangles of the power source of state 6, cut by dy = dx - 80 (or - 77 reversed).
-bool PowerSourceState6(const Component& p, int dx, int dy, const char*& mark, int& pointX, int& pointY) {
+bool PowerSourceState6(const Component& p, long long dx, long long dy, const char*& mark, int& pointX, int& pointY) {
   if (p.state2 == 0) {
     if (dx >= 96 && dy <= 80 && dy >= dx - 80) { mark = "∧"; pointX = 116; pointY = 60; return true; }
     if (dx <= 158 && dy >= 27 && dy < dx - 80) { mark = "∨"; pointX = 138; pointY = 47; return true; }
@@ -101,8 +104,9 @@ bool FindComponentTerminalAt(int index, int px, int py, Text& terminalLabel, int
   const ComponentList& parts = State().ExperimentComponents;
   if (index < 1 || index > static_cast<int>(parts.size())) return false;
   const Component& p = parts[index - 1];
-  const int dx = px - p.x;
-  const int dy = py - p.y;
+  const long long dx = static_cast<long long>(px) - p.x;
+  const long long dy = static_cast<long long>(py) - p.y;
+  // A terminal holding the point lies near it, so its point fits an int.
   if (p.kind == kKindPowerSource && p.state == 6) {
     const char* mark = nullptr;
     int pointX = 0, pointY = 0;
@@ -115,8 +119,8 @@ bool FindComponentTerminalAt(int index, int px, int py, Text& terminalLabel, int
   for (const TerminalArea& area : AreasOf(p)) {
     if (!Holds(area, dx, dy)) continue;
     terminalLabel = p.name + area.mark;
-    tx = p.x + area.pointX;
-    ty = p.y + area.pointY;
+    tx = static_cast<int>(p.x + area.pointX);
+    ty = static_cast<int>(p.y + area.pointY);
     if (area.post >= 0) post = area.post;
     return true;
   }

@@ -1,19 +1,25 @@
 // Selecting a wire, grabbing its ends and vertices, and reshaping it by dragging.
+#include <cmath>
+
 #include "editor/canvas_branches.h"
 #include "editor/canvas_editing.h"
 #include "editor/smoothing.h"
 #include "editor/terminals.h"
 #include "model/analysis.h"
+#include "model/geometry.h"
 #include "model/program_state.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "render/experiment_drawing.h"
 #include "settings/settings_group.h"
 
-int ProportionalOffset(int offset, int factor, int divisor) {
+long long ProportionalOffset(long long offset, int factor, int divisor) {
   // A wire of one point (only a document can hold one) moves whole.
   if (divisor == 0) return offset;
-  return FloorToInt((static_cast<double>(offset) * factor) / divisor);
+  const double share = (static_cast<double>(offset) * factor) / divisor;
+  if (share > -2147483648.0 && share < 2147483647.0) return FloorToInt(share);
+  // Past the int range: |share| <= |offset| < 2^34, exact in a double.
+  return static_cast<long long>(std::floor(share));
 }
 
 void DropPolylinePointsNear(std::vector<WirePoint>& points, int x, int y, int tolerance) {
@@ -123,8 +129,8 @@ void WireEndDragMove(int x, int y) {
   std::vector<WirePoint> moved(g.size());
   for (int i = 1; i <= n; ++i) {
     const int factor = startMoves ? n - i : i - 1;
-    moved[i - 1] = WirePoint{g[i - 1].x + ProportionalOffset(dx, factor, n - 1),
-                             g[i - 1].y + ProportionalOffset(dy, factor, n - 1)};
+    moved[i - 1] = WirePoint{OffsetPosition(g[i - 1].x, ProportionalOffset(dx, factor, n - 1)),
+                             OffsetPosition(g[i - 1].y, ProportionalOffset(dy, factor, n - 1))};
   }
   SmoothWirePoints(moved, w->points);
   RedrawExperiment(0);
@@ -142,7 +148,7 @@ void WireVertexDragMove(int x, int y) {
   const int dy = y - s.PressY;
   std::vector<WirePoint> moved(g.size());
   for (int i = 1; i <= n; ++i) {
-    int ox = 0, oy = 0;
+    long long ox = 0, oy = 0;
     if (i == n) {
       // the last point stays
     } else if (i <= k) {
@@ -152,7 +158,7 @@ void WireVertexDragMove(int x, int y) {
       ox = ProportionalOffset(dx, n - i, n - k - 1);
       oy = ProportionalOffset(dy, n - i, n - k - 1);
     }
-    moved[i - 1] = WirePoint{g[i - 1].x + ox, g[i - 1].y + oy};
+    moved[i - 1] = WirePoint{OffsetPosition(g[i - 1].x, ox), OffsetPosition(g[i - 1].y, oy)};
   }
   SmoothWirePoints(moved, w->points);
   RedrawExperiment(0);
@@ -245,7 +251,8 @@ void WireEndRelease(int x, int y) {
       }
       const WirePoint& f = w.points.front();
       const WirePoint& l = w.points.back();
-      if (f.x - l.x < 70 && l.x - f.x < 70 && f.y - l.y < 70 && l.y - f.y < 70) {
+      const long long dx = static_cast<long long>(f.x) - l.x, dy = static_cast<long long>(f.y) - l.y;
+      if (dx < 70 && -dx < 70 && dy < 70 && -dy < 70) {
         cleaned = true;
         continue;
       }

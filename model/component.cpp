@@ -131,10 +131,10 @@ void CreateComponentRecord(const Text& kind, const ComponentList& targetList, in
     record.state2 = 1;
     record.voltage = MultimeterNeedleZero();
     record.resistance = 90.0;
-    record.probePlusX = x - 1;
-    record.probePlusY = y + 348;
-    record.probeMinusX = x + 77;
-    record.probeMinusY = y + 348;
+    record.probePlusX = OffsetPosition(x, -1);
+    record.probePlusY = OffsetPosition(y, 348);
+    record.probeMinusX = OffsetPosition(x, 77);
+    record.probeMinusY = OffsetPosition(y, 348);
     record.readResistance = kInfiniteValue;
   } else if (kind == kKindBell) {
     record.resistance = 5.0;

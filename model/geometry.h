@@ -1,6 +1,13 @@
 // Part body boxes on the experiment canvas and the resistance test stand's metal wire.
 #pragma once
+#include <algorithm>
 #include <cstdint>
+
+// A stored position moved by an offset, held at the ends of its range: a pan or a drag beside
+// parts that lie far out must not wrap them round.
+inline int32_t OffsetPosition(int32_t position, long long offset) {
+  return static_cast<int32_t>(std::clamp<long long>(position + offset, INT32_MIN, INT32_MAX));
+}
 
 // Whether (x, y) lies in the body box of part `index` (1-based, ExperimentComponents), both
 // box edges included. An index outside the list, or a kind/state without a box, gives false.

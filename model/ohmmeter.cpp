@@ -1,6 +1,7 @@
 #include "model/ohmmeter.h"
 
 #include "model/back_substitution.h"
+#include "model/geometry.h"
 #include "model/program_state.h"
 #include "model/reduction.h"
 #include "platform/numbers.h"
@@ -129,8 +130,8 @@ void AnalyzeOhmmeterCircuit(const NetList& nets, ComponentList& parts, WireList&
   if (found == 1) {
     meter->inCircuit = 0;
     meter->readResistance = kInfiniteValue;
-    meter->probePlusY -= 25;
-    meter->probeMinusY -= 25;
+    meter->probePlusY = OffsetPosition(meter->probePlusY, -25);
+    meter->probeMinusY = OffsetPosition(meter->probeMinusY, -25);
     WireList kept;
     kept.reserve(wires.size());
     for (const Wire& wire : wires)

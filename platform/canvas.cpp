@@ -1,6 +1,7 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -22,6 +23,12 @@ long long ClampToRange(double v, long long lo, long long hi) {
   if (v > static_cast<double>(hi)) return hi;
   return static_cast<long long>(v);
 }
+
+// How far from the origin a 64-bit position is taken as given: sums of int positions and
+// offsets stay well inside, and differences of two such ends cannot overflow.
+constexpr long long kFarthest = 1LL << 40;
+
+long long Bounded(long long v) { return std::clamp(v, -kFarthest, kFarthest); }
 
 // Fills [x0, x1) x [y0, y1) (already inside the canvas) with the background.
 void FillBackground(Canvas& canvas, int x0, int y0, int x1, int y1) {
@@ -298,8 +305,8 @@ void CanvasClear(Canvas& canvas, int x, int y, int width, int height) {
                  static_cast<int>(y1));
 }
 
-void CanvasDrawLine(Canvas& canvas, int x1, int y1, int x2, int y2) {
-  PenLine(canvas, x1, y1, x2, y2, 0);
+void CanvasDrawLine(Canvas& canvas, long long x1, long long y1, long long x2, long long y2) {
+  PenLine(canvas, Bounded(x1), Bounded(y1), Bounded(x2), Bounded(y2), 0);
 }
 
 void CanvasDrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2) {
@@ -405,17 +412,19 @@ void CanvasDrawPolygon(Canvas& canvas, const std::vector<CanvasPoint>& points) {
   }
 }
 
-void CanvasDrawRaster(Canvas& canvas, const Picture& picture, int x, int y, int width,
+void CanvasDrawRaster(Canvas& canvas, const Picture& picture, long long x, long long y, int width,
                       int height, PictureMode mode) {
   if (picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height) return;
+  x = Bounded(x);
+  y = Bounded(y);
   // Never stretched: the box only limits how much of the picture shows.
   const long long w = std::min(width, picture.width);
   const long long h = std::min(height, picture.height);
   if (w <= 0 || h <= 0) return;
-  const long long sx0 = std::max<long long>(0, -static_cast<long long>(x));
-  const long long sy0 = std::max<long long>(0, -static_cast<long long>(y));
-  const long long sx1 = std::min<long long>(w, static_cast<long long>(canvas.width) - x);
-  const long long sy1 = std::min<long long>(h, static_cast<long long>(canvas.height) - y);
+  const long long sx0 = std::max<long long>(0, -x);
+  const long long sy0 = std::max<long long>(0, -y);
+  const long long sx1 = std::min<long long>(w, canvas.width - x);
+  const long long sy1 = std::min<long long>(h, canvas.height - y);
   if (sx0 >= sx1 || sy0 >= sy1) return;
   const long long count = sx1 - sx0;
   for (long long sy = sy0; sy < sy1; ++sy) {
@@ -437,27 +446,29 @@ void CanvasDrawRaster(Canvas& canvas, const Picture& picture, int x, int y, int 
   }
 }
 
-void CanvasDrawPicture(Canvas& canvas, int picture, int x, int y, PictureMode mode) {
+void CanvasDrawPicture(Canvas& canvas, int picture, long long x, long long y, PictureMode mode) {
   const Picture* p = FindPicture(picture);
   if (p == nullptr) return;
   CanvasDrawRaster(canvas, *p, x, y, p->width, p->height, mode);
 }
 
-void CanvasDrawPicture(Canvas& canvas, int picture, int x, int y, int width, int height,
+void CanvasDrawPicture(Canvas& canvas, int picture, long long x, long long y, int width, int height,
                        PictureMode mode) {
   const Picture* p = FindPicture(picture);
   if (p == nullptr) return;
   CanvasDrawRaster(canvas, *p, x, y, width, height, mode);
 }
 
-void CanvasWriteAt(Canvas& canvas, int x, int y, const Text& text) {
+void CanvasWriteAt(Canvas& canvas, long long x, long long y, const Text& text) {
   if (text.empty() || canvas.width == 0 || canvas.height == 0) return;
+  // Text that starts beyond the int range is out of sight either way: no line is that long.
+  const int left = static_cast<int>(std::clamp<long long>(x, INT_MIN, INT_MAX));
   const FontMetrics metrics = GetFontMetrics(canvas.fontFace, canvas.fontSize, canvas.fontBold);
-  long long top = y;
+  long long top = Bounded(y);
   for (const Text& line : TextLines(text)) {
     if (top >= canvas.height) break;
     if (!line.empty() && top + metrics.height > 0) {
-      FontDrawLine(canvas.pixels.data(), canvas.width, canvas.height, x, static_cast<int>(top),
+      FontDrawLine(canvas.pixels.data(), canvas.width, canvas.height, left, static_cast<int>(top),
                    canvas.fontFace, canvas.fontSize, canvas.fontBold, Rgb(canvas.textColour), line);
     }
     top += metrics.height + 2;

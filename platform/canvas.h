@@ -22,7 +22,9 @@
 // - Text is written without a background fill, antialiased, with its cell's top-left at (x, y);
 //   each line break (CR LF, LF or CR) starts a new line at the same x, the text height plus 2
 //   pixels lower.
-// - Everything clips to the canvas; any coordinates are accepted.
+// - Everything clips to the canvas; any coordinates are accepted. Lines, pictures and text take
+//   64-bit positions, so a part's position plus an offset never has to fit an int: ends within
+//   2^40 of the canvas draw exactly, farther ones are brought in to that distance.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -82,7 +84,7 @@ void CanvasFontBold(Canvas& canvas, bool bold);
 void CanvasClear(Canvas& canvas);
 void CanvasClear(Canvas& canvas, int x, int y, int width, int height);
 
-void CanvasDrawLine(Canvas& canvas, int x1, int y1, int x2, int y2);
+void CanvasDrawLine(Canvas& canvas, long long x1, long long y1, long long x2, long long y2);
 // The ellipse inscribed in the box with corners (x1, y1) and (x2, y2).
 void CanvasDrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2);
 // Arc of the ellipse inscribed in the box (x1, y1)-(x2, y2), from the radial through
@@ -94,16 +96,16 @@ void CanvasDrawPolygon(Canvas& canvas, const std::vector<CanvasPoint>& points);
 
 // Draws picture (a handle; 0 or unknown draws nothing) with its top-left at (x, y), at its own
 // size or within a box of width x height.
-void CanvasDrawPicture(Canvas& canvas, int picture, int x, int y,
+void CanvasDrawPicture(Canvas& canvas, int picture, long long x, long long y,
                        PictureMode mode = PictureMode::Copy);
-void CanvasDrawPicture(Canvas& canvas, int picture, int x, int y, int width, int height,
+void CanvasDrawPicture(Canvas& canvas, int picture, long long x, long long y, int width, int height,
                        PictureMode mode = PictureMode::Copy);
 // The same for a decoded picture that is not in the store.
-void CanvasDrawRaster(Canvas& canvas, const Picture& picture, int x, int y, int width,
+void CanvasDrawRaster(Canvas& canvas, const Picture& picture, long long x, long long y, int width,
                       int height, PictureMode mode);
 
 // Text in the canvas font and text colour, top-left at (x, y).
-void CanvasWriteAt(Canvas& canvas, int x, int y, const Text& text);
+void CanvasWriteAt(Canvas& canvas, long long x, long long y, const Text& text);
 // Width of the widest line, in pixels.
 int CanvasTextWidth(const Canvas& canvas, const Text& text);
 // Height of the written block: n lines take n line heights plus 2 pixels between lines; the

@@ -38,9 +38,12 @@ bool MatchesAt(const Text& text, size_t at, const Text& what, bool ignoreCase) {
 }
 
 // Byte offset of the first match at or after from, at character boundaries; npos when absent.
-size_t FindFrom(const Text& text, const Text& what, size_t from, bool ignoreCase) {
+// The characters are stepped from walkStart, which must be a character boundary at or before
+// from (0 always is); a caller that goes on from its last match passes that match's offset so
+// a long text is stepped through once.
+size_t FindFrom(const Text& text, const Text& what, size_t from, bool ignoreCase, size_t walkStart = 0) {
   if (what.empty()) return Text::npos;
-  size_t i = 0;
+  size_t i = walkStart;
   while (i < text.size()) {
     if (i >= from && MatchesAt(text, i, what, ignoreCase)) return i;
     i += (IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) ? 2 : 1;
@@ -80,15 +83,16 @@ std::vector<Text> SplitText(const Text& text, const Text& separator) {
     pieces.push_back(text);
     return pieces;
   }
-  size_t from = 0;
+  size_t from = 0, boundary = 0;
   while (true) {
-    size_t at = FindFrom(text, separator, from, false);
+    size_t at = FindFrom(text, separator, from, false, boundary);
     if (at == Text::npos) {
       if (from < text.size()) pieces.push_back(text.substr(from));
       break;
     }
     pieces.push_back(text.substr(from, at - from));
     from = at + separator.size();
+    boundary = at;
   }
   return pieces;
 }

@@ -28,19 +28,20 @@ bool FlamesOn() {
   return s.ShortCircuit == 1 && s.ShortHintTextOnly == 0;
 }
 
-void DrawSlot(Canvas& canvas, int slot, int x, int y, int width, int height, PictureMode mode) {
+// Positions are 64-bit here: a part's position plus an offset need not fit an int.
+void DrawSlot(Canvas& canvas, int slot, long long x, long long y, int width, int height, PictureMode mode) {
   CanvasDrawPicture(canvas, TablePicture(State().ComponentPictures, slot), x, y, width, height, mode);
 }
 
-void DrawFlame(Canvas& canvas, int x, int y) {
+void DrawFlame(Canvas& canvas, long long x, long long y) {
   CanvasDrawPicture(canvas, State().FlamePicture, x, y, 35, 57, PictureMode::WhiteTransparent);
 }
 
 // The power source with its two flames when they are on: drawn before the dry cells (which
 // cover them where they overlap), after the other sources.
 void DrawPowerSource(Canvas& canvas, const Component& p, bool flamesOn) {
-  const int x = p.x;
-  const int y = p.y;
+  const long long x = p.x;
+  const long long y = p.y;
   const int slot = PowerSourcePictureSlot(p.state, p.state2);
   if (slot == 0) return;
   switch (p.state) {
@@ -82,8 +83,8 @@ void DrawPowerSource(Canvas& canvas, const Component& p, bool flamesOn) {
 // The test stand: bench, right clip, the clamped metal wire, then the left clip over its end.
 // A diameter or material outside the table leaves the pen as it was.
 void DrawTestStand(Canvas& canvas, const Component& t) {
-  const int x = t.x;
-  const int y = t.y;
+  const long long x = t.x;
+  const long long y = t.y;
   DrawSlot(canvas, 63, x, y, 578, 48, PictureMode::WhiteTransparent);
   DrawSlot(canvas, 65, x + t.state2, y, 40, 48, PictureMode::WhiteTransparent);
   const double diameter = t.ratedCurrent;
@@ -188,8 +189,8 @@ void DrawExperimentPart(Canvas& back, int index, bool flamesOn, int withReadings
     DrawSlot(back, slot, part.x, part.y, width, height, PictureMode::Copy);
   }
   if (s.ShowPartLabels != 1) return;
-  int lx = 0;
-  int ly = 0;
+  long long lx = 0;
+  long long ly = 0;
   if (ComponentLabelPosition(part, flamesOn, lx, ly)) DrawComponentLabel(back, part.label, part.labelAscii, lx, ly);
 }
 
@@ -230,10 +231,10 @@ int PartPictureSlot(const Component& part) {
   return 0;
 }
 
-bool ComponentLabelPosition(const Component& part, bool flamesOn, int& x, int& y) {
+bool ComponentLabelPosition(const Component& part, bool flamesOn, long long& x, long long& y) {
   const Text& kind = part.kind;
-  const int px = part.x;
-  const int py = part.y;
+  const long long px = part.x;
+  const long long py = part.y;
   auto at = [&](int dx, int dy) {
     x = px + dx;
     y = py + dy;

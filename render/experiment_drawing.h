@@ -39,5 +39,6 @@ int PartPictureSlot(const Component& part);
 // cell code.
 int PowerSourcePictureSlot(int state, int state2);
 
-// Where the part's label stands; false for parts that get no label.
-bool ComponentLabelPosition(const Component& part, bool flamesOn, int& x, int& y);
+// Where the part's label stands; false for parts that get no label. 64-bit: the part may lie
+// anywhere an int reaches.
+bool ComponentLabelPosition(const Component& part, bool flamesOn, long long& x, long long& y);

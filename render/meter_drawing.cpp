@@ -121,9 +121,11 @@ double DrawMeter(int index) {
   const Component& m = s.ExperimentComponents[index - 1];
   Canvas& canvas = ExperimentBackCanvas();
 
-  CanvasDrawPicture(canvas, TablePicture(s.ComponentPictures, MeterBodySlot(m.kind)), m.x, m.y, 149, 180,
+  const long long x = m.x;
+  const long long y = m.y;
+  CanvasDrawPicture(canvas, TablePicture(s.ComponentPictures, MeterBodySlot(m.kind)), x, y, 149, 180,
                     PictureMode::Copy);
-  CanvasDrawPicture(canvas, TablePicture(s.MeterScrewPictures, m.state2), m.x + 65, m.y + 95, 13, 13,
+  CanvasDrawPicture(canvas, TablePicture(s.MeterScrewPictures, m.state2), x + 65, y + 95, 13, 13,
                     PictureMode::Copy);
   if (m.kind == kKindSingleAmmeter) DrawSingleRangeScale(canvas, m.x, m.y, m.ratedCurrent);
   if (m.kind == kKindSingleVoltmeter) DrawSingleRangeScale(canvas, m.x, m.y, m.ratedVoltage);
@@ -140,7 +142,7 @@ double DrawMeter(int index) {
   return radians;
 }
 
-void DrawRheostat(int x, int y, int slider) {
+void DrawRheostat(long long x, long long y, int slider) {
   ProgramState& s = State();
   Canvas& canvas = ExperimentBackCanvas();
   CanvasDrawPicture(canvas, TablePicture(s.ComponentPictures, 12), x, y, 208, 74, PictureMode::Copy);
@@ -172,7 +174,7 @@ LabelLayout LayoutComponentLabel(const Text& text, int big) {
   return layout;
 }
 
-void DrawComponentLabel(Canvas& canvas, const Text& text, int big, int x, int y) {
+void DrawComponentLabel(Canvas& canvas, const Text& text, int big, long long x, long long y) {
   const LabelLayout layout = LayoutComponentLabel(text, big);
   if (big == 1) {
     CanvasFontSize(canvas, 14);

@@ -31,7 +31,7 @@ ScalePoint SingleRangeScalePoint(int mark);
 void DrawSingleRangeScale(Canvas& canvas, int x, int y, double range);
 
 // The rheostat at (x, y) with its slider at `slider` pixels (0..100) from the left stop.
-void DrawRheostat(int x, int y, int slider);
+void DrawRheostat(long long x, long long y, int slider);
 
 // A label split for writing: head in the large (or small) font, the tail from the first
 // ASCII digit on as a subscript, offset pixels from x.
@@ -46,4 +46,4 @@ LabelLayout LayoutComponentLabel(const Text& text, int big);
 // Writes a part label on canvas with its top-left at (x, y): big 1 uses 14 pt bold for the
 // head, anything else 11 pt; the tail is 10 pt regular. Leaves the canvas font size and
 // boldness as last set; face and text colour are the canvas's own.
-void DrawComponentLabel(Canvas& canvas, const Text& text, int big, int x, int y);
+void DrawComponentLabel(Canvas& canvas, const Text& text, int big, long long x, long long y);

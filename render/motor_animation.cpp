@@ -27,12 +27,11 @@ bool StepMotor(Component& motor) {
   motor.voltage += 1;
   if (!RealGreaterEq(motor.voltage, motor.state)) return false;
   motor.voltage = 0;
+  // Stepped without overflow: a document may hold any frame number.
   if (motor.state2 == 1) {
-    motor.picture += 1;
-    if (motor.picture > 17) motor.picture = 14;
+    motor.picture = motor.picture >= 17 ? 14 : motor.picture + 1;
   } else if (motor.state2 == 2) {
-    motor.picture -= 1;
-    if (motor.picture < 14) motor.picture = 17;
+    motor.picture = motor.picture <= 14 ? 17 : motor.picture - 1;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #include "render/multimeter_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/program_state.h"
 #include "platform/canvas.h"
@@ -10,20 +11,25 @@
 
 namespace {
 
-int CordShift(int d, int i, int n) { return FloorToInt(static_cast<double>(d) * (i - 1) / (n - 1)); }
+long long CordShift(long long d, int i, int n) {
+  const double shift = static_cast<double>(d) * (i - 1) / (n - 1);
+  if (shift > -2147483648.0 && shift < 2147483647.0) return FloorToInt(shift);
+  // A probe billions of pixels from its meter: |shift| <= |d| < 2^34, exact in a double.
+  return static_cast<long long>(std::floor(shift));
+}
 
 // One cord from its socket to the probe: pen colour and width set here, style left solid.
-void DrawCord(Canvas& canvas, const std::vector<int32_t>& shape, int count, int colour, int dx, int dy,
-              int socketX, int socketY) {
+void DrawCord(Canvas& canvas, const std::vector<int32_t>& shape, int count, int colour, long long dx, long long dy,
+              long long socketX, long long socketY) {
   const int n = std::min(count, static_cast<int>(shape.size() / 2));
   CanvasPenColour(canvas, colour);
   CanvasPenWidth(canvas, State().WireThickness);
   if (n < 2) return;
-  int lastX = 0;
-  int lastY = 0;
+  long long lastX = 0;
+  long long lastY = 0;
   for (int i = 1; i <= n; ++i) {
-    const int px = CordPointX(shape[2 * (i - 1)], dx, i, n, socketX);
-    const int py = CordPointY(shape[2 * (i - 1) + 1], dy, i, n, socketY);
+    const long long px = CordPointX(shape[2 * (i - 1)], dx, i, n, socketX);
+    const long long py = CordPointY(shape[2 * (i - 1) + 1], dy, i, n, socketY);
     if (i > 1) CanvasDrawLine(canvas, lastX, lastY, px, py);
     lastX = px;
     lastY = py;
@@ -32,17 +38,21 @@ void DrawCord(Canvas& canvas, const std::vector<int32_t>& shape, int count, int 
 
 }  // namespace
 
-int CordPointX(int shapeX, int dx, int i, int n, int socketX) { return shapeX + CordShift(dx, i, n) + socketX; }
+long long CordPointX(int shapeX, long long dx, int i, int n, long long socketX) {
+  return shapeX + CordShift(dx, i, n) + socketX;
+}
 
-int CordPointY(int shapeY, int dy, int i, int n, int socketY) { return shapeY + CordShift(dy, i, n) + socketY; }
+long long CordPointY(int shapeY, long long dy, int i, int n, long long socketY) {
+  return shapeY + CordShift(dy, i, n) + socketY;
+}
 
 double DrawMultimeter() {
   ProgramState& s = State();
   if (s.MultimeterIndex < 1 || s.MultimeterIndex > static_cast<int>(s.ExperimentComponents.size())) return 0.0;
   const Component& m = s.ExperimentComponents[s.MultimeterIndex - 1];
   Canvas& canvas = ExperimentBackCanvas();
-  const int x = m.x;
-  const int y = m.y;
+  const long long x = m.x;
+  const long long y = m.y;
 
   CanvasDrawPicture(canvas, TablePicture(s.ComponentPictures, 32), x, y, 140, 251, PictureMode::Copy);
   CanvasDrawPicture(canvas, TablePicture(s.MultimeterDialPictures, m.state), x + 37, y + 126, 65, 64,
@@ -61,11 +71,11 @@ double DrawMultimeter() {
   const ProbeLeadShapeSet& cords = s.ProbeLeadShapes;
   DrawCord(canvas, cords.blackPoints, cords.blackCount, 0x000000, m.probeMinusX - (x + 77), m.probeMinusY - (y + 370),
            x + 41, y + 211);
-  CanvasDrawPicture(canvas, s.ProbePictures[0], m.probeMinusX - 80, m.probeMinusY - 80, 81, 81,
+  CanvasDrawPicture(canvas, s.ProbePictures[0], m.probeMinusX - 80LL, m.probeMinusY - 80LL, 81, 81,
                     PictureMode::WhiteTransparent);
   DrawCord(canvas, cords.redPoints, cords.redCount, 0x0000FF, m.probePlusX - (x - 1), m.probePlusY - (y + 373),
            x + 98, y + 211);
-  CanvasDrawPicture(canvas, s.ProbePictures[1], m.probePlusX, m.probePlusY - 80, 81, 81,
+  CanvasDrawPicture(canvas, s.ProbePictures[1], m.probePlusX, m.probePlusY - 80LL, 81, 81,
                     PictureMode::WhiteTransparent);
   return radians;
 }

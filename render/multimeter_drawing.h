@@ -9,5 +9,6 @@ double DrawMultimeter();
 
 // Point i (1-based) of a probe cord of n points stretched by (dx, dy), its first point at the
 // socket (sx, sy): shape point + floor(d * (i - 1) / (n - 1)) + socket.
-int CordPointX(int shapeX, int dx, int i, int n, int socketX);
-int CordPointY(int shapeY, int dy, int i, int n, int socketY);
+// 64-bit, as the probes and the meter may lie anywhere an int reaches.
+long long CordPointX(int shapeX, long long dx, int i, int n, long long socketX);
+long long CordPointY(int shapeY, long long dy, int i, int n, long long socketY);

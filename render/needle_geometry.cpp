@@ -1,8 +1,21 @@
 #include "render/needle_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/numbers.h"
+
+namespace {
+
+// A needle end towards zero, as ToInt takes it, but in 64 bits: the meter may stand anywhere
+// an int reaches, and a needle near level sends its start far out. NaN gives 0 as ToInt does.
+long long TruncatedEnd(double value) {
+  constexpr double kFar = 4.0e15;  // beyond any canvas, still exact in a double
+  if (std::isnan(value)) return 0;
+  return static_cast<long long>(std::trunc(std::clamp(value, -kFar, kFar)));
+}
+
+}  // namespace
 
 double MeterScaleFraction(const Text& kind, double current, double voltage, double ratedCurrent,
                           double ratedVoltage) {
@@ -38,13 +51,13 @@ double MeterNeedleDegrees(double zero, double fraction) {
   return angle;
 }
 
-NeedleLine MeterNeedleLine(int x, int y, double radians) {
-  const int px = x + 73;
-  const int py = y + 95;
+NeedleLine MeterNeedleLine(long long x, long long y, double radians) {
+  const long long px = x + 73;
+  const long long py = y + 95;
   NeedleLine line;
-  line.tipX = ToInt(Cosine(radians) * 76 + px);
-  line.tipY = ToInt(Sine(radians) * 76 + py);
-  line.startX = ToInt(px - 27 / Tangent(radians));
+  line.tipX = TruncatedEnd(Cosine(radians) * 76 + px);
+  line.tipY = TruncatedEnd(Sine(radians) * 76 + py);
+  line.startX = TruncatedEnd(px - 27 / Tangent(radians));
   line.startY = y + 68;
   return line;
 }
@@ -81,11 +94,11 @@ double MultimeterNeedleDegrees(double zero, double deflection) {
   return angle;
 }
 
-NeedleLine MultimeterNeedleLine(int x, int y, double radians) {
+NeedleLine MultimeterNeedleLine(long long x, long long y, double radians) {
   NeedleLine line;
-  line.tipX = ToInt(Cosine(radians) * 65 + x + 69);
-  line.tipY = ToInt(Sine(radians) * 65 + y + 85);
-  line.startX = ToInt(x + 69 - 12 / Tangent(radians));
+  line.tipX = TruncatedEnd(Cosine(radians) * 65 + x + 69);
+  line.tipY = TruncatedEnd(Sine(radians) * 65 + y + 85);
+  line.startX = TruncatedEnd(x + 69 - 12 / Tangent(radians));
   line.startY = y + 73;
   return line;
 }

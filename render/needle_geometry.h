@@ -6,10 +6,10 @@
 #include "platform/text.h"
 
 struct NeedleLine {
-  int startX = 0;
-  int startY = 0;
-  int tipX = 0;
-  int tipY = 0;
+  long long startX = 0;
+  long long startY = 0;
+  long long tipX = 0;
+  long long tipY = 0;
 };
 
 // Zero angle used in place of a needle zero that is not a finite number (a damaged document).
@@ -25,7 +25,7 @@ double MeterScaleFraction(const Text& kind, double current, double voltage, doub
 double MeterNeedleDegrees(double zero, double fraction);
 // Needle of a meter whose body stands at (x, y): pivot (x + 73, y + 95), 76 long, drawn
 // from the line y + 68.
-NeedleLine MeterNeedleLine(int x, int y, double radians);
+NeedleLine MeterNeedleLine(long long x, long long y, double radians);
 
 // Deflection in degrees for a dial position (ohm ranges scale by the ohm-zero knob angle).
 double MultimeterDeflection(int dial, double ohmKnob, double current, double voltage, double resistance);
@@ -33,4 +33,4 @@ double MultimeterDeflection(int dial, double ohmKnob, double current, double vol
 double MultimeterNeedleDegrees(double zero, double deflection);
 // Needle of a multimeter whose body stands at (x, y): pivot (x + 69, y + 85), 65 long,
 // drawn from the line y + 73.
-NeedleLine MultimeterNeedleLine(int x, int y, double radians);
+NeedleLine MultimeterNeedleLine(long long x, long long y, double radians);

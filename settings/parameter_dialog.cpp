@@ -599,7 +599,8 @@ namespace {
 void MoveClip(int index, int32_t Component::*clip, const char* mark, int offset) {
   ProgramState& s = State();
   Component& stand = s.ExperimentComponents[index - 1];
-  const int dx = offset - stand.*clip;
+  // 64-bit: a document may have put the clip anywhere an int reaches.
+  const long long dx = static_cast<long long>(offset) - stand.*clip;
   if (dx == 0) return;
   stand.*clip = offset;
   const Text terminal = stand.name + mark;

@@ -2,6 +2,8 @@
 // lists on the grid, cleared, resized and saved as a picture.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "app/canvas_picture.h"
 #include "app/documents.h"
 #include "app/main_window.h"
@@ -69,6 +71,50 @@ TEST_F(BoardTest, DrawsWiresJunctionsAndArrowsOnTheGridAndFollowsTheWindowSize) 
   SetUnitHeight(window, 400);
   EXPECT_EQ(C().width, WindowClientWidth(window));
   EXPECT_EQ(CanvasPixel(C(), X(2), Y(1)), 0x0000FF) << "redrawn after the resize";
+}
+
+// A document may place board elements at any grid node an int names. Those far off leave only
+// the grid (143165576 columns are 2^32 - 16 pixels: a 32-bit sum would bring them back in);
+// lines towards far nodes keep their course across the board.
+TEST_F(BoardTest, ElementsAtFarNodesStayOffTheBoardAndLinesToThemKeepTheirCourse) {
+  const int nodes[] = {INT_MIN, -143165576, -1000000000, 3, 1000000000, 143165576, INT_MAX};
+  for (int column : nodes) {
+    for (int row : nodes) {
+      if (column == 3 && row == 3) continue;
+      Component part;
+      part.label = "R1";
+      part.x = column;
+      part.y = row;
+      S().BoardComponents.push_back(part);
+      S().BoardJunctions.push_back(BoardJunction{column, row});
+      BoardNote note;
+      note.x = column;
+      note.y = row;
+      note.colour = 0x00AA00;
+      note.font.size = 12;
+      note.text = "note\r\nnote";
+      S().BoardNotes.push_back(note);
+    }
+  }
+  OpenHandDrawingBoard();
+  int stray = 0;
+  for (uint32_t p : C().pixels) stray += p != 0xFFFFFFu && p != 0xC0C0C0u;
+  EXPECT_EQ(stray, 0);
+
+  Wire wire;
+  wire.colour = 0x0000FF;
+  wire.points = {WirePoint{1, 1}, WirePoint{INT_MAX, 1}};
+  S().BoardWires.push_back(wire);
+  S().BoardArrows.push_back(BoardArrow{1, 0x00FF00, 10, 1, 3, 2, 3, INT_MAX});
+  S().BoardArrows.push_back(BoardArrow{1, 0xFF0000, 10, 1, 5, 2, 5, -143165576});
+  RedrawHandDrawing();
+  EXPECT_EQ(CanvasPixel(C(), X(1) - 10, Y(1)), 0xFFFFFF) << "the wire runs right";
+  EXPECT_EQ(CanvasPixel(C(), X(20), Y(1)), 0x0000FF);
+  EXPECT_EQ(CanvasPixel(C(), C().width - 1, Y(1)), 0x0000FF);
+  EXPECT_EQ(CanvasPixel(C(), X(3), Y(2) - 10), 0xFFFFFF) << "the arrow runs down";
+  EXPECT_EQ(CanvasPixel(C(), X(3), Y(12)), 0x00FF00);
+  EXPECT_EQ(CanvasPixel(C(), X(5), Y(2) + 10), 0xFFFFFF) << "the arrow runs up";
+  EXPECT_EQ(CanvasPixel(C(), X(5), 1), 0xFF0000);
 }
 
 TEST_F(BoardTest, ClearEmptiesTheListsAndCountersAndTheCanvas) {

@@ -1,4 +1,5 @@
 // Dragging parts, wire ends and vertices, and panning: every step from the press.
+#include <climits>
 #include <cstdlib>
 
 #include "editor/smoothing.h"
@@ -136,6 +137,44 @@ TEST_F(DragTest, PanMovesEverythingFromThePressAndBack) {
   Release(250, 50);
   Move(300, 100);  // no button held: nothing moves
   EXPECT_EQ(Part(1).x, 40);
+}
+
+// Panning stops at the ends of the position range instead of wrapping round; what lies well
+// inside moves as usual, and moving back to the press point restores everything.
+TEST_F(DragTest, PanStopsAtTheEndsOfThePositionRange) {
+  ProgramState& s = S();
+  Place("电阻", 100, 100);  // at (40, 88)
+  Place("多用表", 400, 200);
+  Component& far = s.ExperimentComponents[1];
+  far.x = INT_MAX - 10;
+  far.y = INT_MIN + 10;
+  far.probePlusX = INT_MAX;
+  far.probePlusY = INT_MIN;
+  far.probeMinusX = INT_MAX - 40;
+  far.probeMinusY = INT_MIN + 5;
+  s.ExperimentWires.push_back(MakeWire("", "", Points({{INT_MAX - 5, INT_MIN + 5}, {300, 300}})));
+  ChooseSelectTool();
+  const Component saved = Part(2);
+  Press(250, 50);  // empty canvas
+  Move(280, 30);   // +30, -20
+  EXPECT_EQ(Part(1).x, 70);
+  EXPECT_EQ(Part(1).y, 68);
+  EXPECT_EQ(Part(2).x, INT_MAX);
+  EXPECT_EQ(Part(2).y, INT_MIN);
+  EXPECT_EQ(Part(2).probePlusX, INT_MAX);
+  EXPECT_EQ(Part(2).probePlusY, INT_MIN);
+  EXPECT_EQ(Part(2).probeMinusX, INT_MAX - 10);
+  EXPECT_EQ(Part(2).probeMinusY, INT_MIN);
+  EXPECT_TRUE(Same(WireAt(1).points, Points({{INT_MAX, INT_MIN}, {330, 280}})));
+  Move(220, 70);  // -30, +20 from the press
+  EXPECT_EQ(Part(2).x, INT_MAX - 40);
+  EXPECT_EQ(Part(2).y, INT_MIN + 30);
+  EXPECT_TRUE(Same(WireAt(1).points, Points({{INT_MAX - 35, INT_MIN + 25}, {270, 320}})));
+  Move(250, 50);
+  EXPECT_EQ(Part(2).x, saved.x);
+  EXPECT_EQ(Part(2).probeMinusY, saved.probeMinusY);
+  EXPECT_TRUE(Same(WireAt(1).points, Points({{INT_MAX - 5, INT_MIN + 5}, {300, 300}})));
+  Release(250, 50);
 }
 
 TEST_F(DragTest, APressThatOnlySelectsAWireMovesNothing) {

@@ -104,6 +104,37 @@ TEST(TextOps, Split) {
   EXPECT_EQ(SplitText("abc", "■"), V{"abc"});
 }
 
+// Splitting goes on from each match over whole characters as counted from the text's start: a
+// separator never matches inside a character, however many pieces come before it.
+TEST(TextOps, SplitStepsOverWholeCharactersAfterEachMatch) {
+  using V = std::vector<Text>;
+  const struct {
+    Text text, separator;
+    V pieces;
+  } cases[] = {
+      // The bytes of "■" (A1 F6) across the characters B0A1 and F6B0, before and after matches.
+      {"\xB0\xA1\xF6\xB0", "■", V{"\xB0\xA1\xF6\xB0"}},
+      {"x■\xB0\xA1\xF6\xB0■y■", "■", V{"x", "\xB0\xA1\xF6\xB0", "y"}},
+      {"■■\xB0\xA1\xF6\xB0", "■", V{"", "", "\xB0\xA1\xF6\xB0"}},
+      // A separator that is a lone lead byte takes the next byte with it when it matches, so the
+      // byte after a match is never where the next character starts.
+      {"\xB0\xB0\xB0x", "\xB0", V{"", "\xB0", "x"}},
+      {"a\xB0\xB0\xB0\xB0\xB0" "b", "\xB0", V{"a", "\xB0", "\xB0", "b"}},
+      // A trail byte equal to the separator after a match.
+      {"1,啊,\xB0,", ",", V{"1", "啊", "\xB0,"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitText(c.text, c.separator), c.pieces) << c.text;
+
+  // A long record: every field found, the straddling bytes near the end still not a separator.
+  Text line;
+  for (int i = 0; i < 5000; ++i) line += "啊" + std::to_string(i) + "■";
+  line += "\xB0\xA1\xF6\xB0■";
+  const V pieces = SplitText(line, "■");
+  ASSERT_EQ(pieces.size(), 5001u);
+  EXPECT_EQ(pieces[4999], "啊4999");
+  EXPECT_EQ(pieces[5000], "\xB0\xA1\xF6\xB0");
+}
+
 TEST(TextOps, EdgeConversion) {
   EXPECT_EQ(Cp936ToUtf8("电源"), "\xE7\x94\xB5\xE6\xBA\x90");
   EXPECT_EQ(Utf8ToCp936("\xE7\x94\xB5\xE6\xBA\x90"), "电源");

@@ -92,7 +92,7 @@ TEST(ComponentLabel, Places) {
     part.label = c.label;
     part.x = 200;
     part.y = 100;
-    int x = -1, y = -1;
+    long long x = -1, y = -1;
     EXPECT_EQ(ComponentLabelPosition(part, c.flames, x, y), c.has) << Cp936ToUtf8(c.kind) << c.state;
     if (c.has) {
       EXPECT_EQ(x, 200 + c.dx) << Cp936ToUtf8(c.kind) << c.state;

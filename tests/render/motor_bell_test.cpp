@@ -1,6 +1,8 @@
 // The motor timer: frames per tick, redraws, the bell sound's start and stop, the board raise.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "model/builder.h"
 #include "platform/sound.h"
 #include "platform/units.h"
@@ -45,6 +47,8 @@ TEST_F(RenderTest, MotorFramesPerTick) {
       {3, 0, 15, 0, 9, 15, 0, 3},  // no direction: redrawn every third tick, same frame
       {0, 1, 15, 2, 5, 15, 2, 0},  // stopped: keeps frame and counter
       {3, 1, 15, 7.5, 1, 16, 0, 1},  // a counter past the period (document) comes round at once
+      {1, 1, INT_MAX, 0, 1, 14, 0, 1},  // frames at the ends of the int range (document) wrap too
+      {1, 2, INT_MIN, 0, 1, 17, 0, 1},
   };
   for (const Case& c : cases) {
     ResetProgramState();

@@ -3,6 +3,8 @@
 // window and the hint box's double-click.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "app/main_window.h"
 #include "app/menus.h"
 #include "model/analysis.h"
@@ -497,6 +499,22 @@ TEST_F(ParameterDialogTest, ADualRangeMetersRangeMovesItsWireToTheOtherPost) {
   EXPECT_FALSE(seen[1].open);
   EXPECT_EQ(P(4).state, 0);
   EXPECT_DOUBLE_EQ(P(4).ratedVoltage, 15.0);
+}
+
+// Clips a document put at the ends of the int range come back onto the bench with a length,
+// and the wire on a clip moves with it.
+TEST_F(ParameterDialogTest, TheWireLengthBringsFarClipsBackOntoTheBench) {
+  Place(kKindTestStand, 0, 300);
+  Place(kKindResistor, 0, 0);
+  P(1).paramsHidden = 0;
+  P(1).state = INT_MIN;
+  P(1).state2 = INT_MAX;
+  Wire& left = Connect("电阻1∧", "电阻测试1∧");
+  left.points = {WirePoint{1, 12}, WirePoint{INT_MIN + 17, 317}};
+  Edit(1, G().ratedVoltageEdit, {"30"});
+  EXPECT_EQ(P(1).state, 13);
+  EXPECT_EQ(P(1).state2, TestStandClipX(30, 13));
+  EXPECT_EQ(S().ExperimentWires[0].points.back().x, 30) << "the far end follows its clip";
 }
 
 TEST_F(ParameterDialogTest, TheWireLengthMovesTheClipsWithTheirWiresAndProbes) {

@@ -1,0 +1,85 @@
+// Reading an experiment document whose one wire has many points (a long freehand wire): the
+// whole file read, deciphered and checked, and the same file opened into the program (applied
+// and analysed). The time per point should stay flat as the wire grows.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/documents.h"
+#include "app/main_window.h"
+#include "model/component.h"
+#include "model/program_state.h"
+#include "platform/dialogs.h"
+#include "platform/settings_store.h"
+#include "platform/units.h"
+
+namespace {
+
+const std::string& BenchFolder() {
+  static const std::string folder = [] {
+    char pattern[] = "/tmp/tovelin_bench_XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return std::string(made != nullptr ? made : "/tmp");
+  }();
+  return folder;
+}
+
+// A document with two terminal posts joined by a wire of the given number of points.
+Text WriteLongWireDocument(int points) {
+  ResetProgramState();
+  DocumentContents c;
+  for (int serial = 1; serial <= 2; ++serial) {
+    Component part;
+    CreateComponentRecord(kKindTerminalPost, c.parts, 1, serial, 100 * serial, 200, part);
+    c.parts.push_back(part);
+  }
+  Wire wire;
+  wire.startLabel = "接线柱1∧";
+  wire.endLabel = "接线柱2∧";
+  for (int k = 0; k < points; ++k) wire.points.push_back({172 + k % 400 - k % 7, 235 + (k / 400) % 300 + k % 5});
+  c.wires.push_back(wire);
+  const Text path = BenchFolder() + "/wire" + std::to_string(points) + ".aie";
+  if (!WriteDocumentFile(kExperimentDocument, path, c)) return Text();
+  return path;
+}
+
+void BM_ReadLongWireDocument(benchmark::State& state) {
+  const int points = static_cast<int>(state.range(0));
+  const Text path = WriteLongWireDocument(points);
+  for (auto _ : state) {
+    DocumentContents c;
+    if (path.empty() || !ReadDocumentFile(kExperimentDocument, path, c) || c.wires.size() != 1 ||
+        c.wires[0].points.size() != static_cast<size_t>(points)) {
+      state.SkipWithError("the document did not read back");
+      break;
+    }
+    benchmark::DoNotOptimize(c);
+  }
+  state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(BM_ReadLongWireDocument)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenLongWireDocument(benchmark::State& state) {
+  const int points = static_cast<int>(state.range(0));
+  const Text path = WriteLongWireDocument(points);
+  SetSettingsFolder(BenchFolder() + "/config");
+  ResetUnits();
+  ResetDialogs();
+  ResetProgramState();
+  LoadMainWindow();
+  for (auto _ : state) {
+    if (path.empty() || !OpenDocumentFile(kExperimentDocument, path) ||
+        State().ExperimentWires.size() != 1) {
+      state.SkipWithError("the document did not open");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * points);
+  ResetUnits();
+  ResetDialogs();
+  SetSettingsFolder("");
+}
+BENCHMARK(BM_OpenLongWireDocument)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,124 @@
+// Editing beside parts, probes and wires that lie as far out as a stored position reaches (a
+// document or a long pan puts them there): every gesture on the area stays defined, finds
+// nothing out there, and leaves the far records where they are.
+#include <climits>
+
+#include "editor_fixture.h"
+#include "model/builder.h"
+
+namespace {
+
+using FarPositionsTest = EditorTest;
+
+const char* const kKinds[] = {"电源", "开关", "双掷", "电灯", "温变电灯", "电铃", "电阻", "电阻箱", "变阻器",
+                              "电动机", "流计单", "流表双", "压表双", "多用表", "二极管", "接线柱", "电阻测试"};
+
+}  // namespace
+
+TEST_F(FarPositionsTest, GesturesOnTheAreaFindNothingFarOff) {
+  const struct {
+    int x, y;
+  } places[] = {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN},
+                {100, INT_MAX},     {INT_MAX, 100},     {INT_MIN, 100},     {100, INT_MIN}};
+  for (const auto& place : places) {
+    TearDown();
+    SetUp();
+    ProgramState& s = S();
+    for (const char* kind : kKinds) {
+      Component& part = testbuild::Place(kind, 0, 0);
+      part.x = place.x;
+      part.y = place.y;
+      const int away = place.x < 0 ? INT_MIN : INT_MAX;
+      if (part.kind == kKindTestStand) {
+        part.state = away;
+        part.state2 = away;
+      }
+      if (part.kind == kKindRheostat) part.state = away;
+      if (part.kind == kKindMultimeter) {
+        part.probePlusX = part.probeMinusX = place.x;
+        part.probePlusY = part.probeMinusY = place.y;
+      }
+    }
+    Wire far;
+    far.startLabel = "电阻1∧";
+    far.points = {{place.x, place.y}, {place.x, place.y}};
+    s.ExperimentWires.push_back(far);
+    // A loose wire from far out onto the area.
+    Wire loose;
+    loose.points = {{place.x, place.y}, {300, 100}};
+    s.ExperimentWires.push_back(loose);
+    const ComponentList before = s.ExperimentComponents;
+    auto unchanged = [&] {
+      if (s.ExperimentComponents.size() != before.size()) return false;
+      for (size_t i = 0; i < before.size(); ++i) {
+        const Component& a = before[i];
+        const Component& b = s.ExperimentComponents[i];
+        if (a.x != b.x || a.y != b.y || a.probePlusX != b.probePlusX || a.probeMinusY != b.probeMinusY) return false;
+      }
+      return true;
+    };
+    const Text where = std::to_string(place.x) + ", " + std::to_string(place.y);
+
+    ChooseSelectTool();
+    Press(300, 250);
+    EXPECT_EQ(s.SelectedComponentIndex, 0) << where;
+    EXPECT_EQ(s.ComponentDragging, 0) << where;
+    Release(300, 250);
+    DoubleClick(300, 250);
+    RightPress(300, 250);
+    Release(300, 250);
+    Move(310, 260);
+    EXPECT_TRUE(unchanged()) << where;
+
+    ChooseDeleteTool();
+    Click(300, 250);
+    EXPECT_EQ(s.ExperimentComponents.size(), before.size()) << where;
+
+    // A wire drawn across the area ends free at both ends.
+    DrawWire(200, 200, 400, 300);
+    RightPress(400, 300);
+    EXPECT_EQ(s.WireDrawing, 0) << where;
+    EXPECT_TRUE(unchanged()) << where;
+
+    // A part placed on the area, then dragged: the far ones stay.
+    Component& placed = Place("电阻", 300, 400);
+    const int placedX = placed.x;
+    // Wired from its terminal far out: the drag bends the wire point by point.
+    Wire reach;
+    reach.startLabel = placed.name + "∧";
+    reach.points = {{placed.x + 1, placed.y + 12}, {place.x, place.y}, {place.x, place.y}};
+    s.ExperimentWires.push_back(reach);
+    ChooseSelectTool();
+    Drag(300, 400, {{320, 410}, {340, 420}});
+    EXPECT_EQ(s.ExperimentComponents.back().x, placedX + 40) << where;
+    s.ExperimentComponents.pop_back();
+    EXPECT_TRUE(unchanged()) << where;
+  }
+}
+
+// A clip dragged towards the other one, which a document put at the end of the int range: the
+// dragged clip is held short of it as ever, at the end of the range, and its wire follows.
+TEST_F(FarPositionsTest, AClipDraggedTowardsAFarClipStopsAtTheEndOfTheRange) {
+  ProgramState& s = S();
+  Place("电阻测试", 300, 100);  // at (11, 76): left clip 117..153, its terminal at (134, 93)
+  Part(1).state2 = INT_MIN;
+  Wire lead;
+  lead.startLabel = "电阻测试1∧";
+  lead.points = {{134, 93}, {200, 40}};
+  s.ExperimentWires.push_back(lead);
+  ChooseSelectTool();
+  Press(130, 100);
+  ASSERT_EQ(s.TestStandLeftClipDragging, 1);
+  Move(150, 100);
+  EXPECT_EQ(Part(1).state, INT_MIN);
+  EXPECT_LT(WireAt(1).points.front().x, -2000000000);  // moved with the clip, whole
+  Release(150, 100);
+
+  Part(1).state = INT_MAX;
+  Part(1).state2 = 428;  // right clip 443..479
+  Press(460, 100);
+  ASSERT_EQ(s.TestStandRightClipDragging, 1);
+  Move(450, 100);
+  EXPECT_EQ(Part(1).state2, INT_MAX);
+  Release(450, 100);
+}
