@@ -11,22 +11,11 @@ mkdir -p "$out"
 source "$(dirname "$0")/xserver.sh"
 start_xserver "$probe"
 
-config=$(mktemp -d)
+settings_folder
 # The two clicks of the double-click still make one when a busy machine delays the second.
 mkdir -p "$config/gtk-3.0"
 printf '[Settings]\ngtk-double-click-time = 2000\n' >"$config/gtk-3.0/settings.ini"
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
-  rm -rf "$config"
-}
-at_exit cleanup
-
-XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
-pid=$!
-if ! window=$("$probe" find "Tovelin " 120000); then
-  echo "FAIL: no window within 120 s"; cat "$out/stderr.txt"; exit 1
-fi
+start_program "$program" "$probe" "$out" || exit 1
 
 # A picture of the window as a binary PPM.
 shot() { "$probe" shot "$window" "$1" >/dev/null; }
@@ -36,32 +25,11 @@ shot() { "$probe" shot "$window" "$1" >/dev/null; }
 canvas_shown() {
   shot "$out/start.ppm" && python3 - "$out/start.ppm" >"$out/canvas.txt" <<'EOF'
 import sys
-data = open(sys.argv[1], 'rb').read()
-parts, pos = [], 0
-while len(parts) < 4:
-    while data[pos:pos + 1].isspace(): pos += 1
-    if data[pos:pos + 1] == b'#':
-        while data[pos:pos + 1] != b'\n': pos += 1
-        continue
-    start = pos
-    while not data[pos:pos + 1].isspace(): pos += 1
-    parts.append(data[start:pos])
-pos += 1
-w, h = int(parts[1]), int(parts[2])
-px = data[pos:]
-for y in range(h):
-    row = px[y * w * 3:(y + 1) * w * 3]
-    run = 0
-    for x in range(w + 1):
-        white = x < w and row[3 * x:3 * x + 3] == b'\xff\xff\xff'
-        if white:
-            run += 1
-            continue
-        if 619 <= run <= 623:
-            print(x - run, y)
-            sys.exit(0)
-        run = 0
-sys.exit(1)
+from pixels import Picture
+spot = Picture(sys.argv[1]).white_run(619, 623)
+if spot is None:
+    sys.exit(1)
+print(*spot)
 EOF
 }
 wait_until 60 canvas_shown || { echo "FAIL: the experiment canvas was not on the screen within 60 s"; exit 1; }
@@ -94,24 +62,9 @@ tool 98                                 # the select tool
 dark() {
   python3 - "$1" $((cx + $2)) $((cy + $3)) "$4" "$5" <<'EOF'
 import sys
-data = open(sys.argv[1], 'rb').read()
-parts, pos = [], 0
-while len(parts) < 4:
-    while data[pos:pos + 1].isspace(): pos += 1
-    start = pos
-    while not data[pos:pos + 1].isspace(): pos += 1
-    parts.append(data[start:pos])
-pos += 1
-w = int(parts[1])
-px = data[pos:]
+from pixels import Picture
 x0, y0, bw, bh = (int(v) for v in sys.argv[2:6])
-n = 0
-for y in range(y0, y0 + bh):
-    for x in range(x0, x0 + bw):
-        r, g, b = px[3 * (y * w + x):3 * (y * w + x) + 3]
-        if r < 80 and g < 80 and b < 80:
-            n += 1
-print(n)
+print(Picture(sys.argv[1]).count(x0, y0, bw, bh, lambda r, g, b: r < 80 and g < 80 and b < 80))
 EOF
 }
 # The last wire crosses canvas row 286 between x 395 and 435; no other line does.
@@ -124,23 +77,9 @@ xdotool mousemove --window "$window" $(at 330 430) sleep 0.2 click --repeat 2 --
 glow() {
   python3 - "$1" $((cx + 223)) $((cy + 243)) <<'EOF'
 import sys
-data = open(sys.argv[1], 'rb').read()
-parts, pos = [], 0
-while len(parts) < 4:
-    while data[pos:pos + 1].isspace(): pos += 1
-    start = pos
-    while not data[pos:pos + 1].isspace(): pos += 1
-    parts.append(data[start:pos])
-pos += 1
-w = int(parts[1])
-px = data[pos:]
-x0, y0, n = int(sys.argv[2]), int(sys.argv[3]), 0
-for y in range(y0, y0 + 75):
-    for x in range(x0, x0 + 153):
-        r, g, b = px[3 * (y * w + x):3 * (y * w + x) + 3]
-        if r >= 235 and g >= 215 and r - b >= 25:
-            n += 1
-print(n)
+from pixels import Picture
+x0, y0 = int(sys.argv[2]), int(sys.argv[3])
+print(Picture(sys.argv[1]).count(x0, y0, 153, 75, lambda r, g, b: r >= 235 and g >= 215 and r - b >= 25))
 EOF
 }
 before=$(glow "$out/open.ppm")
@@ -152,12 +91,6 @@ if [ "$before" -gt 50 ] || [ "$after" -lt 300 ]; then
   echo "FAIL: the lamp is not dark with the switch open and lit within 60 s of closing it"; exit 1
 fi
 
-"$probe" close "$window"
 # The experiment was changed, so leaving first asks whether to save it: 否 leaves without saving.
-if ! answer_dialog "$probe" "提示" alt+n; then
-  echo "FAIL: no save question within 120 s of closing a changed experiment"; exit 1
-fi
-if ! wait_until 120 process_ended "$pid"; then
-  echo "FAIL: still running 120 s after the close"; exit 1
-fi
+close_program "$probe" changed || exit 1
 echo "PASS: lamp dark with the switch open, lit after the double-click"

@@ -12,19 +12,7 @@ mkdir -p "$out"
 source "$(dirname "$0")/xserver.sh"
 start_xserver "$probe"
 
-config=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
-  rm -rf "$config"
-}
-at_exit cleanup
-
-XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
-pid=$!
-if ! window=$("$probe" find "Tovelin " 120000); then
-  echo "FAIL: no window within 120 s"; cat "$out/stderr.txt"; exit 1
-fi
+start_program "$program" "$probe" "$out" || exit 1
 
 shot() { "$probe" shot "$1" "$2" >/dev/null; }
 
@@ -32,28 +20,12 @@ shot() { "$probe" shot "$1" "$2" >/dev/null; }
 # the window is painted.
 canvas_shown() {
   shot "$window" "$out/start.png" && python3 - "$out/start.png" >"$out/canvas.txt" <<'EOF'
-import sys, zlib, struct
-data = open(sys.argv[1], 'rb').read()
-pos, idat, w, h = 8, b'', 0, 0
-while pos < len(data):
-    n, t = struct.unpack('>I4s', data[pos:pos + 8])
-    if t == b'IHDR': w, h = struct.unpack('>II', data[pos + 8:pos + 16])
-    if t == b'IDAT': idat += data[pos + 8:pos + 8 + n]
-    pos += 12 + n
-raw = zlib.decompress(idat)
-stride = w * 3 + 1
-for y in range(h):
-    row = raw[y * stride + 1:(y + 1) * stride]
-    run = 0
-    for x in range(w + 1):
-        if x < w and row[3 * x:3 * x + 3] == b'\xff\xff\xff':
-            run += 1
-            continue
-        if 619 <= run <= 623:
-            print(x - run, y)
-            sys.exit(0)
-        run = 0
-sys.exit(1)
+import sys
+from pixels import Picture
+spot = Picture(sys.argv[1]).white_run(619, 623)
+if spot is None:
+    sys.exit(1)
+print(*spot)
 EOF
 }
 wait_until 60 canvas_shown || { echo "FAIL: the experiment canvas was not on the screen within 60 s"; exit 1; }
@@ -93,12 +65,6 @@ wait_until 60 shot "$multimeter" "$out/multimeter.png" || { echo "FAIL: the mult
 shot "$window" "$out/main.png" || true
 [ "$ok" = 1 ] || exit 1
 
-"$probe" close "$window"
 # The experiment was changed, so leaving first asks whether to save it: 否 leaves without saving.
-if ! answer_dialog "$probe" "提示" alt+n; then
-  echo "FAIL: no save question within 120 s of closing a changed experiment"; exit 1
-fi
-if ! wait_until 120 process_ended "$pid"; then
-  echo "FAIL: still running 120 s after the close"; exit 1
-fi
+close_program "$probe" changed || exit 1
 echo "PASS: the close-up, the resistance-box and the multimeter windows open on a right click"

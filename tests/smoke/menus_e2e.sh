@@ -13,19 +13,7 @@ mkdir -p "$out"
 source "$(dirname "$0")/xserver.sh"
 start_xserver "$probe"
 
-config=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
-  rm -rf "$config"
-}
-at_exit cleanup
-
-XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
-pid=$!
-if ! window=$("$probe" find "Tovelin " 120000); then
-  echo "FAIL: no window within 120 s"; cat "$out/stderr.txt"; exit 1
-fi
+start_program "$program" "$probe" "$out" || exit 1
 root=$("$probe" root)
 read -r wx wy < <(xdotool getwindowgeometry "$window" | awk '/Position/ { split($2, p, ","); print p[1], p[2] }')
 
@@ -34,18 +22,10 @@ menu_shot() {
   "$probe" shot "$root" "$out/screen.ppm" >/dev/null
   python3 - "$out/screen.ppm" "$wx" "$wy" "$1" <<'PY'
 import sys
-data = open(sys.argv[1], 'rb').read()
-parts, pos = [], 0
-while len(parts) < 4:
-    while data[pos:pos + 1].isspace(): pos += 1
-    start = pos
-    while not data[pos:pos + 1].isspace(): pos += 1
-    parts.append(data[start:pos])
-pos += 1
-w = int(parts[1])
+from pixels import Picture
+pic = Picture(sys.argv[1])
 x0, y0 = int(sys.argv[2]) + 40, int(sys.argv[3]) + 25
-rows = [data[pos + 3 * ((y0 + y) * w + x0):pos + 3 * ((y0 + y) * w + x0 + 200)] for y in range(200)]
-open(sys.argv[4], 'wb').write(b''.join(rows))
+open(sys.argv[4], 'wb').write(b''.join(pic.row(y0 + y)[3 * x0:3 * (x0 + 200)] for y in range(200)))
 PY
 }
 # The area once it has stopped changing: the same in two pictures half a second apart, saved
@@ -85,8 +65,5 @@ if ! cmp -s "$out/start.raw" "$out/hidden.raw"; then
   echo "FAIL: the menu after choosing 隐藏元件标签 again differs from the start-up menu"; exit 1
 fi
 
-"$probe" close "$window"
-if ! wait_until 120 process_ended "$pid"; then
-  echo "FAIL: still running 120 s after the close"; exit 1
-fi
+close_program "$probe" || exit 1
 echo "PASS: the display menu's check marks follow the choices"

@@ -17,12 +17,7 @@ mkdir -p "$out"
 source "$(dirname "$0")/xserver.sh"
 start_xserver "$probe"
 work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-at_exit cleanup
+at_exit rm -rf "$(printf %q "$work")"
 fail() {
   echo "FAIL: $*"
   exit 1
@@ -33,33 +28,18 @@ for n in 1 2; do
   [ -f "$work/assets/ParameterVisibilityMarks_0$n.bmp" ] || fail "no picture ParameterVisibilityMarks $n"
 done
 
-XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
-pid=$!
-window=$("$probe" find "Tovelin " 120000) || { cat "$out/stderr.txt"; fail "no window within 120 s"; }
+start_program "$program" "$probe" "$out" || exit 1
 "$probe" settled "$window" 60000 || fail "the window kept changing for 60 s"
 
 # Where a BMP picture stands in a PNG shot, exactly; prints "x y" or fails.
 find_picture() {
   python3 - "$1" "$2" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], 'rb').read()
-pos, idat = 8, b''
-while pos < len(data):
-    n, t = struct.unpack('>I4s', data[pos:pos + 8])
-    if t == b'IHDR': w, h = struct.unpack('>II', data[pos + 8:pos + 16])
-    if t == b'IDAT': idat += data[pos + 8:pos + 8 + n]
-    pos += 12 + n
-raw = zlib.decompress(idat)
-rows = [raw[y * (w * 3 + 1) + 1:(y + 1) * (w * 3 + 1)] for y in range(h)]
-bmp = open(sys.argv[2], 'rb').read()
-off = struct.unpack_from('<I', bmp, 10)[0]
-bw, bh = struct.unpack_from('<ii', bmp, 18)
-assert struct.unpack_from('<H', bmp, 28)[0] == 24
-stride = (bw * 3 + 3) & ~3
-pic = []
-for y in range(abs(bh)):
-    r = bmp[off + (abs(bh) - 1 - y if bh > 0 else y) * stride:][:bw * 3]
-    pic.append(bytes(b for i in range(bw) for b in (r[3 * i + 2], r[3 * i + 1], r[3 * i])))
+import sys
+from pixels import Picture
+shot, bmp = Picture(sys.argv[1]), Picture(sys.argv[2])
+h = shot.height
+rows = [shot.row(y) for y in range(h)]
+pic = [bmp.row(y) for y in range(bmp.height)]
 for y in range(h - len(pic) + 1):
     x = rows[y].find(pic[0])
     while x >= 0:
@@ -113,17 +93,11 @@ menu_shot 62 display_menu.png
 # frame and full-width separators.
 leftmost_ink() {
   python3 - "$1" <<'PY'
-import struct, sys, zlib
+import sys
 from collections import Counter
-data = open(sys.argv[1], 'rb').read()
-pos, idat = 8, b''
-while pos < len(data):
-    n, t = struct.unpack('>I4s', data[pos:pos + 8])
-    if t == b'IHDR': w, h = struct.unpack('>II', data[pos + 8:pos + 16])
-    if t == b'IDAT': idat += data[pos + 8:pos + 8 + n]
-    pos += 12 + n
-raw = zlib.decompress(idat)
-px = lambda x, y: raw[y * (w * 3 + 1) + 1 + 3 * x:y * (w * 3 + 1) + 4 + 3 * x]
+from pixels import Picture
+shot = Picture(sys.argv[1])
+w, h, px = shot.width, shot.height, shot.pixel
 back = Counter(px(x, y) for y in range(h) for x in range(w)).most_common(1)[0][0]
 ink = lambda p: max(abs(a - b) for a, b in zip(p, back)) > 80
 left = w
@@ -140,8 +114,6 @@ echo "leftmost ink: File menu x $file_left, display menu x $display_left"
 [ $((file_left - display_left)) -ge 10 ] ||
   fail "the File menu's items are drawn with check boxes like the display menu's choices"
 
-"$probe" close "$window"
 # A part was placed, so leaving first asks whether to save the experiment: 否 leaves.
-answer_dialog "$probe" "提示" alt+n || fail "no save question within 120 s of closing a changed experiment"
-wait_until 120 process_ended "$pid" || fail "still running 120 s after the close"
+close_program "$probe" changed || exit 1
 echo "PASS: the eye shows and changes with a click; only the display menu's choices have check boxes"

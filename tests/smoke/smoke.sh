@@ -12,20 +12,8 @@ source "$(dirname "$0")/xserver.sh"
 start_xserver "$probe"
 
 caption="Tovelin 电路实验室"
-config=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
-  rm -rf "$config"
-}
-at_exit cleanup
-
 started=$(date +%s%N)
-XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
-pid=$!
-if ! window=$("$probe" find "Tovelin " 120000); then
-  echo "FAIL: no window titled 'Tovelin ...' within 120 s"; cat "$out/stderr.txt"; exit 1
-fi
+start_program "$program" "$probe" "$out" || exit 1
 echo "MainWindow shown after $(( ($(date +%s%N) - started) / 1000000 )) ms"
 title=$("$probe" name "$window")
 if [ "$title" != "$caption" ]; then
@@ -37,10 +25,7 @@ if ! wait_until 60 "$probe" shot "$window" "$out/mainwindow.png"; then
   echo "FAIL: the window's picture is still blank 60 s after it was shown"; exit 1
 fi
 
-"$probe" close "$window"
-if ! wait_until 120 process_ended "$pid"; then
-  echo "FAIL: still running 120 s after the close"; exit 1
-fi
+close_program "$probe" || exit 1
 set +e
 wait "$pid"
 code=$?

@@ -7,6 +7,8 @@
 #   wait_until 60 some_command args      # polls until the command succeeds; 1 after 60 s
 #   wait_until 120 process_ended "$pid"  # e.g. after asking the program to close
 #   answer_dialog "$probe" "提示" alt+n  # a message box answered from the keyboard
+#   start_program "$program" "$probe" "$out"  # the program on it, up to its main window
+#   close_program "$probe" changed       # closes it (answering the save question) and waits
 #
 # start_xserver lets Xvfb choose a free display itself (-displayfd), so tests that start at the
 # same moment never race for a number; gives it a cookie of its own; exports DISPLAY and
@@ -19,6 +21,9 @@
 
 _exit_commands=()
 
+# The scripts' python snippets read pictures with pixels.py from this folder.
+export PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
+
 # Runs a command when the script ends (normally, by an error or by a signal), the last
 # registered first.
 at_exit() { _exit_commands+=("$*"); }
@@ -27,6 +32,9 @@ _run_exit_commands() {
   local i
   for ((i = ${#_exit_commands[@]} - 1; i >= 0; i--)); do eval "${_exit_commands[i]}" || true; done
   _exit_commands=()
+
+# The scripts' python snippets read pictures with pixels.py from this folder.
+export PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
 }
 trap _run_exit_commands EXIT
 trap 'exit 129' HUP
@@ -101,4 +109,50 @@ answer_dialog() {
   local dialog
   dialog=$("$1" dialog "$2" 120000) || return 1
   xdotool windowfocus --sync "$dialog" key "$3"
+}
+
+pid=
+window=
+config=
+
+# settings_folder: a fresh folder for the program's settings, removed when the script ends, in
+# $config. start_program makes one unless the script has (to put something in it first).
+settings_folder() {
+  config=$(mktemp -d)
+  at_exit rm -rf "$(printf %q "$config")"
+}
+
+_kill_program() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true; }
+
+# start_program <tovelin> <x11_probe> <output folder>: starts the program on this server with
+# its own settings folder and its output in stdout.txt and stderr.txt of the output folder, and
+# waits up to 120 s for its main window. Sets pid (a script that waits for the program itself
+# empties it) and window; a program still running when the script ends is killed. On failure
+# it says why and returns 1.
+start_program() {
+  [ -n "$config" ] || settings_folder
+  XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$1" >"$3/stdout.txt" 2>"$3/stderr.txt" &
+  pid=$!
+  at_exit _kill_program
+  if ! window=$("$2" find "Tovelin " 120000); then
+    echo "FAIL: no window titled 'Tovelin ...' within 120 s"
+    cat "$3/stderr.txt"
+    return 1
+  fi
+}
+
+# close_program <x11_probe> [changed]: closes the main window as a window manager's close
+# button would and waits up to 120 s for the program to end; with "changed" (the experiment
+# was changed) it first answers the question whether to save it with 否, leaving without
+# saving. On failure it says why and returns 1.
+close_program() {
+  "$1" close "$window" || return 1
+  if [ "${2:-}" = changed ] && ! answer_dialog "$1" "提示" alt+n; then
+    echo "FAIL: no save question within 120 s of closing a changed experiment"
+    return 1
+  fi
+  if ! wait_until 120 process_ended "$pid"; then
+    echo "FAIL: still running 120 s after the close"
+    return 1
+  fi
 }
