@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
+#include "app/app_fixture.h"
 #include "app/documents.h"
 #include "app/experiment_commands.h"
 #include "app/main_window.h"
@@ -25,24 +25,8 @@ namespace {
 
 using namespace testbuild;
 
-class DocumentLocksTest : public ::testing::Test {
+class DocumentLocksTest : public AppTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("tovelin_locks_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-    SetSettingsFolder((folder_ / "config").string());
-    ResetUnits();
-    ResetDialogs();
-    ResetProgramState();
-    LoadMainWindow();
-  }
-  void TearDown() override {
-    ResetUnits();
-    ResetDialogs();
-    SetSettingsFolder("");
-    std::filesystem::remove_all(folder_);
-  }
-  ProgramState& S() { return State(); }
   const SettingsGroupUnits& G() { return SettingsGroup(); }
   int IndexOf(const Text& name) {
     for (size_t i = 0; i < S().ExperimentComponents.size(); ++i)
@@ -73,8 +57,6 @@ class DocumentLocksTest : public ::testing::Test {
     }
     ADD_FAILURE() << "no free point on the part";
   }
-
-  std::filesystem::path folder_;
 };
 
 TEST_F(DocumentLocksTest, AnOpenedDocumentsWiredPartsAreLockedAndTheirTerminalsStayPut) {
