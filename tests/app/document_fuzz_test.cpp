@@ -5,7 +5,8 @@
 // the experiment and drawing that were there untouched.
 //
 // Replay one case: TOVELIN_FUZZ_SEED=<seed> TOVELIN_FUZZ_COUNT=1 test_app --gtest_filter='DocumentFuzz*'
-// TOVELIN_FUZZ_STRICT=1 also fails the cases of faults already being mended.
+// TOVELIN_FUZZ_STRICT=1 also fails the cases of faults already being mended; TOVELIN_FUZZ_TRACE=1
+// names each case before it is opened (a sanitizer report ends the program without naming it).
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -339,6 +340,9 @@ TEST_F(DocumentFuzzTest, DamagedDocumentsOpenSoundOrAreRefusedLeavingTheExperime
   const uint64_t count = EnvNumber("TOVELIN_FUZZ_COUNT", sanitizer ? 150 : 600);
   const bool strict = EnvNumber("TOVELIN_FUZZ_STRICT", 0) != 0;
   const int maxFailures = static_cast<int>(EnvNumber("TOVELIN_FUZZ_MAX_FAILURES", 5));
+  const bool trace = EnvNumber("TOVELIN_FUZZ_TRACE", 0) != 0;
+  std::printf("document fuzz: seeds %llu to %llu\n", static_cast<unsigned long long>(firstSeed),
+              static_cast<unsigned long long>(firstSeed + count - 1));
   Watchdog watchdog(static_cast<int>(EnvNumber("TOVELIN_WATCHDOG_SECONDS", 300)));
 
   // The experiment and drawing on screen while the damaged documents are tried.
@@ -380,6 +384,7 @@ TEST_F(DocumentFuzzTest, DamagedDocumentsOpenSoundOrAreRefusedLeavingTheExperime
       }
     }
 
+    if (trace) std::fprintf(stderr, "opening %s\n", label.c_str());
     const std::string before = Snapshot();
     ResetDialogs();
     const bool ok = OpenDocumentFile(kind, PathOf(name));
