@@ -34,6 +34,13 @@ void DeleteComponentWithWires(int index) {
   s.ExperimentWires = std::move(kept);
   // The selection stays on its wire, or goes with it.
   s.SelectedWireIndex = selectedWire;
+  // A wire being drawn from this part (a tool chosen from the keyboard leaves it going) has
+  // nothing to start from any more; the redraw below takes it off the canvas.
+  if (s.WireDrawing == 1 && TerminalToComponentName(s.WireStartTerminal) == name) {
+    s.WireDrawing = 0;
+    s.WireStartTerminal.clear();
+    s.WireInProgressPoints.clear();
+  }
 
   if (s.CloseUp1Meter == name && s.CloseUp1Open == 1) {
     s.CloseUp1Meter.clear();

@@ -1,6 +1,7 @@
-// The selected wire stays selected when other wires are deleted: deleting a wire or a part
-// with its wires renumbers the list, and the selection must follow its wire (or go with it),
-// or the next press on a wire end acts on another wire.
+// What the editor holds about wires while wires and parts are deleted. Deleting a wire or a
+// part with its wires renumbers the list: the selection must follow its wire (or go with it),
+// or the next press on a wire end acts on another wire. A wire being drawn from a deleted part
+// must end, or it is finished later from a terminal that no longer exists.
 #include "editor_fixture.h"
 
 namespace {
@@ -73,3 +74,27 @@ TEST_F(WireSelectionTest, DeletingAPartWithItsWiresKeepsTheSelectionOnItsWire) {
 }
 
 }  // namespace
+
+// Tools chosen from the keyboard: no mouse move over the toolbox ends the wire being drawn.
+// Deleting the part it starts from must not leave it to be finished later from a terminal
+// that no longer exists.
+TEST_F(WireSelectionTest, DeletingThePartAWireIsDrawnFromEndsThatWire) {
+  Place("电阻", 200, 100);  // 电阻1 at (140, 88): its ∧ terminal point at (141, 100)
+  Place("电阻", 200, 300);  // 电阻2 at (140, 288)
+  DeliverClick(Toolbox().wireTool);
+  Click(141, 100);
+  ASSERT_EQ(S().WireDrawing, 1);
+  DeliverClick(Toolbox().deleteTool);
+  Click(200, 100);
+  ASSERT_EQ(S().ExperimentComponents.size(), 1u);
+  EXPECT_EQ(S().WireDrawing, 0);
+  EXPECT_TRUE(S().WireStartTerminal.empty());
+  DeliverClick(Toolbox().wireTool);
+  Click(141, 300);
+  Move(300, 400);
+  Click(258, 298);
+  for (const Wire& w : S().ExperimentWires) {
+    EXPECT_NE(w.startLabel, "电阻1∧");
+    EXPECT_NE(w.endLabel, "电阻1∧");
+  }
+}
