@@ -1,6 +1,7 @@
 #include "random_use.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "app/documents.h"
@@ -608,11 +609,8 @@ void RandomUser::OpenOtherFile() {
     const std::string name = "garbage" + std::to_string(U(0, 2)) + ".aie";
     std::vector<uint8_t> bytes(static_cast<size_t>(U(0, 40)) * 8);
     for (uint8_t& b : bytes) b = static_cast<uint8_t>(U(0, 255));
-    std::FILE* f = std::fopen((folder_ / name).c_str(), "wb");
-    if (f != nullptr) {
-      std::fwrite(bytes.data(), 1, bytes.size(), f);
-      std::fclose(f);
-    }
+    std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     path = PathFor(name);
   }
   Note("open other file " + Cp936ToUtf8(path));
