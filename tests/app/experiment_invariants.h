@@ -188,8 +188,29 @@ inline std::string CompareDocuments(const DocumentContents& written, const Docum
         out << kRoundTrip << " wire " << i + 1 << " point " << k + 1 << "\n";
   }
   whole("junction count", 0, static_cast<long long>(written.junctions.size()), static_cast<long long>(read.junctions.size()));
+  for (size_t i = 0; i < std::min(written.junctions.size(), read.junctions.size()); ++i) {
+    whole("junction x", i, written.junctions[i].x, read.junctions[i].x);
+    whole("junction y", i, written.junctions[i].y, read.junctions[i].y);
+  }
   whole("note count", 0, static_cast<long long>(written.notes.size()), static_cast<long long>(read.notes.size()));
+  for (size_t i = 0; i < std::min(written.notes.size(), read.notes.size()); ++i) {
+    const BoardNote& a = written.notes[i];
+    const BoardNote& b = read.notes[i];
+    whole("note x", i, a.x, b.x);
+    whole("note y", i, a.y, b.y);
+    whole("note colour", i, a.colour, b.colour);
+    whole("note font size", i, a.font.size, b.font.size);
+    text("note font", i, a.font.face, b.font.face);
+    text("note text", i, a.text, b.text);
+  }
   whole("arrow count", 0, static_cast<long long>(written.arrows.size()), static_cast<long long>(read.arrows.size()));
+  for (size_t i = 0; i < std::min(written.arrows.size(), read.arrows.size()); ++i) {
+    const BoardArrow& a = written.arrows[i];
+    const BoardArrow& b = read.arrows[i];
+    const long long fa[] = {a.type, a.colour, a.bladeLength, a.shaftThickness, a.startX, a.startY, a.endX, a.endY};
+    const long long fb[] = {b.type, b.colour, b.bladeLength, b.shaftThickness, b.startX, b.startY, b.endX, b.endY};
+    for (size_t k = 0; k < std::size(fa); ++k) whole("arrow field", i, fa[k], fb[k]);
+  }
   whole("wire counter", 0, written.wireCounter, read.wireCounter);
   return out.str();
 }
