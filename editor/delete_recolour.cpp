@@ -24,10 +24,23 @@ void DeleteComponentWithWires(int index) {
 
   WireList kept;
   kept.reserve(s.ExperimentWires.size());
-  for (Wire& wire : s.ExperimentWires)
-    if (TerminalToComponentName(wire.startLabel) != name && TerminalToComponentName(wire.endLabel) != name)
-      kept.push_back(std::move(wire));
+  int selectedWire = 0;
+  for (size_t i = 0; i < s.ExperimentWires.size(); ++i) {
+    Wire& wire = s.ExperimentWires[i];
+    if (TerminalToComponentName(wire.startLabel) == name || TerminalToComponentName(wire.endLabel) == name) continue;
+    kept.push_back(std::move(wire));
+    if (static_cast<int>(i) + 1 == s.SelectedWireIndex) selectedWire = static_cast<int>(kept.size());
+  }
   s.ExperimentWires = std::move(kept);
+  // The selection stays on its wire, or goes with it.
+  s.SelectedWireIndex = selectedWire;
+  // A wire being drawn from this part (a tool chosen from the keyboard leaves it going) has
+  // nothing to start from any more; the redraw below takes it off the canvas.
+  if (s.WireDrawing == 1 && TerminalToComponentName(s.WireStartTerminal) == name) {
+    s.WireDrawing = 0;
+    s.WireStartTerminal.clear();
+    s.WireInProgressPoints.clear();
+  }
 
   if (s.CloseUp1Meter == name && s.CloseUp1Open == 1) {
     s.CloseUp1Meter.clear();
@@ -88,6 +101,9 @@ void DeleteWireAt(int x, int y) {
   const int hit = FirstWireHitAt(s.ExperimentWires, x, y, 10);
   if (hit == 0) return;
   s.ExperimentWires.erase(s.ExperimentWires.begin() + (hit - 1));
+  // The selection stays on its wire, or goes with it.
+  if (hit == s.SelectedWireIndex) s.SelectedWireIndex = 0;
+  else if (hit < s.SelectedWireIndex) s.SelectedWireIndex -= 1;
   RefreshSettingsLocks();
   AnalyzeCircuit();
 }

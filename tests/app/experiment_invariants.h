@@ -1,0 +1,242 @@
+// What must hold of the experiment (and of an opened hand drawing) whatever the user did or
+// whatever document was opened: finite numbers, wire ends that are free or name a terminal that
+// exists, the one-of-a-kind limits, unique and printable names, indexes that point where they
+// say, and a document that reads back as it was written. Each check returns the faults found,
+// one line each and tagged by their sort, so the callers can print and classify them.
+#pragma once
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/documents.h"
+#include "editor/canvas_editing.h"
+#include "model/component.h"
+#include "model/program_state.h"
+#include "platform/numbers.h"
+
+namespace invariants {
+
+// Fault sorts, the tag that begins each fault line.
+inline constexpr const char* kNonFinite = "[non-finite]";
+inline constexpr const char* kLooseEnd = "[loose-end]";
+inline constexpr const char* kSelfWire = "[self-wire]";
+inline constexpr const char* kLimit = "[limit]";
+inline constexpr const char* kDuplicateName = "[duplicate-name]";
+inline constexpr const char* kBadName = "[bad-name]";
+inline constexpr const char* kIndex = "[index]";
+inline constexpr const char* kRoundTrip = "[round-trip]";
+inline constexpr const char* kRefusedOwn = "[refused-own-document]";
+
+inline bool HasFault(const std::string& faults, const char* tag) { return faults.find(tag) != std::string::npos; }
+
+// The terminal marks a part of this kind can have wires on. The multimeter has none of its own:
+// its probes carry "多用表1∧" and "多用表1∨".
+inline std::vector<Text> TerminalMarks(const Text& kind) {
+  if (kind == kKindTerminalPost) return {kPlusMark};
+  if (kind == kKindMultimeter) return {};
+  if (kind == kKindDoubleThrow || kind == kKindRheostat)
+    return {Text(kLeftHalf) + kPlusMark, Text(kLeftHalf) + kMinusMark, Text(kRightHalf) + kPlusMark,
+            Text(kRightHalf) + kMinusMark};
+  if (FindPartKind(kind) == nullptr) return {};
+  return {kPlusMark, kMinusMark};
+}
+
+// Every label a wire end may carry among these parts.
+inline std::set<Text> TerminalLabels(const ComponentList& parts) {
+  std::set<Text> labels;
+  bool multimeter = false;
+  for (const Component& p : parts) {
+    for (const Text& mark : TerminalMarks(p.kind)) labels.insert(p.name + mark);
+    multimeter = multimeter || p.kind == kKindMultimeter;
+  }
+  if (multimeter) {
+    labels.insert(kProbePlusLabel);
+    labels.insert(kProbeMinusLabel);
+  }
+  return labels;
+}
+
+inline bool PrintableName(const Text& text) {
+  for (unsigned char c : text)
+    if (c < 0x20 || c == 0x7F) return false;
+  return text.find("■") == Text::npos;
+}
+
+inline std::string Quote(const Text& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7F || c >= 0x80) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+// Finite numbers and good wire ends in a list of parts and wires.
+inline void CheckPartsAndWires(const ComponentList& parts, const WireList& wires, std::ostringstream& out) {
+  for (const Component& p : parts) {
+    const double values[] = {p.voltage, p.resistance, p.ratedCurrent, p.ratedVoltage,
+                             p.extraValue, p.readCurrent, p.readVoltage, p.readResistance};
+    static const char* const names[] = {"voltage", "resistance", "ratedCurrent", "ratedVoltage",
+                                        "extraValue", "readCurrent", "readVoltage", "readResistance"};
+    for (size_t k = 0; k < std::size(values); ++k)
+      if (!std::isfinite(values[k])) out << kNonFinite << " part " << Quote(p.name) << " " << names[k] << "\n";
+    if (p.name.empty() || !PrintableName(p.name)) out << kBadName << " part name " << Quote(p.name) << "\n";
+    if (!PrintableName(p.label)) out << kBadName << " label " << Quote(p.label) << " of " << Quote(p.name) << "\n";
+  }
+  const std::set<Text> labels = TerminalLabels(parts);
+  for (size_t i = 0; i < wires.size(); ++i) {
+    const Wire& w = wires[i];
+    for (const Text* end : {&w.startLabel, &w.endLabel})
+      if (!end->empty() && labels.count(*end) == 0)
+        out << kLooseEnd << " wire " << i + 1 << " end " << Quote(*end) << " names no terminal\n";
+    if (!w.startLabel.empty() && w.startLabel == w.endLabel)
+      out << kSelfWire << " wire " << i + 1 << " runs from " << Quote(w.startLabel) << " to itself\n";
+  }
+}
+
+// The experiment in the program state.
+inline std::string ExperimentFaults() {
+  const ProgramState& s = State();
+  std::ostringstream out;
+  const ComponentList& parts = s.ExperimentComponents;
+  CheckPartsAndWires(parts, s.ExperimentWires, out);
+  std::map<Text, int> perKind;
+  std::set<Text> names;
+  for (const Component& p : parts) {
+    ++perKind[p.kind];
+    if (!names.insert(p.name).second) out << kDuplicateName << " two parts named " << Quote(p.name) << "\n";
+  }
+  for (const char* kind : {kKindPowerSource, kKindMultimeter, kKindTemperatureLamp, kKindDiode})
+    if (perKind[kind] > 1) out << kLimit << " " << perKind[kind] << " parts of kind " << Quote(kind) << "\n";
+  const int count = static_cast<int>(parts.size());
+  if (s.MultimeterIndex < 0 || s.MultimeterIndex > count ||
+      (s.MultimeterIndex > 0 && parts[s.MultimeterIndex - 1].kind != kKindMultimeter) ||
+      (s.MultimeterIndex == 0 && perKind[kKindMultimeter] > 0))
+    out << kIndex << " MultimeterIndex " << s.MultimeterIndex << " does not point at the multimeter\n";
+  if (s.SelectedComponentIndex < 0 || s.SelectedComponentIndex > count)
+    out << kIndex << " SelectedComponentIndex " << s.SelectedComponentIndex << " of " << count << " parts\n";
+  if (s.SelectedWireIndex < 0 || s.SelectedWireIndex > static_cast<int>(s.ExperimentWires.size()))
+    out << kIndex << " SelectedWireIndex " << s.SelectedWireIndex << "\n";
+  return out.str();
+}
+
+// The hand drawing in the program state: finite numbers and good wire ends.
+inline std::string BoardFaults() {
+  const ProgramState& s = State();
+  std::ostringstream out;
+  CheckPartsAndWires(s.BoardComponents, s.BoardWires, out);
+  return out.str();
+}
+
+// Every stored field of two documents, reals by the text a document holds (13 digits).
+inline std::string CompareDocuments(const DocumentContents& written, const DocumentContents& read) {
+  std::ostringstream out;
+  auto num = [&](const char* what, size_t i, double a, double b) {
+    if (ToText(a) != ToText(b)) out << kRoundTrip << " part " << i + 1 << " " << what << " " << ToText(a) << " read as " << ToText(b) << "\n";
+  };
+  auto whole = [&](const char* what, size_t i, long long a, long long b) {
+    if (a != b) out << kRoundTrip << " " << what << " " << i + 1 << ": " << a << " read as " << b << "\n";
+  };
+  auto text = [&](const char* what, size_t i, const Text& a, const Text& b) {
+    if (a != b) out << kRoundTrip << " " << what << " " << i + 1 << ": " << Quote(a) << " read as " << Quote(b) << "\n";
+  };
+  if (written.parts.size() != read.parts.size())
+    out << kRoundTrip << " " << written.parts.size() << " parts read as " << read.parts.size() << "\n";
+  for (size_t i = 0; i < std::min(written.parts.size(), read.parts.size()); ++i) {
+    const Component& a = written.parts[i];
+    const Component& b = read.parts[i];
+    text("part name", i, a.name, b.name);
+    text("part label", i, a.label, b.label);
+    text("part kind", i, a.kind, b.kind);
+    whole("part state", i, a.state, b.state);
+    whole("part state2", i, a.state2, b.state2);
+    whole("part x", i, a.x, b.x);
+    whole("part y", i, a.y, b.y);
+    num("voltage", i, a.voltage, b.voltage);
+    num("resistance", i, a.resistance, b.resistance);
+    num("ratedCurrent", i, a.ratedCurrent, b.ratedCurrent);
+    num("ratedVoltage", i, a.ratedVoltage, b.ratedVoltage);
+    num("extraValue", i, a.extraValue, b.extraValue);
+    whole("part paramsHidden", i, a.paramsHidden, b.paramsHidden);
+    whole("part picture", i, a.picture, b.picture);
+    whole("part probePlusX", i, a.probePlusX, b.probePlusX);
+    whole("part probePlusY", i, a.probePlusY, b.probePlusY);
+    whole("part probeMinusX", i, a.probeMinusX, b.probeMinusX);
+    whole("part probeMinusY", i, a.probeMinusY, b.probeMinusY);
+  }
+  if (written.wires.size() != read.wires.size())
+    out << kRoundTrip << " " << written.wires.size() << " wires read as " << read.wires.size() << "\n";
+  for (size_t i = 0; i < std::min(written.wires.size(), read.wires.size()); ++i) {
+    const Wire& a = written.wires[i];
+    const Wire& b = read.wires[i];
+    whole("wire number", i, a.number, b.number);
+    whole("wire colour", i, a.colour, b.colour);
+    text("wire start", i, a.startLabel, b.startLabel);
+    text("wire end", i, a.endLabel, b.endLabel);
+    whole("wire point count", i, static_cast<long long>(a.points.size()), static_cast<long long>(b.points.size()));
+    for (size_t k = 0; k < std::min(a.points.size(), b.points.size()); ++k)
+      if (a.points[k].x != b.points[k].x || a.points[k].y != b.points[k].y)
+        out << kRoundTrip << " wire " << i + 1 << " point " << k + 1 << "\n";
+  }
+  whole("junction count", 0, static_cast<long long>(written.junctions.size()), static_cast<long long>(read.junctions.size()));
+  for (size_t i = 0; i < std::min(written.junctions.size(), read.junctions.size()); ++i) {
+    whole("junction x", i, written.junctions[i].x, read.junctions[i].x);
+    whole("junction y", i, written.junctions[i].y, read.junctions[i].y);
+  }
+  whole("note count", 0, static_cast<long long>(written.notes.size()), static_cast<long long>(read.notes.size()));
+  for (size_t i = 0; i < std::min(written.notes.size(), read.notes.size()); ++i) {
+    const BoardNote& a = written.notes[i];
+    const BoardNote& b = read.notes[i];
+    whole("note x", i, a.x, b.x);
+    whole("note y", i, a.y, b.y);
+    whole("note colour", i, a.colour, b.colour);
+    whole("note font size", i, a.font.size, b.font.size);
+    text("note font", i, a.font.face, b.font.face);
+    text("note text", i, a.text, b.text);
+  }
+  whole("arrow count", 0, static_cast<long long>(written.arrows.size()), static_cast<long long>(read.arrows.size()));
+  for (size_t i = 0; i < std::min(written.arrows.size(), read.arrows.size()); ++i) {
+    const BoardArrow& a = written.arrows[i];
+    const BoardArrow& b = read.arrows[i];
+    const long long fa[] = {a.type, a.colour, a.bladeLength, a.shaftThickness, a.startX, a.startY, a.endX, a.endY};
+    const long long fb[] = {b.type, b.colour, b.bladeLength, b.shaftThickness, b.startX, b.startY, b.endX, b.endY};
+    for (size_t k = 0; k < std::size(fa); ++k) whole("arrow field", i, fa[k], fb[k]);
+  }
+  whole("wire counter", 0, written.wireCounter, read.wireCounter);
+  return out.str();
+}
+
+// The document of the program state through its text and back (the text, not the file: the
+// cipher has its own tests), without opening it.
+inline std::string TextRoundTripFaults(int kind) {
+  const DocumentContents written = CurrentDocument(kind);
+  DocumentContents read;
+  if (!ReadDocumentText(kind, DocumentText(kind, written), read))
+    return std::string(kRefusedOwn) + " the reader refuses the document of the current state\n";
+  return CompareDocuments(written, read);
+}
+
+// The experiment as a few readable lines, for failure messages.
+inline std::string DescribeExperiment() {
+  const ProgramState& s = State();
+  std::ostringstream out;
+  for (const Component& p : s.ExperimentComponents)
+    out << "  part " << Quote(p.name) << " kind " << Quote(p.kind) << " state " << p.state << "/" << p.state2
+        << " at " << p.x << "," << p.y << "\n";
+  for (const Wire& w : s.ExperimentWires)
+    out << "  wire " << Quote(w.startLabel) << " - " << Quote(w.endLabel) << ", " << w.points.size() << " points\n";
+  out << "  tool " << Quote(s.CurrentTool) << ", wire drawing " << s.WireDrawing << " from "
+      << Quote(s.WireStartTerminal) << " with " << s.WireInProgressPoints.size() << " points\n";
+  return out.str();
+}
+
+}  // namespace invariants

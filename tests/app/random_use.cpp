@@ -1,0 +1,650 @@
+#include "random_use.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/documents.h"
+#include "app/main_window.h"
+#include "app/menus.h"
+#include "board/hand_drawing_board.h"
+#include "diagram/diagram_window.h"
+#include "editor/terminals.h"
+#include "editor/toolbox.h"
+#include "experiment_invariants.h"
+#include "model/program_state.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "platform/settings_store.h"
+#include "platform/shell.h"
+#include "platform/units.h"
+#include "render/instrument_windows.h"
+#include "render/resistance_box_window.h"
+#include "settings/parameter_dialog.h"
+#include "settings/settings_group.h"
+
+uint64_t EnvNumber(const char* name, uint64_t fallback) {
+  const char* text = std::getenv(name);
+  return (text != nullptr && *text != '\0') ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+bool SanitizerBuild() {
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#else
+  return false;
+#endif
+}
+
+namespace {
+
+constexpr size_t kLogLength = 30;
+
+// Entries typed into the parameter dialog: good values, huge, tiny, negative, zero, text,
+// empty and full-width ones.
+const char* const kValueEntries[] = {
+    "5",      "12",    "0.5",   "3",     "100",   "47",        "2.5",       "50",     "0",
+    "≈0",     "0.000", "-3",    "-0.5",  "1e300", "1e-300",    "1e999",     "-1e999", "99999999999999",
+    "abc",    "",      "１２",  "３．５", "7.5e", "0.0001",    "82.4",      "82.5",   "1e15",
+    "4.9e-324", "2147483648", " 6",  "6 ", "1,5",   "0x10",      "NaN",       "Infinity"};
+const char* const kNameEntries[] = {"灯A", "R1", "电源1", "电灯1", "■", "", "ＡＢＣ", "x",
+                                    "一个很长很长很长很长很长很长很长的名称", "电阻 2", "V"};
+
+}  // namespace
+
+RandomUser::RandomUser(uint64_t seed, const std::filesystem::path& folder) : rng_(seed), folder_(folder) {
+  SetShellLauncher([](const std::vector<std::string>&) { return true; });
+}
+
+RandomUser::~RandomUser() { SetShellLauncher({}); }
+
+int RandomUser::U(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+bool RandomUser::Chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < p; }
+Text RandomUser::PathFor(const std::string& name) { return Utf8ToCp936((folder_ / name).string()); }
+
+void RandomUser::Note(const std::string& what) {
+  log_.push_back(std::to_string(actions_) + ": " + what);
+  if (log_.size() > kLogLength) log_.pop_front();
+}
+
+std::string RandomUser::RecentActions() const {
+  std::string out;
+  for (const std::string& line : log_) out += "  " + line + "\n";
+  return out;
+}
+
+void RandomUser::Start() {
+  ResetUnits();
+  ResetDialogs();
+  ResetRandomGenerator();
+  ResetProgramState();
+  SetSettingsFolder((folder_ / "config").string());
+  LoadMainWindow();
+  // The help page is written beside the program; keep it in the run's folder.
+  State().RunDirectory = Utf8ToCp936(folder_.string());
+  Note("start");
+}
+
+// Answers for whatever the action asks: message boxes get a random button (a box that has no
+// such button gets its cautious answer), file dialogs a file of the run's folder.
+void RandomUser::ScriptAnswers() {
+  ResetDialogs();
+  static const int kAnswers[] = {kAnswerOk, kAnswerCancel, kAnswerYes, kAnswerNo};
+  for (int i = 0; i < 4; ++i) ScriptMessageBoxAnswer(kAnswers[U(0, 3)]);
+  for (int i = 0; i < 2; ++i) ScriptFileDialogAnswer(PathFor("answer" + std::to_string(U(0, 3))));
+}
+
+// The mouse leaves the canvas over the window's background and comes to rest on a control:
+// what every mouse click on a control outside the canvas is preceded by.
+void RandomUser::MouseOnto(int unit) {
+  DeliverMouse(MainWindow().window, MouseAction::Moved, kExperimentAreaLeft - 2, kExperimentAreaTop - 3);
+  if (unit != 0 && KindOfUnit(unit) != UnitKind::MenuItem)
+    DeliverMouse(unit, MouseAction::Moved, UnitWidth(unit) / 2, UnitHeight(unit) / 2);
+}
+
+void RandomUser::MouseClick(int unit) {
+  MouseOnto(unit);
+  DeliverClick(unit);
+}
+
+// --- canvas points ---
+
+RandomUser::Point RandomUser::AnyPoint() { return {U(-15, kExperimentAreaWidth + 15), U(-15, kExperimentAreaHeight + 15)}; }
+
+RandomUser::Point RandomUser::PartPoint() {
+  const ComponentList& parts = State().ExperimentComponents;
+  if (parts.empty()) return AnyPoint();
+  const Component& p = parts[U(0, static_cast<int>(parts.size()) - 1)];
+  return {p.x + U(-5, 170), p.y + U(-5, 180)};
+}
+
+RandomUser::Point RandomUser::TerminalPoint() {
+  const ComponentList& parts = State().ExperimentComponents;
+  if (parts.empty()) return AnyPoint();
+  const int index = U(1, static_cast<int>(parts.size()));
+  for (int attempt = 0; attempt < 60; ++attempt) {
+    const Component& p = State().ExperimentComponents[index - 1];
+    const int x = p.x + U(-25, 225), y = p.y + U(-20, 185);
+    Text label;
+    int tx = 0, ty = 0, post = 0;
+    if (FindComponentTerminalAt(index, x, y, label, tx, ty, post)) return {x, y};
+  }
+  return PartPoint();
+}
+
+RandomUser::Point RandomUser::WireEndPoint() {
+  const WireList& wires = State().ExperimentWires;
+  if (wires.empty()) return TerminalPoint();
+  const Wire& w = wires[U(0, static_cast<int>(wires.size()) - 1)];
+  if (w.points.empty()) return AnyPoint();
+  const int k = Chance(0.4) ? 0 : Chance(0.6) ? static_cast<int>(w.points.size()) - 1
+                                               : U(0, static_cast<int>(w.points.size()) - 1);
+  return {w.points[k].x + U(-4, 4), w.points[k].y + U(-4, 4)};
+}
+
+RandomUser::Point RandomUser::SliderPoint() {
+  std::vector<const Component*> sliders;
+  for (const Component& p : State().ExperimentComponents)
+    if (p.kind == kKindRheostat || p.kind == kKindTestStand) sliders.push_back(&p);
+  if (sliders.empty()) return PartPoint();
+  const Component& p = *sliders[U(0, static_cast<int>(sliders.size()) - 1)];
+  if (p.kind == kKindRheostat) return {p.x + p.state + U(36, 69), p.y + U(0, 20)};
+  if (Chance(0.5)) return {p.x + p.state + U(0, 36), p.y + U(0, 48)};
+  return {p.x + p.state2 + U(4, 40), p.y + U(0, 48)};
+}
+
+RandomUser::Point RandomUser::ProbePoint() {
+  const ProgramState& s = State();
+  if (s.MultimeterIndex < 1 || s.MultimeterIndex > static_cast<int>(s.ExperimentComponents.size()))
+    return PartPoint();
+  const Component& m = s.ExperimentComponents[s.MultimeterIndex - 1];
+  const int t = U(0, 68);
+  if (Chance(0.5)) return {m.probePlusX + 12 + t + U(-2, 2), m.probePlusY - 12 - t + U(-2, 2)};
+  return {m.probeMinusX - 12 - t + U(-2, 2), m.probeMinusY - 12 - t + U(-2, 2)};
+}
+
+RandomUser::Point RandomUser::Target() {
+  switch (U(0, 9)) {
+    case 0:
+    case 1: return AnyPoint();
+    case 2:
+    case 3: return PartPoint();
+    case 4:
+    case 5: return TerminalPoint();
+    case 6: return WireEndPoint();
+    case 7: return SliderPoint();
+    case 8: return ProbePoint();
+    default: return WireEndPoint();
+  }
+}
+
+// --- actions ---
+
+void RandomUser::ChooseTool() {
+  const ToolboxUnits& t = Toolbox();
+  const int what = U(0, 9);
+  if (what == 0) {
+    Note("select tool");
+    MouseClick(t.selectTool);
+  } else if (what == 1) {
+    Note("delete tool");
+    MouseClick(t.deleteTool);
+  } else if (what == 2) {
+    Note("wire tool");
+    MouseClick(t.wireTool);
+  } else if (what == 3) {
+    Note("page toggle");
+    MouseOnto(t.pageToggle);
+    DeliverMouse(t.pageToggle, MouseAction::LeftPressed, 1, 1);
+  } else {
+    const int slot = U(1, 14);
+    Note("slot " + std::to_string(slot) + " (page " + std::to_string(State().ToolboxPage) + ")");
+    MouseClick(t.slots[slot - 1]);
+  }
+}
+
+void RandomUser::CanvasClick() {
+  const Point p = Target();
+  Note("click " + std::to_string(p.x) + "," + std::to_string(p.y));
+  DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftPressed, p.x, p.y);
+  DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftReleased, p.x, p.y);
+}
+
+void RandomUser::CanvasDrag() {
+  const int canvas = MainWindow().displayCanvas;
+  const Point from = Target();
+  Point to = Chance(0.5) ? Target() : Point{from.x + U(-120, 120), from.y + U(-120, 120)};
+  const int steps = U(1, 6);
+  Note("drag " + std::to_string(from.x) + "," + std::to_string(from.y) + " -> " + std::to_string(to.x) + "," +
+       std::to_string(to.y) + " in " + std::to_string(steps));
+  DeliverMouse(canvas, MouseAction::LeftPressed, from.x, from.y);
+  for (int k = 1; k <= steps; ++k)
+    DeliverMouse(canvas, MouseAction::Moved, from.x + (to.x - from.x) * k / steps, from.y + (to.y - from.y) * k / steps);
+  if (Chance(0.05)) {
+    Note("  (a key on a button while the button is held)");
+    KeyboardActivation();
+  }
+  DeliverMouse(canvas, MouseAction::LeftReleased, to.x, to.y);
+}
+
+void RandomUser::CanvasMoves() {
+  const int n = U(1, 4);
+  Note("moves x" + std::to_string(n));
+  for (int k = 0; k < n; ++k) {
+    const Point p = Target();
+    DeliverMouse(MainWindow().displayCanvas, MouseAction::Moved, p.x, p.y);
+  }
+}
+
+void RandomUser::CanvasDoubleClick() {
+  const int canvas = MainWindow().displayCanvas;
+  const Point p = Chance(0.7) ? PartPoint() : Target();
+  Note("double-click " + std::to_string(p.x) + "," + std::to_string(p.y));
+  DeliverMouse(canvas, MouseAction::LeftPressed, p.x, p.y);
+  DeliverMouse(canvas, MouseAction::LeftReleased, p.x, p.y);
+  DeliverMouse(canvas, MouseAction::DoubleClicked, p.x, p.y);
+  DeliverMouse(canvas, MouseAction::LeftReleased, p.x, p.y);
+}
+
+void RandomUser::CanvasRightClick() {
+  const int canvas = MainWindow().displayCanvas;
+  const Point p = Chance(0.7) ? PartPoint() : Target();
+  Note("right click " + std::to_string(p.x) + "," + std::to_string(p.y));
+  DeliverMouse(canvas, MouseAction::RightPressed, p.x, p.y);
+  DeliverMouse(canvas, MouseAction::RightReleased, p.x, p.y);
+}
+
+void RandomUser::DrawWire() {
+  const int canvas = MainWindow().displayCanvas;
+  if (Chance(0.8)) MouseClick(Toolbox().wireTool);
+  const Point a = Chance(0.8) ? TerminalPoint() : Target();
+  Note("wire from " + std::to_string(a.x) + "," + std::to_string(a.y));
+  DeliverMouse(canvas, MouseAction::LeftPressed, a.x, a.y);
+  DeliverMouse(canvas, MouseAction::LeftReleased, a.x, a.y);
+  const int bends = U(0, 3);
+  for (int k = 0; k < bends; ++k) {
+    const Point m = AnyPoint();
+    DeliverMouse(canvas, MouseAction::Moved, m.x, m.y);
+    if (Chance(0.5)) {
+      Note("  bend at " + std::to_string(m.x) + "," + std::to_string(m.y));
+      DeliverMouse(canvas, MouseAction::LeftPressed, m.x, m.y);
+      DeliverMouse(canvas, MouseAction::LeftReleased, m.x, m.y);
+    }
+  }
+  if (Chance(0.12)) {
+    Note("  (key while the wire is drawn)");
+    KeyboardActivation();
+  }
+  if (Chance(0.1)) {
+    Note("  right press ends it");
+    DeliverMouse(canvas, MouseAction::RightPressed, a.x, a.y);
+    DeliverMouse(canvas, MouseAction::RightReleased, a.x, a.y);
+    return;
+  }
+  const Point b = Chance(0.8) ? TerminalPoint() : (Chance(0.5) ? ProbePoint() : Target());
+  Note("  to " + std::to_string(b.x) + "," + std::to_string(b.y));
+  DeliverMouse(canvas, MouseAction::Moved, b.x, b.y);
+  DeliverMouse(canvas, MouseAction::LeftPressed, b.x, b.y);
+  DeliverMouse(canvas, MouseAction::LeftReleased, b.x, b.y);
+}
+
+void RandomUser::EditParameter() {
+  ProgramState& s = State();
+  if (!s.ExperimentComponents.empty() && (s.SelectedComponentIndex == 0 || Chance(0.5))) {
+    // Select a part as the user does: the select tool and a click on it.
+    MouseClick(Toolbox().selectTool);
+    const int index = U(1, static_cast<int>(s.ExperimentComponents.size()));
+    const Component& p = s.ExperimentComponents[index - 1];
+    const int canvas = MainWindow().displayCanvas;
+    for (int attempt = 0; attempt < 30 && s.SelectedComponentIndex != index; ++attempt) {
+      const int x = p.x + U(0, 150), y = p.y + U(0, 170);
+      DeliverMouse(canvas, MouseAction::LeftPressed, x, y);
+      DeliverMouse(canvas, MouseAction::LeftReleased, x, y);
+    }
+    Note("select part " + std::to_string(index) + " -> selected " + std::to_string(s.SelectedComponentIndex));
+  }
+  const SettingsGroupUnits& g = SettingsGroup();
+  const int boxes[] = {g.nameEdit, g.categoryEdit, g.voltageEdit, g.resistanceEdit,
+                       g.contactEdit, g.ratedVoltageEdit, g.ratedCurrentEdit};
+  static const char* const kBoxNames[] = {"name", "category", "voltage", "resistance",
+                                          "contact", "rated voltage", "rated current"};
+  const int which = U(0, 6);
+  std::vector<Text> entries;
+  const int n = U(1, 3);
+  for (int k = 0; k < n; ++k)
+    entries.push_back(which == 0 ? kNameEntries[U(0, std::size(kNameEntries) - 1)]
+                                 : kValueEntries[U(0, std::size(kValueEntries) - 1)]);
+  const int ending = U(0, 9);  // 0 cancel, 1 closed, else OK after each entry
+  const int choice = U(-1, 6);
+  std::string described;
+  for (const Text& e : entries) described += " " + invariants::Quote(e);
+  Note(std::string("edit ") + kBoxNames[which] + ":" + described + " choice " + std::to_string(choice) +
+       (ending == 0 ? " cancel" : ending == 1 ? " close" : " ok"));
+  std::vector<std::pair<Text, Text>> kinds;
+  for (const Component& p : s.ExperimentComponents) kinds.emplace_back(p.name, p.kind);
+  ScriptModalWindow([=](int window) {
+    const ParameterDialogUnits& d = ParameterDialog();
+    if (window != d.window) return;
+    if (d.choiceCombo != 0 && UnitVisible(d.choiceCombo) && choice >= 0) {
+      DeliverComboSelection(d.choiceCombo, std::min<int>(choice, static_cast<int>(ComboItems(d.choiceCombo).size()) - 1));
+    } else {
+      for (const Text& entry : entries) {
+        if (!IsUnitAlive(window)) return;
+        DeliverTextEdited(d.inputEdit, entry);
+        if (ending >= 2) DeliverClick(d.okButton);
+      }
+    }
+    if (!IsUnitAlive(window)) return;
+    if (ending == 0) DeliverClick(d.cancelButton);
+    else if (ending == 1) DeliverCloseRequest(window);
+    else DeliverClick(d.okButton);
+  });
+  MouseOnto(g.group);
+  DeliverMouse(boxes[which], MouseAction::DoubleClicked, 5, 5);
+  // A lamp switched to a temperature lamp (or back) keeps its name.
+  for (const Component& p : s.ExperimentComponents)
+    for (const auto& [name, kind] : kinds)
+      if (p.name == name && p.kind != kind &&
+          ((kind == kKindLamp && p.kind == kKindTemperatureLamp) || (kind == kKindTemperatureLamp && p.kind == kKindLamp)))
+        lampKindSwitched_ = true;
+}
+
+void RandomUser::MenuCommand() {
+  const MainMenuUnits& m = MainMenus();
+  const std::pair<int, const char*> items[] = {
+      {m.newExperiment, "new experiment"},   {m.showLabels, "show labels"},  {m.hideLabels, "hide labels"},
+      {m.textOnlyHint, "text-only hint"},    {m.textAndFireHint, "fire hint"}, {m.thickness6, "thickness 6"},
+      {m.thickness5, "thickness 5"},         {m.thickness4, "thickness 4"},  {m.thickness3, "thickness 3"},
+      {m.manualZeroing, "manual zeroing"},   {m.preZeroed, "pre-zeroed"},    {m.handDrawingBoard, "board"},
+      {m.simplifiedDiagram, "diagram"},      {m.help, "help"},               {m.about, "about"},
+      {m.saveExperimentPicture, "save picture"}, {m.saveExperiment, "save (menu)"}, {m.openExperiment, "open (menu)"}};
+  const auto& [unit, name] = items[U(0, std::size(items) - 1)];
+  Note(std::string("menu ") + name);
+  MouseClick(unit);
+}
+
+void RandomUser::ToolbarCommand() {
+  const int index = U(1, 5);
+  Note("toolbar button " + std::to_string(index));
+  MouseOnto(MainWindow().experimentToolbar);
+  DeliverToolbarButton(MainWindow().experimentToolbar, index);
+}
+
+// Enter or space on a focused button, radio button or menu item: the front end turns it into
+// the same click.
+void RandomUser::KeyboardActivation() {
+  std::vector<int> units;
+  for (int u : UnitsOfWindow(MainWindow().window)) {
+    const UnitKind k = KindOfUnit(u);
+    if ((k == UnitKind::Button || k == UnitKind::RadioButton || k == UnitKind::MenuItem) && UnitVisible(u) &&
+        !UnitDisabled(u) && UnitCaption(u) != "-" && u != MainMenus().exit)
+      units.push_back(u);
+  }
+  if (units.empty()) return;
+  const int u = units[U(0, static_cast<int>(units.size()) - 1)];
+  Note("key on " + UnitName(u));
+  SetFocusToUnit(u);
+  DeliverClick(u);
+}
+
+void RandomUser::InstrumentAction() {
+  const InstrumentWindowUnits& w = InstrumentWindows();
+  std::vector<int> open;
+  for (int unit : {w.closeUp1, w.closeUp2, w.multimeter, w.resistanceBox})
+    if (unit != 0 && IsUnitAlive(unit)) open.push_back(unit);
+  if (open.empty()) {
+    // Open one: a right click on a meter, multimeter or resistance box.
+    std::vector<const Component*> instruments;
+    for (const Component& p : State().ExperimentComponents)
+      if (p.kind == kKindGalvanometer || p.kind == kKindDualAmmeter || p.kind == kKindDualVoltmeter ||
+          p.kind == kKindSingleAmmeter || p.kind == kKindSingleVoltmeter || p.kind == kKindMultimeter ||
+          p.kind == kKindResistanceBox)
+        instruments.push_back(&p);
+    if (instruments.empty()) return CanvasRightClick();
+    MouseClick(Toolbox().selectTool);
+    const Component& p = *instruments[U(0, static_cast<int>(instruments.size()) - 1)];
+    const int x = p.x + U(10, 120), y = p.y + U(10, 120);
+    Note("right click on instrument " + invariants::Quote(p.name));
+    DeliverMouse(MainWindow().displayCanvas, MouseAction::RightPressed, x, y);
+    DeliverMouse(MainWindow().displayCanvas, MouseAction::RightReleased, x, y);
+    return;
+  }
+  const int window = open[U(0, static_cast<int>(open.size()) - 1)];
+  if (Chance(0.1)) {
+    Note("close " + UnitName(window));
+    DeliverCloseRequest(window);
+    return;
+  }
+  if (window == w.closeUp1 || window == w.closeUp2) {
+    const int front = window == w.closeUp1 ? w.closeUpFront1 : w.closeUpFront2;
+    const int x = U(150, 300), y = U(200, 320);
+    Note("close-up " + UnitName(window) + " at " + std::to_string(x) + "," + std::to_string(y));
+    DeliverMouse(front, MouseAction::Moved, x, y);
+    DeliverMouse(front, MouseAction::LeftPressed, x, y);
+    DeliverMouse(front, MouseAction::LeftReleased, x, y);
+  } else if (window == w.multimeter) {
+    static const int centres[][3] = {{210, 476, 93}, {335, 371, 35}, {207, 287, 23}, {200, 300, 200}};
+    const auto& c = centres[U(0, 3)];
+    const int x = c[0] + U(-c[2], c[2]), y = c[1] + U(-c[2], c[2]);
+    const int presses = U(1, 4);
+    Note("multimeter panel at " + std::to_string(x) + "," + std::to_string(y) + " x" + std::to_string(presses));
+    DeliverMouse(w.multimeterFront, MouseAction::Moved, x, y);
+    for (int k = 0; k < presses; ++k) {
+      DeliverMouse(w.multimeterFront, MouseAction::LeftPressed, x, y);
+      DeliverMouse(w.multimeterFront, MouseAction::LeftReleased, x, y);
+    }
+  } else {
+    const int canvas = w.resistanceBoxCanvas;
+    auto ringPoint = [&](Text& knob, int& position) {
+      for (int attempt = 0; attempt < 200; ++attempt) {
+        const int x = U(0, UnitWidth(canvas)), y = U(0, UnitHeight(canvas));
+        HitResistanceBoxKnob(x, y, knob, position);
+        if (!knob.empty()) return Point{x, y};
+      }
+      return Point{U(0, UnitWidth(canvas)), U(0, UnitHeight(canvas))};
+    };
+    Text knob;
+    int position = -1;
+    const Point a = ringPoint(knob, position);
+    Point b{a.x + U(-60, 60), a.y + U(-60, 60)};
+    if (Chance(0.7)) {
+      Text second;
+      int secondPosition = -1;
+      b = ringPoint(second, secondPosition);
+    }
+    Note("resistance box drag " + std::to_string(a.x) + "," + std::to_string(a.y) + " -> " + std::to_string(b.x) +
+         "," + std::to_string(b.y));
+    DeliverMouse(canvas, MouseAction::LeftPressed, a.x, a.y);
+    DeliverMouse(canvas, MouseAction::Moved, b.x, b.y);
+    DeliverMouse(canvas, MouseAction::LeftReleased, b.x, b.y);
+  }
+}
+
+void RandomUser::DiagramAction() {
+  const DiagramWindowUnits& d = SimplifiedDiagramWindow();
+  if (d.window == 0 || !IsUnitAlive(d.window)) {
+    Note("diagram button");
+    MouseOnto(MainWindow().experimentToolbar);
+    DeliverToolbarButton(MainWindow().experimentToolbar, 2);
+    return;
+  }
+  switch (U(0, 6)) {
+    case 0: {
+      const int items = static_cast<int>(ComboItems(d.directionCombo).size());
+      if (items == 0) return;
+      const int item = U(0, items - 1);
+      Note("diagram direction " + std::to_string(item));
+      DeliverComboSelection(d.directionCombo, item);
+      return;
+    }
+    case 1:
+      Note("diagram refresh");
+      DeliverClick(d.refreshButton);
+      return;
+    case 2:
+      Note("diagram save");
+      DeliverClick(d.saveButton);
+      return;
+    case 3: {
+      const int width = U(200, 900), height = U(150, 700);
+      Note("diagram resized " + std::to_string(width) + "x" + std::to_string(height));
+      DeliverWindowResized(d.window, width, height);
+      return;
+    }
+    case 4: {
+      const int placement = Chance(0.5) ? kPlacementMinimised : (Chance(0.5) ? kPlacementMaximised : kPlacementNormal);
+      Note("diagram placement " + std::to_string(placement));
+      DeliverWindowPlacement(d.window, placement);
+      return;
+    }
+    case 5:
+      Note("diagram closed");
+      DeliverCloseRequest(d.window);
+      return;
+    default:
+      Note("diagram again");
+      MouseClick(MainMenus().simplifiedDiagram);
+  }
+}
+
+void RandomUser::BoardAction() {
+  const HandDrawingBoardUnits& b = HandDrawingBoard();
+  if (b.window == 0 || !IsUnitAlive(b.window)) {
+    Note("board opened");
+    MouseOnto(MainWindow().experimentToolbar);
+    DeliverToolbarButton(MainWindow().experimentToolbar, kHandDrawingBoardButton);
+    return;
+  }
+  if (Chance(0.2)) {
+    Note("board closed");
+    DeliverCloseRequest(b.window);
+    return;
+  }
+  const int button = U(1, 5);
+  Note("board button " + std::to_string(button));
+  DeliverToolbarButton(b.toolbar, button);
+}
+
+void RandomUser::SmallControls() {
+  const int what = U(0, 4);
+  if (what == 0) {
+    const int x = U(0, 129), y = U(0, 23);
+    Note("colour bar " + std::to_string(x) + "," + std::to_string(y));
+    MouseOnto(0);
+    DeliverMouse(Toolbox().colourBar, MouseAction::Moved, x, y);
+    DeliverMouse(Toolbox().colourBar, MouseAction::LeftPressed, x, y);
+  } else if (what == 1) {
+    Note("wire colour strip");
+    MouseOnto(Toolbox().wireColourStrip);
+    DeliverMouse(Toolbox().wireColourStrip, MouseAction::LeftPressed, 2, 1);
+  } else if (what == 2) {
+    Note("visibility mark");
+    MouseOnto(SettingsGroup().group);
+    DeliverMouse(SettingsGroup().visibilityMark, MouseAction::LeftPressed, 3, 3);
+  } else if (what == 3) {
+    Note("hint box double-click");
+    MouseOnto(MainWindow().hintBox);
+    DeliverMouse(MainWindow().hintBox, MouseAction::DoubleClicked, 10, 10);
+  } else {
+    const int ticks = U(1, 8);
+    Note("motor timer x" + std::to_string(ticks));
+    for (int k = 0; k < ticks; ++k) DeliverTimerTick(MainWindow().motorTimer);
+  }
+}
+
+void RandomUser::WindowAction() {
+  const int window = MainWindow().window;
+  if (Chance(0.6)) {
+    const int width = U(400, 1400), height = U(300, 1000);
+    Note("main window resized " + std::to_string(width) + "x" + std::to_string(height));
+    DeliverWindowResized(window, width, height);
+  } else {
+    const int placement = Chance(0.4) ? kPlacementMinimised : (Chance(0.5) ? kPlacementMaximised : kPlacementNormal);
+    Note("main window placement " + std::to_string(placement));
+    DeliverWindowPlacement(window, placement);
+  }
+}
+
+// Saves through the menu, reads the file back without opening it and compares it with the
+// experiment as it was saved; then opens it through the menu.
+void RandomUser::SaveAndReopen() {
+  const std::string name = "saved" + std::to_string(files_++) + ".aie";
+  const Text path = PathFor(name);
+  Note("save as " + name + " and reopen");
+  ResetDialogs();
+  // Whatever the save asks beyond the file name is answered No.
+  ScriptFileDialogAnswer(path);
+  for (int i = 0; i < 3; ++i) ScriptMessageBoxAnswer(kAnswerNo);
+  // Leaving the canvas ends a gesture, which may change the experiment before it is saved.
+  MouseOnto(MainMenus().saveExperiment);
+  const DocumentContents before = CurrentDocument(kExperimentDocument);
+  DeliverClick(MainMenus().saveExperiment);
+  if (!std::filesystem::exists(folder_ / name)) {
+    actionFault_ = std::string(invariants::kRefusedOwn) + " saving " + name + " wrote no file\n";
+    return;
+  }
+  DocumentContents read;
+  if (!ReadDocumentFile(kExperimentDocument, path, read)) {
+    actionFault_ = std::string(invariants::kRefusedOwn) + " the file just saved is refused by the reader\n";
+    return;
+  }
+  actionFault_ = invariants::CompareDocuments(before, read);
+  if (!actionFault_.empty()) return;
+  ResetDialogs();
+  for (int i = 0; i < 3; ++i) ScriptMessageBoxAnswer(kAnswerNo);
+  ScriptFileDialogAnswer(path);
+  MouseClick(MainMenus().openExperiment);
+  for (const DialogRecord& r : DialogLog())
+    if (r.kind == DialogKindAsked::MessageBox && r.text.find("无法打开") != Text::npos)
+      actionFault_ = std::string(invariants::kRefusedOwn) + " opening the file just saved is refused\n";
+}
+
+void RandomUser::OpenOtherFile() {
+  ResetDialogs();
+  const int what = U(0, 2);
+  Text path;
+  if (what == 0) {
+    path = PathFor("missing.aie");
+  } else {
+    const std::string name = "garbage" + std::to_string(U(0, 2)) + ".aie";
+    std::vector<uint8_t> bytes(static_cast<size_t>(U(0, 40)) * 8);
+    for (uint8_t& b : bytes) b = static_cast<uint8_t>(U(0, 255));
+    std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    path = PathFor(name);
+  }
+  Note("open other file " + Cp936ToUtf8(path));
+  for (int i = 0; i < 3; ++i) ScriptMessageBoxAnswer(kAnswerNo);
+  ScriptFileDialogAnswer(path);
+  MouseClick(MainMenus().openExperiment);
+}
+
+void RandomUser::Act() {
+  ++actions_;
+  actionFault_.clear();
+  if (MainWindow().window == 0 || !IsUnitAlive(MainWindow().window)) Start();
+  ScriptAnswers();
+  const int roll = U(0, 999);
+  if (roll < 110) ChooseTool();
+  else if (roll < 290) CanvasClick();
+  else if (roll < 430) CanvasDrag();
+  else if (roll < 470) CanvasMoves();
+  else if (roll < 530) CanvasDoubleClick();
+  else if (roll < 570) CanvasRightClick();
+  else if (roll < 680) DrawWire();
+  else if (roll < 780) EditParameter();
+  else if (roll < 820) MenuCommand();
+  else if (roll < 840) ToolbarCommand();
+  else if (roll < 870) KeyboardActivation();
+  else if (roll < 920) InstrumentAction();
+  else if (roll < 940) DiagramAction();
+  else if (roll < 950) BoardAction();
+  else if (roll < 970) SmallControls();
+  else if (roll < 978) WindowAction();
+  else if (roll < 993) SaveAndReopen();
+  else if (roll < 997) OpenOtherFile();
+  else {
+    Note("exit");
+    MouseClick(MainMenus().exit);
+  }
+}
