@@ -5,8 +5,7 @@
 // the experiment and drawing that were there untouched.
 //
 // Replay one case: TOVELIN_FUZZ_SEED=<seed> TOVELIN_FUZZ_COUNT=1 test_app --gtest_filter='DocumentFuzz*'
-// TOVELIN_FUZZ_STRICT=1 also fails the cases of faults already being mended; TOVELIN_FUZZ_TRACE=1
-// names each case before it is opened (a sanitizer report ends the program without naming it).
+// TOVELIN_FUZZ_TRACE=1 names each case before it is opened (a sanitizer report ends the program without naming it).
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -279,49 +278,6 @@ bool WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
   return static_cast<bool>(out);
 }
 
-// Positions so far out that the drawing's 32-bit arithmetic overflows (being mended elsewhere).
-bool HasFarPosition(const DocumentContents& c) {
-  auto far = [](int64_t v) { return v > 1000000 || v < -1000000; };
-  for (const Component& p : c.parts)
-    if (far(p.x) || far(p.y) || far(p.probePlusX) || far(p.probePlusY) || far(p.probeMinusX) || far(p.probeMinusY))
-      return true;
-  for (const Wire& w : c.wires)
-    for (const WirePoint& pt : w.points)
-      if (far(pt.x) || far(pt.y)) return true;
-  for (const BoardJunction& j : c.junctions)
-    if (far(j.x) || far(j.y)) return true;
-  for (const BoardNote& note : c.notes)
-    if (far(note.x) || far(note.y) || far(note.font.size)) return true;
-  for (const BoardArrow& a : c.arrows)
-    if (far(a.startX) || far(a.startY) || far(a.endX) || far(a.endY) || far(a.bladeLength) || far(a.shaftThickness))
-      return true;
-  return false;
-}
-
-bool HasSelfWire(const DocumentContents& c) {
-  for (const Wire& w : c.wires)
-    if (!w.startLabel.empty() && w.startLabel == w.endLabel) return true;
-  return false;
-}
-
-// Faults of an opened document that are being mended elsewhere: a wire end that names no
-// terminal, a name with control bytes, a number that is not finite (and the refusal of the
-// "Infinity" it would be saved as). TODO: once the reader refuses these, run strict.
-bool OnlyKnownFaults(const std::string& faults) {
-  std::istringstream lines(faults);
-  std::string line;
-  bool nonFinite = invariants::HasFault(faults, invariants::kNonFinite);
-  while (std::getline(lines, line)) {
-    if (line.rfind(invariants::kLooseEnd, 0) == 0 || line.rfind(invariants::kBadName, 0) == 0 ||
-        line.rfind(invariants::kNonFinite, 0) == 0)
-      continue;
-    if (nonFinite && (line.rfind(invariants::kRefusedOwn, 0) == 0 || line.rfind(invariants::kRoundTrip, 0) == 0))
-      continue;
-    return false;
-  }
-  return true;
-}
-
 // What the user has on screen: both documents' texts (every stored field) and the readings.
 std::string Snapshot() {
   std::ostringstream out;
@@ -338,7 +294,6 @@ TEST_F(DocumentFuzzTest, DamagedDocumentsOpenSoundOrAreRefusedLeavingTheExperime
   const bool sanitizer = SanitizerBuild();
   const uint64_t firstSeed = EnvNumber("TOVELIN_FUZZ_SEED", 1);
   const uint64_t count = EnvNumber("TOVELIN_FUZZ_COUNT", sanitizer ? 150 : 600);
-  const bool strict = EnvNumber("TOVELIN_FUZZ_STRICT", 0) != 0;
   const int maxFailures = static_cast<int>(EnvNumber("TOVELIN_FUZZ_MAX_FAILURES", 5));
   const bool trace = EnvNumber("TOVELIN_FUZZ_TRACE", 0) != 0;
   std::printf("document fuzz: seeds %llu to %llu\n", static_cast<unsigned long long>(firstSeed),
@@ -358,7 +313,7 @@ TEST_F(DocumentFuzzTest, DamagedDocumentsOpenSoundOrAreRefusedLeavingTheExperime
   ASSERT_TRUE(openBase());
   ASSERT_EQ(invariants::ExperimentFaults(), "");
 
-  int failures = 0, opened = 0, refused = 0, knownSelfWire = 0, knownFar = 0, knownOpened = 0;
+  int failures = 0, opened = 0, refused = 0;
   for (uint64_t seed = firstSeed; seed < firstSeed + count && failures < maxFailures; ++seed) {
     Rng r(seed);
     const int kind = r.Chance(0.7) ? kExperimentDocument : kHandDrawingDocument;
@@ -370,19 +325,6 @@ TEST_F(DocumentFuzzTest, DamagedDocumentsOpenSoundOrAreRefusedLeavingTheExperime
     const std::string replay = "TOVELIN_FUZZ_SEED=" + std::to_string(seed) + " TOVELIN_FUZZ_COUNT=1";
     const std::string label = "seed " + std::to_string(seed) + " (replay: " + replay + "), " + what;
     watchdog.Progress("document fuzz, " + label);
-
-    DocumentContents parsed;
-    if (!strict && ReadDocumentFile(kind, PathOf(name), parsed)) {
-      // Known faults that would hang the analysis or trip the sanitizer: not opened.
-      if (HasSelfWire(parsed)) {
-        ++knownSelfWire;
-        continue;
-      }
-      if (HasFarPosition(parsed)) {
-        ++knownFar;
-        continue;
-      }
-    }
 
     if (trace) std::fprintf(stderr, "opening %s\n", label.c_str());
     const std::string before = Snapshot();
@@ -403,19 +345,14 @@ TEST_F(DocumentFuzzTest, DamagedDocumentsOpenSoundOrAreRefusedLeavingTheExperime
     const std::string faults = (kind == kExperimentDocument ? invariants::ExperimentFaults() : invariants::BoardFaults()) +
                                invariants::TextRoundTripFaults(kind);
     if (!faults.empty()) {
-      if (!strict && OnlyKnownFaults(faults)) {
-        ++knownOpened;
-      } else {
-        ++failures;
-        ADD_FAILURE() << label << ": opened with faults\n" << faults << "experiment:\n" << invariants::DescribeExperiment();
-      }
+      ++failures;
+      ADD_FAILURE() << label << ": opened with faults\n" << faults << "experiment:\n" << invariants::DescribeExperiment();
     }
     ASSERT_TRUE(openBase()) << "the base documents no longer open after " << label;
   }
   watchdog.Disarm();
-  std::printf("document fuzz: %llu cases, %d refused, %d opened (%d with faults being mended), %d self-wired and %d "
-              "far-out documents not opened, %d failed\n",
-              static_cast<unsigned long long>(count), refused, opened, knownOpened, knownSelfWire, knownFar, failures);
+  std::printf("document fuzz: %llu cases, %d refused, %d opened, %d failed\n", static_cast<unsigned long long>(count),
+              refused, opened, failures);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 // In the test run a few short runs go by; a longer one is one variable away:
 //   TOVELIN_RANDOM_USE_SEED=<first seed> TOVELIN_RANDOM_USE_COUNT=<runs>
 //   TOVELIN_RANDOM_USE_ACTIONS=<actions per run> test_app --gtest_filter='RandomUse*'
-// TOVELIN_RANDOM_USE_STRICT=1 also fails the runs that end at a fault already being mended.
 #include <cstdio>
 
 #include "app_fixture.h"
@@ -20,25 +19,14 @@ class RandomUseTest : public AppTest {
   bool LoadMainOnSetUp() override { return false; }
 };
 
-// A fault that is being mended elsewhere and that a run may end at until then (the run stops
-// there and is counted, not failed). TODO: once a saved temperature lamp keeps a name its kind
-// gives and the counters after opening count every name, drop this and run strict.
-std::string KnownFault(const RandomUser& user, const std::string& faults) {
-  if (user.LampKindSwitched() && (invariants::HasFault(faults, invariants::kDuplicateName) ||
-                                  invariants::HasFault(faults, invariants::kRefusedOwn)))
-    return "a lamp switched to a temperature lamp (or back) keeps its old name";
-  return "";
-}
-
 TEST_F(RandomUseTest, EveryActionKeepsTheExperimentSoundAndItsDocumentReadsBack) {
   const bool sanitizer = SanitizerBuild();
   const uint64_t firstSeed = EnvNumber("TOVELIN_RANDOM_USE_SEED", 1);
   const uint64_t runs = EnvNumber("TOVELIN_RANDOM_USE_COUNT", sanitizer ? 3 : 8);
   const int actions = static_cast<int>(EnvNumber("TOVELIN_RANDOM_USE_ACTIONS", sanitizer ? 150 : 300));
-  const bool strict = EnvNumber("TOVELIN_RANDOM_USE_STRICT", 0) != 0;
   Watchdog watchdog(static_cast<int>(EnvNumber("TOVELIN_WATCHDOG_SECONDS", 300)));
   const int maxFailures = static_cast<int>(EnvNumber("TOVELIN_RANDOM_USE_MAX_FAILURES", 5));
-  int failures = 0, known = 0;
+  int failures = 0;
   for (uint64_t seed = firstSeed; seed < firstSeed + runs; ++seed) {
     const std::filesystem::path runFolder = folder_ / ("run" + std::to_string(seed));
     std::filesystem::create_directories(runFolder);
@@ -58,13 +46,6 @@ TEST_F(RandomUseTest, EveryActionKeepsTheExperimentSoundAndItsDocumentReadsBack)
       std::printf("seed %llu after %d actions:\n%s", static_cast<unsigned long long>(seed), user.ActionsDone(),
                   invariants::DescribeExperiment().c_str());
     if (faults.empty()) continue;
-    const std::string knownFault = strict ? "" : KnownFault(user, faults);
-    if (!knownFault.empty()) {
-      ++known;
-      std::printf("seed %llu stopped at action %d on a known fault (%s)\n", static_cast<unsigned long long>(seed),
-                  user.ActionsDone(), knownFault.c_str());
-      continue;
-    }
     ++failures;
     ADD_FAILURE() << "seed " << seed << ", action " << user.ActionsDone() << " (replay: " << replay << ")\n"
                   << faults << "last actions:\n"
@@ -73,8 +54,8 @@ TEST_F(RandomUseTest, EveryActionKeepsTheExperimentSoundAndItsDocumentReadsBack)
     if (failures >= maxFailures) break;
   }
   watchdog.Disarm();
-  std::printf("random use: %llu runs of %d actions, %d failed, %d stopped at a known fault\n",
-              static_cast<unsigned long long>(runs), actions, failures, known);
+  std::printf("random use: %llu runs of %d actions, %d failed\n", static_cast<unsigned long long>(runs), actions,
+              failures);
 }
 
 }  // namespace
