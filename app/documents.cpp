@@ -7,6 +7,7 @@
 #include "app/document_cipher.h"
 #include "app/experiment_commands.h"
 #include "app/main_window.h"
+#include "editor/canvas_editing.h"
 #include "board/hand_drawing_board.h"
 #include "editor/toolbox.h"
 #include "model/analysis.h"
@@ -189,8 +190,10 @@ bool ReadArrow(const std::vector<Text>& f, BoardArrow& a) {
 
 const char* SignatureOf(int kind) { return kind == kHandDrawingDocument ? kHandDrawingSignature : kExperimentSignature; }
 
-// Every label a wire may end at on this part: the part's terminals, and the multimeter's probes.
+// Every label a wire may end at on this part: the part's terminals, or for the multimeter its
+// two probes, whose labels are the same whatever the multimeter is called.
 std::vector<Text> TerminalLabelsOf(const Component& p) {
+  if (p.kind == kKindMultimeter) return {kProbePlusLabel, kProbeMinusLabel};
   if (p.kind == kKindTerminalPost) return {p.name + kPlusMark};
   if (p.kind == kKindRheostat)
     return {p.name + kLeftHalf + kPlusMark, p.name + kLeftHalf + kMinusMark, p.name + kRightHalf + kPlusMark,

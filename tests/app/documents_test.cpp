@@ -577,6 +577,15 @@ TEST_F(DocumentsTest, WireEndsNamesAndNumbersThatCannotBeAreRefused) {
   EXPECT_FALSE(ReadDocumentText(kHandDrawingDocument, DocumentText(kHandDrawingDocument, board), back));
   board.wires[0].endLabel = "电阻1∨";
   EXPECT_TRUE(ReadDocumentText(kHandDrawingDocument, DocumentText(kHandDrawingDocument, board), back));
+
+  // The probes carry their own labels whatever the multimeter is called; the multimeter's name
+  // with an end mark is no terminal.
+  DocumentContents renamed = c;
+  ASSERT_EQ(renamed.parts[5].kind, kKindMultimeter);
+  renamed.parts[5].name = "电动机2";
+  EXPECT_TRUE(ReadDocumentText(kExperimentDocument, DocumentText(kExperimentDocument, renamed), back));
+  renamed.wires.push_back(FullWire(0, "电动机2∧", "电源1∨", 2));
+  EXPECT_FALSE(ReadDocumentText(kExperimentDocument, DocumentText(kExperimentDocument, renamed), back));
 }
 
 TEST_F(DocumentsTest, WireEndsAtASkippedPartBecomeFreeEnds) {

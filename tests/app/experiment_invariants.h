@@ -17,6 +17,7 @@
 #include "model/component.h"
 #include "model/program_state.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace invariants {
 
@@ -63,7 +64,8 @@ inline std::set<Text> TerminalLabels(const ComponentList& parts) {
 inline bool PrintableName(const Text& text) {
   for (unsigned char c : text)
     if (c < 0x20 || c == 0x7F) return false;
-  return text.find("■") == Text::npos;
+  // "■" as a character: its two bytes may also stand across two other characters.
+  return FindText(text, "■") < 0;
 }
 
 inline std::string Quote(const Text& text) {
