@@ -120,12 +120,6 @@ bool ReadReal(const Text& field, double& value) {
   return std::isfinite(value);
 }
 
-// Control bytes never belong in a name or label: the program refuses them when they are typed.
-bool HasControlBytes(const Text& text) {
-  for (unsigned char b : text)
-    if (b < 0x20 || b == 0x7F) return true;
-  return false;
-}
 
 void WriteComponent(RecordWriter& w, const Component& p) {
   w.Add(kComponentRecord).Add(p.name).Add(p.label).Add(p.kind).Add(p.state).Add(p.state2).Add(p.x).Add(p.y);
@@ -141,6 +135,7 @@ bool ReadComponent(const std::vector<Text>& f, Component& p) {
   p.label = f[2];
   p.kind = f[3];
   p.labelAscii = IsSingleByteText(p.label) ? 1 : 0;
+  // Control bytes never belong in a name or label: the settings refuse them when typed.
   if (HasControlBytes(p.name) || HasControlBytes(p.label)) return false;
   return !p.name.empty() && ReadInt(f[4], p.state) && ReadInt(f[5], p.state2) && ReadInt(f[6], p.x) &&
          ReadInt(f[7], p.y) && ReadReal(f[8], p.voltage) && ReadReal(f[9], p.resistance) &&

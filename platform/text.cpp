@@ -129,3 +129,9 @@ std::string Convert(const std::string& input, const char* to, const char* from) 
 
 std::string Cp936ToUtf8(const Text& text) { return Convert(text, "UTF-8", "CP936"); }
 Text Utf8ToCp936(const std::string& text) { return Convert(text, "CP936", "UTF-8"); }
+
+bool HasControlBytes(const Text& text) {
+  for (unsigned char b : text)
+    if (b < 0x20 || b == 0x7F) return true;
+  return false;
+}

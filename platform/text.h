@@ -19,6 +19,9 @@ Text TextMid(const Text& text, int start, int count = -1);
 // over whole characters; -1 when absent. An empty what is never found.
 int FindText(const Text& text, const Text& what, int start = 1);
 
+// True when the text holds a control byte (below 20 hex, or 7F).
+bool HasControlBytes(const Text& text);
+
 // Replaces every occurrence of what with replacement, left to right over whole characters.
 // ignoreCase compares ASCII letters without case.
 Text ReplaceText(const Text& text, const Text& what, const Text& replacement, bool ignoreCase = true);

@@ -139,9 +139,7 @@ bool IsWholeNumber(double v) { return RealEqual(v, static_cast<double>(FloorToIn
 
 // A label is written into the documents between field marks, one record a line.
 bool LabelFitsDocuments(const Text& label) {
-  for (unsigned char b : label)
-    if (b < 0x20 || b == 0x7F) return false;
-  return FindText(label, "■") < 0;
+  return !HasControlBytes(label) && FindText(label, "■") < 0;
 }
 
 Text WithoutIdealPrefix(const Text& name) { return ReplaceText(name, kIdealPrefix, "", false); }
