@@ -533,10 +533,13 @@ void ApplyColours(Entry& e) {
   int back = UnitBackColour(e.unit);
   if (back >= 0) e.widget->SetBackgroundColour(Colour(back));
   if (auto* text = dynamic_cast<wxTextCtrl*>(e.widget)) {
+    // A disabled box shows the desktop's own disabled look (grey text); a text colour of ours
+    // would override it, so the program's colour goes only to boxes that can be used.
+    const wxColour colour = UnitDisabled(e.unit) ? wxNullColour : Colour(UnitTextColour(e.unit));
     wxTextAttr style;
-    style.SetTextColour(Colour(UnitTextColour(e.unit)));
+    if (colour.IsOk()) style.SetTextColour(colour);
     text->SetDefaultStyle(style);
-    text->SetForegroundColour(Colour(UnitTextColour(e.unit)));
+    text->SetForegroundColour(colour);
     ApplyText(e);
   }
   e.widget->Refresh();
@@ -869,7 +872,10 @@ void OnUnitChanged(int unit, UnitChange change) {
       RefreshRasters();
       break;
     case UnitChange::Disabled:
-      if (e->widget && e->kind != UnitKind::Window) e->widget->Enable(!UnitDisabled(unit));
+      if (e->widget && e->kind != UnitKind::Window) {
+        e->widget->Enable(!UnitDisabled(unit));
+        ApplyColours(*e);  // the text colour depends on it
+      }
       break;
     case UnitChange::Caption:
       if (e->kind == UnitKind::Window) {
