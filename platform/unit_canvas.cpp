@@ -37,6 +37,13 @@ int UnitCanvasPixel(int unit, int x, int y) {
   return colour < 0 ? 0xFFFFFF : colour;
 }
 
+void UnitCanvasBackground(int unit, int colour) {
+  if (Canvas* c = Find(unit)) {
+    CanvasBackColour(*c, colour);
+    CanvasClear(*c);
+  }
+}
+
 void UnitCanvasBackPicture(int unit, const std::vector<uint8_t>& bytes) {
   if (Canvas* c = Find(unit)) CanvasBackPicture(*c, std::vector<unsigned char>(bytes.begin(), bytes.end()));
 }

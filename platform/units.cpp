@@ -83,6 +83,15 @@ void Notify(int unit, UnitChange change) {
 
 bool HasRaster(UnitKind kind) { return kind == UnitKind::Canvas || kind == UnitKind::PictureBox; }
 
+// What a unit's container shows behind it: the first back colour set on the way up from its
+// group box to the window, else the face colour.
+int ContainerFace(int unit) {
+  for (int c = Read(unit).parent; c != 0; c = Read(c).parent)
+    if (Read(c).backColour >= 0) return Read(c).backColour;
+  const int window = Read(unit).window;
+  return Read(window).backColour >= 0 ? Read(window).backColour : kFaceColour;
+}
+
 bool IsWindowless(UnitKind kind) { return kind == UnitKind::Label || kind == UnitKind::Shape; }
 
 bool HasGeometry(UnitKind kind) {
@@ -344,6 +353,7 @@ int LoadWindow(const WindowDefinition& def, int owner, bool modal) {
   for (int u : w.units) {
     UnitRecord& r = s.units[u - 1];
     if (HasRaster(r.kind)) UnitCanvasCreate(u, r.width, r.height);
+    if (r.kind == UnitKind::PictureBox) UnitCanvasBackground(u, ContainerFace(u));
     if (r.idSlot) *r.idSlot = u;
   }
   if (w.idSlot) *w.idSlot = window;
@@ -812,7 +822,7 @@ int ScreenColourAt(int x, int y) {
     int u = UnitAtClientPoint(w, x - r.left - kFrameLeft, y - r.top - kFrameTop, &ux, &uy);
     const UnitRecord& hit = Read(u);
     if (HasRaster(hit.kind)) return UnitCanvasPixel(u, ux, uy);
-    return hit.backColour >= 0 ? hit.backColour : 0xF0F0F0;
+    return hit.backColour >= 0 ? hit.backColour : kFaceColour;
   }
   return 0xFFFFFF;
 }

@@ -207,7 +207,9 @@ void SetMenuItemChecked(int unit, bool checked);
 // Whether the menu item is a choice with a check mark rather than a plain command.
 bool MenuItemCheckable(int unit);
 // Undecoded picture-file bytes shown on a label, button, radio button or picture box (empty:
-// none). A picture box shows it as its raster's background picture.
+// none). A picture box shows it as its raster's background picture; the raster's background
+// colour is that of the box's container, so an empty picture box (or the part of it that its
+// picture leaves free) shows its container's background.
 const std::vector<uint8_t>& LabelPicture(int unit);
 void SetLabelPicture(int unit, const std::vector<uint8_t>& bytes);
 int WindowPlacement(int window);
@@ -280,6 +282,9 @@ int ForegroundWindow();
 // Last known cursor position in screen pixels (kept up to date by mouse events).
 void GetCursorPosition(int& x, int& y);
 void SetCursorPosition(int x, int y);
+// The face of windows, group boxes and controls without a back colour of their own (the
+// headless stand-in for the desktop's colour).
+constexpr int kFaceColour = 0xF0F0F0;
 // Colour (0x00BBGGRR) shown at a screen point: the canvas or picture-box pixel there, else
 // the background of the unit there, else white.
 int ScreenColourAt(int x, int y);

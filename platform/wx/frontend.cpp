@@ -250,6 +250,16 @@ class PaintedUnit : public wxWindow {
     Bind(wxEVT_PAINT, &PaintedUnit::OnPaint, this);
   }
 
+  // The colour this unit shows behind what it draws: its own back colour, else its container's.
+  wxColour Face() const {
+    const int back = IsUnitAlive(unit_) ? UnitBackColour(unit_) : -1;
+    return back >= 0 ? Colour(back) : FaceOf(GetParent());
+  }
+  static wxColour FaceOf(const wxWindow* container) {
+    if (const auto* painted = dynamic_cast<const PaintedUnit*>(container)) return painted->Face();
+    return container->GetBackgroundColour();
+  }
+
  private:
   void OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
@@ -257,18 +267,28 @@ class PaintedUnit : public wxWindow {
     UnitKind kind = KindOfUnit(unit_);
     wxSize size = GetClientSize();
     int back = UnitBackColour(unit_);
-    wxColour face = back >= 0 ? Colour(back) : GetParent()->GetBackgroundColour();
+    wxColour face = Face();
     if (kind == UnitKind::Canvas || kind == UnitKind::PictureBox) {
       const Canvas& c = UnitCanvas(unit_);
       if (c.width > 0 && c.height > 0) {
+        // A picture box without a colour of its own has its container's background: where its
+        // raster shows the background colour beside its picture, the container's real face
+        // shows (the model's face colour is only a stand-in for the desktop's).
+        const bool showsContainer = kind == UnitKind::PictureBox && back < 0;
+        const uint32_t background = static_cast<uint32_t>(c.backColour) & 0xFFFFFFu;
+        const uint32_t faceRgb = face.Red() | (face.Green() << 8) | (face.Blue() << 16);
         wxImage image(c.width, c.height, false);
         unsigned char* rgb = image.GetData();
-        for (size_t i = 0; i < c.pixels.size(); ++i) {
-          uint32_t p = c.pixels[i];
-          rgb[3 * i] = p & 255;
-          rgb[3 * i + 1] = (p >> 8) & 255;
-          rgb[3 * i + 2] = (p >> 16) & 255;
-        }
+        for (int y = 0; y < c.height; ++y)
+          for (int x = 0; x < c.width; ++x) {
+            const size_t i = static_cast<size_t>(y) * c.width + x;
+            uint32_t p = c.pixels[i];
+            if (showsContainer && p == background && (x >= c.backPicture.width || y >= c.backPicture.height))
+              p = faceRgb;
+            rgb[3 * i] = p & 255;
+            rgb[3 * i + 1] = (p >> 8) & 255;
+            rgb[3 * i + 2] = (p >> 16) & 255;
+          }
         dc.DrawBitmap(wxBitmap(image), 0, 0);
       }
       return;

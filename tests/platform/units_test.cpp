@@ -456,20 +456,42 @@ TEST_F(UnitsTest, GenericPropertyWritesReachTheCanvasAndTheControls) {
 }
 
 // What is on screen of a picture box is its raster: a picture given to it must be there, and
-// taking the picture away leaves the plain box.
-TEST_F(UnitsTest, APictureBoxShowsItsPictureInItsRaster) {
-  int box = 0, label = 0;
+// where it has none (all of an empty box, the part a smaller picture leaves free) it shows its
+// container's background, as the group box around it does, never a white patch.
+TEST_F(UnitsTest, APictureBoxShowsItsPictureAndElseItsContainersBackground) {
+  int box = 0, grouped = 0, group = 0, label = 0;
   WindowDefinition w;
   w.name = "PictureWindow";
-  w.width = 100;
-  w.height = 100;
+  w.left = 100;
+  w.top = 100;
+  w.width = 200;
+  w.height = 200;
   UnitDefinition d;
   d.name = "Box", d.kind = UnitKind::PictureBox, d.width = 4, d.height = 3, d.id = &box;
   w.units.push_back(d);
   d = {};
+  d.name = "Grouped", d.kind = UnitKind::PictureBox, d.left = 10, d.top = 20, d.width = 16, d.height = 16;
+  d.parent = "Group", d.id = &grouped;
+  w.units.push_back(d);
+  d = {};
   d.name = "Label", d.kind = UnitKind::Label, d.top = 10, d.width = 4, d.height = 3, d.id = &label;
   w.units.push_back(d);
-  LoadWindow(w);
+  d = {};
+  d.name = "Group", d.kind = UnitKind::GroupBox, d.left = 50, d.top = 50, d.width = 100, d.height = 100, d.id = &group;
+  w.units.push_back(d);
+  const int window = LoadWindow(w);
+  // Screen points: of the grouped box's pixel (x, y), and of the group beside the box.
+  auto atBox = [](int x, int y) { return ScreenColourAt(100 + kFrameLeft + 60 + x, 100 + kFrameTop + 70 + y); };
+  int ux = 0, uy = 0;
+  ASSERT_EQ(UnitAtClientPoint(window, 55, 95, &ux, &uy), group);
+  const int groupFace = ScreenColourAt(100 + kFrameLeft + 55, 100 + kFrameTop + 95);
+  ASSERT_NE(groupFace, 0xFFFFFF);
+
+  // Empty: the group's background, all over.
+  EXPECT_EQ(atBox(0, 0), groupFace);
+  EXPECT_EQ(atBox(15, 15), groupFace);
+  EXPECT_NE(atBox(8, 8), 0xFFFFFF);
+
   Canvas source;
   CanvasCreate(source, 4, 3);
   CanvasSetPixel(source, 0, 0, 0x0000FF);
@@ -481,11 +503,21 @@ TEST_F(UnitsTest, APictureBoxShowsItsPictureInItsRaster) {
   EXPECT_EQ(LabelPicture(box), bytes);
   EXPECT_EQ(CanvasPixel(UnitCanvas(box), 0, 0), 0x0000FF);
   EXPECT_EQ(CanvasPixel(UnitCanvas(box), 3, 2), 0x00FF00);
-  EXPECT_EQ(CanvasPixel(UnitCanvas(box), 1, 1), 0xFFFFFF);
+  EXPECT_EQ(CanvasPixel(UnitCanvas(box), 1, 1), 0xFFFFFF);  // the picture's own white
   CanvasClear(UnitCanvas(box));  // a clear shows the picture again
   EXPECT_EQ(CanvasPixel(UnitCanvas(box), 0, 0), 0x0000FF);
   SetLabelPicture(box, {});
-  EXPECT_EQ(CanvasPixel(UnitCanvas(box), 0, 0), 0xFFFFFF);
+  EXPECT_EQ(CanvasPixel(UnitCanvas(box), 0, 0), kFaceColour);
+
+  // A picture smaller than the box: the picture where it is, the group's background beside it.
+  SetLabelPicture(grouped, bytes);
+  EXPECT_EQ(atBox(0, 0), 0x0000FF);
+  EXPECT_EQ(atBox(1, 1), 0xFFFFFF);
+  EXPECT_EQ(atBox(4, 0), groupFace);
+  EXPECT_EQ(atBox(0, 3), groupFace);
+  SetLabelPicture(grouped, {});
+  EXPECT_EQ(atBox(0, 0), groupFace);
+
   // A label keeps its picture as bytes for the screen to draw; it has no raster.
   SetLabelPicture(label, bytes);
   EXPECT_EQ(LabelPicture(label), bytes);
