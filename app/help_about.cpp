@@ -88,6 +88,8 @@ WindowDefinition AboutWindowDefinition() {
   w.height = 190 + kFrameHeight;
   w.id = &a.window;
   w.resizable = false;
+  // Enter is 确定; Esc, with no 取消, closes the window as its close button does.
+  w.defaultButton = "AboutOkButton";
   auto label = [](const char* name, int top, int height, const char* text) {
     UnitDefinition d;
     d.name = name;

@@ -63,6 +63,8 @@ WindowDefinition MainWindowDefinition() {
   w.on.sizeChanged = OnMainWindowSizeChanged;
   w.on.mouseMoved = OnMainWindowMouseMoved;
   w.on.closeRequested = OnMainWindowCloseRequested;
+  // Esc never leaves the program.
+  w.escapeCloses = false;
 
   auto& u = w.units;
   u.push_back(Unit("MenuToolbar", UnitKind::Toolbar, 0, 0, kMainClientWidth, 28, &m.menuToolbar));

@@ -41,6 +41,8 @@ struct UnitRecord {
   bool modal = false;
   bool shown = false;
   bool closePending = false;
+  int defaultButton = 0, cancelButton = 0;
+  bool escapeCloses = true;
   int placement = kPlacementNormal;
   int normalLeft = 0, normalTop = 0, normalWidth = 0, normalHeight = 0;
   std::vector<int> units;  // the window's controls in definition order
@@ -315,6 +317,7 @@ int LoadWindow(const WindowDefinition& def, int owner, bool modal) {
     w.owner = owner;
     w.modal = modal;
     w.visible = true;
+    w.escapeCloses = def.escapeCloses;
   }
   for (const UnitDefinition& d : def.units) {
     s.units.emplace_back();
@@ -352,6 +355,8 @@ int LoadWindow(const WindowDefinition& def, int owner, bool modal) {
   }
   for (int u : w.units) {
     UnitRecord& r = s.units[u - 1];
+    if (r.kind == UnitKind::Button && !def.defaultButton.empty() && r.name == def.defaultButton) w.defaultButton = u;
+    if (r.kind == UnitKind::Button && !def.cancelButton.empty() && r.name == def.cancelButton) w.cancelButton = u;
     if (HasRaster(r.kind)) UnitCanvasCreate(u, r.width, r.height);
     if (r.kind == UnitKind::PictureBox) UnitCanvasBackground(u, ContainerFace(u));
     if (r.idSlot) *r.idSlot = u;
@@ -914,6 +919,26 @@ void DeliverCloseRequest(int window) {
     return;
   }
   DoClose(window);
+}
+
+bool DeliverWindowKey(int window, WindowKey key) {
+  const UnitRecord* w = Find(window);
+  if (!w || w->kind != UnitKind::Window || !Reachable(window)) return false;
+  int button = 0;
+  if (key == WindowKey::Enter) {
+    const int focused = S().focused;
+    button = Read(focused).kind == UnitKind::Button && Read(focused).window == window ? focused : w->defaultButton;
+  } else {
+    button = w->cancelButton;
+    if (button == 0) {
+      if (!w->escapeCloses) return false;
+      DeliverCloseRequest(window);
+      return true;
+    }
+  }
+  if (button == 0 || !Reachable(button)) return false;
+  DeliverClick(button);
+  return true;
 }
 
 void DeliverWindowMoved(int window, int left, int top) {

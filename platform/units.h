@@ -115,6 +115,11 @@ struct WindowDefinition {
   UnitHandlers on;
   std::vector<UnitDefinition> units;
   bool resizable = true;
+  // The keyboard's Enter and Esc (DeliverWindowKey): the names of the buttons they click. A
+  // window without a cancel button takes Esc as its close button, unless escapeCloses is false.
+  Text defaultButton;
+  Text cancelButton;
+  bool escapeCloses = true;
 };
 
 // Outer size minus client size of every window.
@@ -306,6 +311,12 @@ void DeliverClick(int unit);
 void DeliverToolbarButton(int toolbar, int index);
 void DeliverTimerTick(int timer);
 void DeliverCloseRequest(int window);
+// Enter or Esc pressed in a window, where no control of it takes the key for itself. Enter
+// clicks the window's focused button, else its default button; Esc clicks its cancel button,
+// else asks to close the window as its close button does (DeliverCloseRequest) unless the window
+// keeps Esc. A hidden or disabled button is not clicked. Returns whether the key did anything.
+enum class WindowKey { Enter, Escape };
+bool DeliverWindowKey(int window, WindowKey key);
 // The user moved, resized or (un)minimised/maximised a window.
 void DeliverWindowMoved(int window, int left, int top);
 void DeliverWindowResized(int window, int width, int height);

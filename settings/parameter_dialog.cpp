@@ -336,6 +336,8 @@ WindowDefinition ParameterDialogDefinition() {
   w.id = &d.window;
   w.resizable = false;
   w.on.created = OnParameterDialogCreated;
+  w.defaultButton = "ParameterOkButton";
+  w.cancelButton = "ParameterCancelButton";
   auto unit = [](const char* name, UnitKind kind, int left, int top, int width, int height, int* id) {
     UnitDefinition u;
     u.name = name;
@@ -347,9 +349,7 @@ WindowDefinition ParameterDialogDefinition() {
     u.id = id;
     return u;
   };
-  UnitDefinition input = unit("ParameterInputEdit", UnitKind::EditBox, 12, 38, 276, 22, &d.inputEdit);
-  input.on.characterTyped = OnParameterInputEditCharacterTyped;
-  w.units.push_back(input);
+  w.units.push_back(unit("ParameterInputEdit", UnitKind::EditBox, 12, 38, 276, 22, &d.inputEdit));
   UnitDefinition combo = unit("ParameterChoiceCombo", UnitKind::ComboBox, 12, 38, 276, 22, &d.choiceCombo);
   combo.visible = false;
   w.units.push_back(combo);
@@ -541,11 +541,6 @@ void OnParameterOkButtonClicked() {
 }
 
 void OnParameterCancelButtonClicked() { CloseWindow(ParameterDialog().window); }
-
-void OnParameterInputEditCharacterTyped(int character) {
-  if (character == 13) OnParameterOkButtonClicked();
-  else if (character == 27) OnParameterCancelButtonClicked();
-}
 
 bool ConvertMeterRange(int index) {
   ProgramState& s = State();

@@ -7,7 +7,8 @@
 // a power source or diode turns its poles round without a dialog.
 //
 // ParameterDialog (modal) shows the mode as its title, a prompt, and either ParameterInputEdit
-// (a value or a name) or ParameterChoiceCombo (the category choices), with OK and Cancel. An
+// (a value or a name) or ParameterChoiceCombo (the category choices), with OK and Cancel (the
+// window's default and cancel buttons: Enter confirms, Esc cancels, as the buttons do). An
 // entry the mode cannot take is refused with a message box: the record stays unchanged, the
 // input box is emptied and keeps the focus, and the dialog stays open. On a wired part every
 // change that would move a terminal away from its wire is such an entry: a meter's type, a
@@ -105,7 +106,6 @@ void AttachParameterEditorHandlers(std::vector<UnitDefinition>& units);
 void OnParameterDialogCreated();
 void OnParameterOkButtonClicked();
 void OnParameterCancelButtonClicked();
-void OnParameterInputEditCharacterTyped(int character);
 void OnNameEditDoubleClicked(int x, int y);
 void OnCategoryEditDoubleClicked(int x, int y);
 void OnVoltageEditDoubleClicked(int x, int y);

@@ -408,10 +408,33 @@ void RebuildToolbar(Entry& e) {
 
 // --- windows ---
 
+// Enter and Esc of a window go to the model, which clicks the window's default or cancel button
+// or asks to close it as its close button does; a key the model leaves alone takes its usual
+// course. An open drop-down list keeps both keys for itself (they close it).
+void OnWindowKey(int window, wxKeyEvent& e) {
+  const int key = e.GetKeyCode();
+  const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+  if ((key != WXK_ESCAPE && !enter) || e.HasAnyModifiers() || !IsUnitAlive(window)) {
+    e.Skip();
+    return;
+  }
+  for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent()) {
+    if (auto* combo = dynamic_cast<wxComboCtrl*>(w); combo && combo->IsPopupShown()) {
+      e.Skip();
+      return;
+    }
+    if (w->IsTopLevel()) break;
+  }
+  bool done = false;
+  Deliver([&] { done = DeliverWindowKey(window, enter ? WindowKey::Enter : WindowKey::Escape); });
+  if (!done) e.Skip();
+}
+
 class UnitFrame : public wxFrame {
  public:
   UnitFrame(int unit, long style) : wxFrame(nullptr, wxID_ANY, W(WindowTitle(unit)), wxDefaultPosition, wxDefaultSize, style), unit_(unit) {
     Bind(wxEVT_CLOSE_WINDOW, &UnitFrame::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) { OnWindowKey(unit_, e); });
     Bind(wxEVT_SIZE, &UnitFrame::OnSize, this);
     Bind(wxEVT_MOVE, &UnitFrame::OnMove, this);
     Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& e) { e.Skip(); SyncPlacement(); });
@@ -480,10 +503,9 @@ class UnitDialog : public wxDialog {
       if (e.CanVeto()) e.Veto();
       if (IsUnitAlive(unit_)) Deliver([&] { DeliverCloseRequest(unit_); });
     });
-    // Escape would end the modal loop behind the model's back.
-    Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& e) {
-      if (e.GetKeyCode() != WXK_ESCAPE) e.Skip();
-    });
+    // wxWidgets' own Esc would end the modal loop behind the model's back: the model decides.
+    SetEscapeId(wxID_NONE);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) { OnWindowKey(unit_, e); });
   }
 
  private:

@@ -1,14 +1,18 @@
 // The application shell: display settings kept between runs, the zeroing items, the help
 // file, the About window, picture export and the toolbar and menu commands.
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "app/canvas_picture.h"
 #include "app/display_settings.h"
+#include "app/documents.h"
 #include "app/help_about.h"
 #include "app/menus.h"
 #include "app_fixture.h"
 #include "board/hand_drawing_board.h"
+#include "diagram/diagram_window.h"
+#include "editor/toolbox.h"
 #include "model/builder.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
@@ -203,17 +207,95 @@ TEST_F(ShellTest, HelpFileIsWrittenWhenMissingOrDifferentAndOpened) {
   EXPECT_NE(FindText(Messages()[1].text, "无法写入"), -1);
 }
 
-TEST_F(ShellTest, AboutIsModalAndClosesWithItsButton) {
-  int seen = 0;
-  ScriptModalWindow([&](int window) {
-    seen = window;
-    EXPECT_TRUE(WindowIsModal(window));
-    EXPECT_EQ(UnitName(window), "AboutWindow");
-    DeliverClick(AboutWindow().okButton);
-  });
-  DeliverClick(MenuItem("AboutMenuItem"));
-  ASSERT_NE(seen, 0);
-  EXPECT_FALSE(IsUnitAlive(seen));
+TEST_F(ShellTest, AboutIsModalAndClosesWithItsButtonEnterEscAndTheCloseButton) {
+  struct Case {
+    const char* how;
+    std::function<void(int window)> close;
+  };
+  const std::vector<Case> cases = {
+      {"确定", [](int) { DeliverClick(AboutWindow().okButton); }},
+      {"Enter", [](int w) { EXPECT_TRUE(DeliverWindowKey(w, WindowKey::Enter)); }},
+      {"Esc", [](int w) { EXPECT_TRUE(DeliverWindowKey(w, WindowKey::Escape)); }},
+      {"close button", [](int w) { DeliverCloseRequest(w); }},
+  };
+  for (const Case& c : cases) {
+    int seen = 0;
+    bool closed = false;
+    ScriptModalWindow([&](int window) {
+      seen = window;
+      EXPECT_TRUE(WindowIsModal(window));
+      EXPECT_EQ(UnitName(window), "AboutWindow");
+      c.close(window);
+      closed = !IsUnitAlive(window);
+    });
+    DeliverClick(MenuItem("AboutMenuItem"));
+    ASSERT_NE(seen, 0) << c.how;
+    EXPECT_TRUE(closed) << c.how;
+    EXPECT_EQ(AboutWindow().window, 0) << c.how;
+  }
+}
+
+// Esc in each window beside the main one does what the window's close button does, through the
+// window's own handlers, so the program's record of open windows follows; the main window keeps
+// Esc (it never leaves the program), and Enter presses nothing where there is no default button.
+TEST_F(ShellTest, EscClosesEveryOtherWindowAsItsCloseButtonDoes) {
+  using namespace testbuild;
+  DeliverClick(Toolbox().selectTool);
+  Place(kKindGalvanometer, 10, 10);
+  Place(kKindMultimeter, 400, 100);
+  Place(kKindResistanceBox, 100, 300);
+  // A circuit, for the diagram.
+  Place(kKindPowerSource, 300, 420);
+  Place(kKindLamp, 500, 380);
+  ConnectAll({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
+  auto rightRelease = [](int x, int y) { DeliverMouse(MainWindow().displayCanvas, MouseAction::RightReleased, x, y); };
+  rightRelease(80, 60);
+  rightRelease(450, 150);
+  rightRelease(150, 350);
+  DeliverClick(MenuItem("SimplifiedDiagramMenuItem"));
+  OpenHandDrawingBoard();
+  struct Row {
+    const char* name;
+    int window;
+    const int32_t* openFlag;
+  };
+  const InstrumentWindowUnits& u = InstrumentWindows();
+  const std::vector<Row> rows = {
+      {"close-up", u.closeUp1, &S().CloseUp1Open},
+      {"multimeter", u.multimeter, &S().MultimeterWindowOpen},
+      {"resistance box", u.resistanceBox, &S().ResistanceBoxWindowOpen},
+      {"diagram", SimplifiedDiagramWindow().window, &S().DiagramWindowOpen},
+      {"board", HandDrawingBoard().window, nullptr},
+  };
+  for (const Row& r : rows) {
+    ASSERT_TRUE(r.window != 0 && IsUnitAlive(r.window)) << r.name;
+    if (r.openFlag != nullptr) {
+      EXPECT_EQ(*r.openFlag, 1) << r.name;
+    }
+    EXPECT_FALSE(DeliverWindowKey(r.window, WindowKey::Enter)) << r.name;
+    EXPECT_TRUE(IsUnitAlive(r.window)) << r.name;
+    EXPECT_TRUE(DeliverWindowKey(r.window, WindowKey::Escape)) << r.name;
+    EXPECT_FALSE(IsUnitAlive(r.window)) << r.name;
+    if (r.openFlag != nullptr) {
+      EXPECT_EQ(*r.openFlag, 0) << r.name;
+    }
+  }
+  EXPECT_TRUE(Messages().empty());
+
+  // A changed drawing: Esc asks about it as the close button does, and 取消 keeps the board.
+  OpenHandDrawingBoard();
+  S().BoardNotes.push_back(BoardNote{});
+  ScriptMessageBoxAnswer(kAnswerCancel);
+  EXPECT_TRUE(DeliverWindowKey(HandDrawingBoard().window, WindowKey::Escape));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, kHandDrawingChangedQuestion);
+  EXPECT_TRUE(IsUnitAlive(HandDrawingBoard().window));
+
+  // The main window, with a changed experiment: Esc does nothing at all.
+  EXPECT_FALSE(DeliverWindowKey(MainWindow().window, WindowKey::Escape));
+  EXPECT_FALSE(DeliverWindowKey(MainWindow().window, WindowKey::Enter));
+  EXPECT_TRUE(IsUnitAlive(MainWindow().window));
+  EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST_F(ShellTest, ExperimentPictureIsABmpWhateverTheNameAndOpensOnYes) {

@@ -524,6 +524,62 @@ TEST_F(UnitsTest, APictureBoxShowsItsPictureAndElseItsContainersBackground) {
   EXPECT_EQ(&UnitCanvas(label), &UnitCanvas(9999));
 }
 
+// Enter and Esc: the focused button, else the default one, for Enter; the cancel button, else
+// the close button's way, for Esc; a button that cannot be pressed is not, and a window that
+// keeps Esc does nothing with it.
+TEST_F(UnitsTest, EnterAndEscPressTheWindowsButtonsOrCloseIt) {
+  struct Case {
+    const char* name;
+    const char* defaultButton;
+    const char* cancelButton;
+    bool escapeCloses;
+    std::function<void()> before;
+    WindowKey key;
+    bool done;
+    Log log;
+    bool open;
+  };
+  const std::vector<Case> cases = {
+      {"Enter: default", "Button", "Other", true, nullptr, WindowKey::Enter, true, {"clicked begin", "clicked end"}, true},
+      {"Enter: focused button first", "Button", "Other", true, [] { DeliverFocus(g_other); }, WindowKey::Enter, true,
+       {"other clicked"}, true},
+      {"Enter: focus elsewhere", "Button", "", true, [] { DeliverFocus(g_edit); }, WindowKey::Enter, true,
+       {"clicked begin", "clicked end"}, true},
+      {"Enter: no default", "", "Other", true, nullptr, WindowKey::Enter, false, {}, true},
+      {"Enter: default disabled", "Button", "", true, [] { SetUnitDisabled(g_button, true); }, WindowKey::Enter, false,
+       {}, true},
+      {"Esc: cancel", "Button", "Other", true, nullptr, WindowKey::Escape, true, {"other clicked"}, true},
+      {"Esc: cancel hidden", "Button", "Other", true, [] { SetUnitVisible(g_other, false); }, WindowKey::Escape, false,
+       {}, true},
+      {"Esc: no cancel, closes", "Button", "", true, nullptr, WindowKey::Escape, true, {"closing"}, false},
+      {"Esc: kept", "Button", "", false, nullptr, WindowKey::Escape, false, {}, true},
+      {"a name that is no button", "Canvas", "Edit", true, nullptr, WindowKey::Escape, true, {"closing"}, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    WindowDefinition w = TestWindow();
+    w.defaultButton = c.defaultButton;
+    w.cancelButton = c.cancelButton;
+    w.escapeCloses = c.escapeCloses;
+    LoadWindow(w);
+    if (c.before) c.before();
+    g_log.clear();
+    EXPECT_EQ(DeliverWindowKey(g_window, c.key), c.done) << c.name;
+    EXPECT_EQ(g_log, c.log) << c.name;
+    EXPECT_EQ(IsUnitAlive(g_window), c.open) << c.name;
+  }
+  // A hidden window takes no keys.
+  SetUp();
+  WindowDefinition w = TestWindow();
+  w.defaultButton = "Button";
+  LoadWindow(w);
+  SetUnitVisible(g_window, false);
+  g_log.clear();
+  EXPECT_FALSE(DeliverWindowKey(g_window, WindowKey::Enter));
+  EXPECT_FALSE(DeliverWindowKey(g_window, WindowKey::Escape));
+  EXPECT_TRUE(g_log.empty());
+}
+
 TEST_F(UnitsTest, FindByTagAndName) {
   Load();
   EXPECT_EQ(FindUnitByTag(g_window, "7"), g_button);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include "app/main_window.h"
 #include "app/menus.h"
@@ -617,15 +618,43 @@ TEST_F(ParameterDialogTest, EveryValueModeRefusesTextThatIsNoUsableNumber) {
   }
 }
 
-TEST_F(ParameterDialogTest, CancelChangesNothing) {
-  Place(kKindResistor);
-  ShowComponentSettings(1, 1);
-  ScriptModalWindow([](int) {
-    DeliverTextEdited(ParameterDialog().inputEdit, "5");
-    DeliverClick(ParameterDialog().cancelButton);
-  });
-  DeliverMouse(G().resistanceEdit, MouseAction::DoubleClicked, 3, 3);
-  EXPECT_DOUBLE_EQ(P(1).resistance, 100.0);
+// 取消, Esc and the close button leave the value as it was and close the dialog; 确定 and
+// Enter take the entry, except that Enter on a focused 取消 is that button's press.
+TEST_F(ParameterDialogTest, CancelEscAndTheCloseButtonChangeNothingEnterConfirms) {
+  struct Case {
+    const char* how;
+    std::function<void(int window)> leave;
+    double resistance;
+  };
+  const std::vector<Case> cases = {
+      {"取消", [](int) { DeliverClick(ParameterDialog().cancelButton); }, 100.0},
+      {"Esc", [](int w) { EXPECT_TRUE(DeliverWindowKey(w, WindowKey::Escape)); }, 100.0},
+      {"close button", [](int w) { DeliverCloseRequest(w); }, 100.0},
+      {"确定", [](int) { DeliverClick(ParameterDialog().okButton); }, 5.0},
+      {"Enter", [](int w) { EXPECT_TRUE(DeliverWindowKey(w, WindowKey::Enter)); }, 5.0},
+      {"Enter on 取消",
+       [](int w) {
+         DeliverFocus(ParameterDialog().cancelButton);
+         EXPECT_TRUE(DeliverWindowKey(w, WindowKey::Enter));
+       },
+       100.0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Place(kKindResistor);
+    ShowComponentSettings(1, 1);
+    bool closed = false;
+    ScriptModalWindow([&](int window) {
+      DeliverTextEdited(ParameterDialog().inputEdit, "5");
+      c.leave(window);
+      closed = !IsUnitAlive(window);
+    });
+    DeliverMouse(G().resistanceEdit, MouseAction::DoubleClicked, 3, 3);
+    EXPECT_TRUE(closed) << c.how;
+    EXPECT_DOUBLE_EQ(P(1).resistance, c.resistance) << c.how;
+    EXPECT_EQ(EditText(G().resistanceEdit), ToText(c.resistance)) << c.how;
+    EXPECT_EQ(ParameterDialog().window, 0) << c.how;
+  }
   // Nothing selected: nothing opens.
   S().SelectedComponentIndex = 0;
   DeliverMouse(G().resistanceEdit, MouseAction::DoubleClicked, 3, 3);
