@@ -124,14 +124,14 @@ settings_folder() {
 
 _kill_program() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true; }
 
-# start_program <tovelin> <x11_probe> <output folder>: starts the program on this server with
-# its own settings folder and its output in stdout.txt and stderr.txt of the output folder, and
-# waits up to 120 s for its main window. Sets pid (a script that waits for the program itself
-# empties it) and window; a program still running when the script ends is killed. On failure
-# it says why and returns 1.
+# start_program <tovelin> <x11_probe> <output folder> [argument]: starts the program on this
+# server (with the argument on its command line, when given) with its own settings folder and
+# its output in stdout.txt and stderr.txt of the output folder, and waits up to 120 s for its
+# main window. Sets pid (a script that waits for the program itself empties it) and window; a
+# program still running when the script ends is killed. On failure it says why and returns 1.
 start_program() {
   [ -n "$config" ] || settings_folder
-  XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$1" >"$3/stdout.txt" 2>"$3/stderr.txt" &
+  XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$1" "${@:4}" >"$3/stdout.txt" 2>"$3/stderr.txt" &
   pid=$!
   at_exit _kill_program
   if ! window=$("$2" find "Tovelin " 120000); then
