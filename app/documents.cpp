@@ -461,19 +461,28 @@ DocumentContents CurrentDocument(int kind) {
   return c;
 }
 
+namespace {
+
+void SetBoardLists(DocumentContents c) {
+  ProgramState& s = State();
+  ClearBoardDrawing();
+  s.BoardComponents = std::move(c.parts);
+  s.BoardWires = std::move(c.wires);
+  s.BoardJunctions = std::move(c.junctions);
+  s.BoardNotes = std::move(c.notes);
+  s.BoardArrows = std::move(c.arrows);
+  // A new wire must never reuse a number that is in the document.
+  s.BoardWireCounter = c.wireCounter;
+  for (const Wire& w : s.BoardWires) s.BoardWireCounter = std::max(s.BoardWireCounter, w.number);
+  CountersFromParts(s.BoardComponents, s.BoardPartCounters);
+}
+
+}  // namespace
+
 void ApplyDocument(int kind, DocumentContents c) {
   ProgramState& s = State();
   if (kind == kHandDrawingDocument) {
-    ClearBoardDrawing();
-    s.BoardComponents = std::move(c.parts);
-    s.BoardWires = std::move(c.wires);
-    s.BoardJunctions = std::move(c.junctions);
-    s.BoardNotes = std::move(c.notes);
-    s.BoardArrows = std::move(c.arrows);
-    // A new wire must never reuse a number that is in the document.
-    s.BoardWireCounter = c.wireCounter;
-    for (const Wire& w : s.BoardWires) s.BoardWireCounter = std::max(s.BoardWireCounter, w.number);
-    CountersFromParts(s.BoardComponents, s.BoardPartCounters);
+    SetBoardLists(std::move(c));
     OpenHandDrawingBoard();
     SelectBoardSelectTool();
     RedrawHandDrawing();
@@ -546,6 +555,17 @@ bool SaveDocumentDialog(int kind) {
 bool DocumentChanged(int kind) { return UserContent(kind) != SavedContent(kind); }
 
 void MarkDocumentUnchanged(int kind) { SavedContent(kind) = UserContent(kind); }
+
+void RestoreSavedDrawing() {
+  const Text& saved = SavedContent(kHandDrawingDocument);
+  DocumentContents c;
+  // The text was read back before it was saved, or read when it was opened; should it fail all
+  // the same, the drawing stays and keeps counting as changed.
+  if (!saved.empty() && !ReadDocumentText(kHandDrawingDocument, saved, c)) return;
+  SetBoardLists(std::move(c));
+  RedrawHandDrawing();
+  MarkDocumentUnchanged(kHandDrawingDocument);
+}
 
 bool SaveChangesFirst(int kind) {
   if (!DocumentChanged(kind)) return true;

@@ -71,6 +71,9 @@ bool SaveDocumentDialog(int kind);
 bool DocumentChanged(int kind);
 // The lists as they are now count as saved.
 void MarkDocumentUnchanged(int kind);
+// Gives up the drawing's changes: the board's lists and counters go back to what was last saved
+// or opened (empty when nothing was), as a document read from that file would set them.
+void RestoreSavedDrawing();
 // Before a command drops the experiment or the drawing: when it changed, asks whether to save
 // it first. 是 shows the save dialog, 否 drops the changes, 取消 keeps everything. True when the
 // command may go on: nothing changed, 否, or the document was saved.

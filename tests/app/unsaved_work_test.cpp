@@ -8,6 +8,7 @@
 #include "board/hand_drawing_board.h"
 #include "model/analysis.h"
 #include "model/builder.h"
+#include "platform/canvas.h"
 #include "platform/files.h"
 #include "render/experiment_drawing.h"
 
@@ -352,6 +353,67 @@ TEST_F(UnsavedWorkTest, TheBoardAsksForItsOwnChangesOnClearOpenAndClose) {
   ASSERT_EQ(Questions().size(), 1u);
   EXPECT_EQ(Questions()[0].text, kHandDrawingChangedQuestion);
   EXPECT_TRUE(MainOpen());
+}
+
+// 否 at the board's close button gives the changes up: the board opened again holds what was
+// last opened or saved (nothing, when nothing was), and leaving has nothing to ask about.
+TEST_F(UnsavedWorkTest, TheBoardClosedWithoutSavingGoesBackToWhatWasLastOpenedOrSaved) {
+  const Text drawing = PathOf("drawing.aip");
+  {
+    DocumentContents c;
+    c.junctions = {BoardJunction{4, 4}, BoardJunction{5, 5}};
+    c.wireCounter = 7;
+    ASSERT_TRUE(WriteDocumentFile(kHandDrawingDocument, drawing, c));
+  }
+  const struct {
+    const char* start;
+    std::function<void()> prepare;
+    std::vector<BoardJunction> kept;
+  } starts[] = {
+      {"a new board", [] { OpenHandDrawingBoard(); }, {}},
+      {"an opened drawing", [&] { ASSERT_TRUE(OpenDocumentFile(kHandDrawingDocument, drawing)); },
+       {BoardJunction{4, 4}, BoardJunction{5, 5}}},
+      {"a saved drawing",
+       [&] {
+         OpenHandDrawingBoard();
+         S().BoardJunctions.push_back(BoardJunction{8, 1});
+         ASSERT_TRUE(SaveDocumentFile(kHandDrawingDocument, PathOf("saved.aip")));
+       },
+       {BoardJunction{8, 1}}},
+  };
+  const auto junctionsAre = [](const std::vector<BoardJunction>& want) {
+    const std::vector<BoardJunction>& have = State().BoardJunctions;
+    if (have.size() != want.size()) return false;
+    for (size_t i = 0; i < want.size(); ++i)
+      if (have[i].x != want[i].x || have[i].y != want[i].y) return false;
+    return true;
+  };
+  for (const auto& [start, prepare, kept] : starts) {
+    Fresh();
+    prepare();
+    const int counter = S().BoardWireCounter;
+    S().BoardJunctions.push_back(BoardJunction{2, 3});  // drawn, then given up
+    S().BoardWireCounter = 20;
+    ResetDialogs();
+    ScriptMessageBoxAnswer(kAnswerNo);
+    DeliverCloseRequest(HandDrawingBoard().window);
+    ASSERT_EQ(Questions().size(), 1u) << start;
+    EXPECT_EQ(HandDrawingBoard().window, 0) << start << ": closed";
+    EXPECT_FALSE(DocumentChanged(kHandDrawingDocument)) << start;
+
+    DeliverClick(FindUnitByName(MainWindow().window, "HandDrawingBoardMenuItem"));
+    ASSERT_NE(HandDrawingBoard().window, 0) << start;
+    EXPECT_TRUE(junctionsAre(kept)) << start << ": the board shows what was kept";
+    EXPECT_EQ(S().BoardWireCounter, counter) << start;
+    const Canvas& board = UnitCanvas(HandDrawingBoard().canvas);
+    EXPECT_EQ(CanvasPixel(board, kBoardMargin + kBoardCellSize * 2, kBoardMargin + kBoardCellSize * 3), 0xC0C0C0u)
+        << start << ": the dropped junction is not drawn";
+
+    ResetDialogs();
+    DeliverClick(FindUnitByName(MainWindow().window, "ExitMenuItem"));
+    EXPECT_TRUE(Questions().empty()) << start << ": nothing left to lose";
+    EXPECT_FALSE(MainOpen()) << start;
+  }
 }
 
 TEST_F(UnsavedWorkTest, LeavingAsksAboutTheExperimentThenTheDrawing) {
