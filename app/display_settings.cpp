@@ -1,7 +1,11 @@
 #include "app/display_settings.h"
 
+#include <cerrno>
+
 #include "app/menus.h"
 #include "model/program_state.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/settings_store.h"
 #include "platform/units.h"
 #include "render/experiment_drawing.h"
@@ -9,9 +13,32 @@
 
 namespace {
 
+Text FailureCause(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return "没有写入的权限";
+    case ENOSPC:
+    case EDQUOT: return "磁盘已满";
+    case ENOENT:
+    case ENOTDIR: return "文件夹不存在";
+    case ENAMETOOLONG: return "文件名太长";
+    default: return "写入时出错";
+  }
+}
+
 int ReadFlag(const char* name) { return ReadSetting(kSettingsKey, name) == "1" ? 1 : 0; }
 
-void WriteFlag(const char* name, int value) { WriteSetting(kSettingsKey, name, value == 1 ? "1" : "0"); }
+// The choice holds for this run whatever happens to the file. A file that cannot be written is
+// told once: the next choices would only repeat it, and each is written again with the next.
+void StoreSetting(const char* name, const Text& value) {
+  int error = 0;
+  if (WriteSetting(kSettingsKey, name, value, &error) || State().SettingsFailureReported != 0) return;
+  State().SettingsFailureReported = 1;
+  ShowMessageBox(SettingsWriteFailureMessage(error), "提示", kMessageOk | kMessageIconWarning);
+}
+
+void WriteFlag(const char* name, int value) { StoreSetting(name, value == 1 ? "1" : "0"); }
 
 void Check(int unit, bool checked) {
   if (unit != 0 && IsUnitAlive(unit)) SetMenuItemChecked(unit, checked);
@@ -20,7 +47,7 @@ void Check(int unit, bool checked) {
 void SetWireThickness(int thickness) {
   State().WireThickness = thickness;
   ShowDisplaySettingsInMenus();
-  WriteSetting(kSettingsKey, kWireThicknessSetting, std::to_string(thickness));
+  StoreSetting(kWireThicknessSetting, std::to_string(thickness));
   RedrawExperiment(0);
 }
 
@@ -39,6 +66,11 @@ void SetShortHintTextOnly(int value) {
 }
 
 }  // namespace
+
+Text SettingsWriteFailureMessage(int error) {
+  return "无法保存显示设置：" + PathForDisplay(SettingsFilePath()) + "\r\n" + FailureCause(error) +
+         "。\r\n所选的设置在本次运行中有效，但下次启动时不会保留。本次运行中不再提示。";
+}
 
 void ReadDisplaySettings() {
   ProgramState& s = State();

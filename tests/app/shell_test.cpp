@@ -1,5 +1,6 @@
 // The application shell: display settings kept between runs, the zeroing items, the help
 // file, the About window, picture export and the toolbar and menu commands.
+#include <cerrno>
 #include <fstream>
 #include <set>
 
@@ -124,6 +125,39 @@ TEST_F(ShellTest, EachDisplaySettingIsCheckedPersistedAndReadBackNextRun) {
   EXPECT_EQ(S().ShortHintTextOnly, 1);
   EXPECT_EQ(S().WireThickness, 4);
   EXPECT_EQ(S().ManualZeroing, 1);
+}
+
+// A settings file that cannot be written: the choices hold for the run, and the user hears of it
+// once a run, with the cause.
+TEST_F(ShellTest, AFailedSettingsWriteIsToldOnceARunWithItsCause) {
+  { std::ofstream(folder_ / "blocked") << "x"; }  // a file where the folder should be
+  const std::string settings = (folder_ / "blocked" / "tovelin").string();
+  const auto choose = [this] {
+    for (const char* item : {"WireThickness6MenuItem", "ShowComponentLabelsMenuItem", "ManualZeroingMenuItem",
+                             "WireThickness3MenuItem"})
+      DeliverClick(MenuItem(item));
+  };
+  for (int run = 1; run <= 2; ++run) {
+    if (run == 2) Restart();
+    SetSettingsFolder(settings);
+    ResetDialogs();
+    choose();
+    ASSERT_EQ(Messages().size(), 1u) << "run " << run;
+    const Text text = Messages()[0].text;
+    EXPECT_EQ(text, SettingsWriteFailureMessage(ENOTDIR)) << "run " << run;
+    EXPECT_NE(FindText(text, PathForDisplay(settings + "/settings.txt")), -1) << text;
+    EXPECT_EQ(S().WireThickness, 3) << "the choices hold all the same";
+    EXPECT_EQ(S().ShowPartLabels, 1);
+    EXPECT_EQ(S().ManualZeroing, 1);
+  }
+  // The cause is in the words: other failures read otherwise.
+  EXPECT_NE(SettingsWriteFailureMessage(ENOTDIR), SettingsWriteFailureMessage(ENOSPC));
+  EXPECT_NE(SettingsWriteFailureMessage(EACCES), SettingsWriteFailureMessage(ENOSPC));
+  // A file that can be written is not mentioned at all.
+  Restart();
+  ResetDialogs();
+  choose();
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(ShellTest, StoredValuesOutsideTheChoicesFallBack) {
