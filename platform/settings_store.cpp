@@ -17,7 +17,7 @@ constexpr char kHeader[] = "tovelin-settings 1";
 
 struct Store {
   bool loaded = false;
-  std::string folderOverride;
+  FilePath folderOverride;
   std::map<std::pair<Text, Text>, Text> values;
 };
 
@@ -27,7 +27,7 @@ Store& St() {
 }
 
 std::string Folder() {
-  if (!St().folderOverride.empty()) return St().folderOverride;
+  if (!St().folderOverride.empty()) return St().folderOverride.bytes();
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   std::string base;
   if (xdg && xdg[0] == '/') {
@@ -101,7 +101,7 @@ void Load() {
   if (s.loaded) return;
   s.loaded = true;
   s.values.clear();
-  std::ifstream file(SettingsFilePath(), std::ios::binary);
+  std::ifstream file(SettingsFilePath().bytes(), std::ios::binary);
   if (!file) return;
   std::ostringstream content;
   content << file.rdbuf();
@@ -125,7 +125,7 @@ bool Save() {
     content += Escape(k.first) + "\t" + Escape(k.second) + "\t" + Escape(v) + "\n";
   std::string folder = Folder();
   if (!MakeFolder(folder)) return false;
-  std::string path = SettingsFilePath();
+  std::string path = SettingsFilePath().bytes();
   std::string temp = path + ".tmp" + std::to_string(getpid());
   int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return false;
@@ -170,9 +170,9 @@ bool WriteSetting(const Text& key, const Text& name, const Text& value) {
   return Save();
 }
 
-std::string SettingsFilePath() { return Folder() + "/settings.txt"; }
+FilePath SettingsFilePath() { return FilePath(Folder() + "/settings.txt"); }
 
-void SetSettingsFolder(const std::string& folder) {
+void SetSettingsFolder(const FilePath& folder) {
   St().folderOverride = folder;
   St().loaded = false;
 }

@@ -9,8 +9,7 @@
 // then renamed over the old one (the folder flushed after), so a crash leaves either the old
 // file or the new one, never half of one.
 #pragma once
-#include <string>
-
+#include "platform/file_path.h"
 #include "platform/text.h"
 
 // The key the program keeps its values under.
@@ -22,7 +21,8 @@ Text ReadSetting(const Text& key, const Text& name);
 // be written (the value is kept for this run all the same).
 bool WriteSetting(const Text& key, const Text& name, const Text& value);
 
-// Where the file lives (UTF-8 path).
-std::string SettingsFilePath();
-// Tests: use this folder instead of the configuration folder and read it afresh.
-void SetSettingsFolder(const std::string& folder);
+// Where the file lives.
+FilePath SettingsFilePath();
+// Tests: use this folder instead of the configuration folder (empty: the configuration folder
+// again) and read it afresh.
+void SetSettingsFolder(const FilePath& folder);
