@@ -283,7 +283,7 @@ void CountersFromParts(const ComponentList& parts, std::vector<int32_t>& counter
   }
 }
 
-void ReportUnreadable(int kind, const Text& path, DocumentRefusal why) {
+void ReportUnreadable(int kind, const FilePath& path, DocumentRefusal why) {
   const Text what = kind == kHandDrawingDocument ? "手绘电路图文件" : "实验文件";
   const Text reason = why == DocumentRefusal::NewerLayout
                           ? "\r\n它是由较新版本的本程序保存的" + what + "，本版本无法读取，请用新版本打开。"
@@ -327,7 +327,7 @@ Text& SavedContent(int kind) {
 void PrepareFileDialog(int dialog, int kind, int dialogKind) {
   const bool board = kind == kHandDrawingDocument;
   SetDialogKind(dialog, dialogKind);
-  SetDialogFileName(dialog, "");
+  SetDialogFileName(dialog, FilePath());
   SetDialogDefaultExtension(dialog, board ? "aip" : "aie");
   SetDialogFilter(dialog, board ? kHandDrawingFilter : kExperimentFilter);
   if (dialogKind == 0) SetDialogTitle(dialog, board ? "打开手绘电路图：" : "打开实验：");
@@ -433,11 +433,11 @@ bool ReadDocumentText(int kind, const Text& text, DocumentContents& result, Docu
   return true;
 }
 
-bool WriteDocumentFile(int kind, const Text& path, const DocumentContents& contents) {
+bool WriteDocumentFile(int kind, const FilePath& path, const DocumentContents& contents) {
   return WriteWholeFile(path, EncipherDocument(DocumentText(kind, contents)));
 }
 
-bool ReadDocumentFile(int kind, const Text& path, DocumentContents& contents, DocumentRefusal* why) {
+bool ReadDocumentFile(int kind, const FilePath& path, DocumentContents& contents, DocumentRefusal* why) {
   if (why != nullptr) *why = DocumentRefusal::Damaged;
   std::vector<uint8_t> bytes;
   Text text;
@@ -503,7 +503,7 @@ void ApplyDocument(int kind, DocumentContents c) {
   AnalyzeCircuit();
 }
 
-bool OpenDocumentFile(int kind, const Text& path) {
+bool OpenDocumentFile(int kind, const FilePath& path) {
   DocumentContents c;
   DocumentRefusal why = DocumentRefusal::None;
   if (!ReadDocumentFile(kind, path, c, &why)) {
@@ -516,7 +516,7 @@ bool OpenDocumentFile(int kind, const Text& path) {
   return true;
 }
 
-bool SaveDocumentFile(int kind, const Text& path) {
+bool SaveDocumentFile(int kind, const FilePath& path) {
   const DocumentContents contents = CurrentDocument(kind);
   // Never put a file on disk that the program would refuse to open again.
   DocumentContents readBack;
@@ -577,8 +577,9 @@ bool SaveChangesFirst(int kind) {
   }
 }
 
-void OpenCommandLineDocument(const Text& argument) {
-  const Text ending = TextRight(argument, 3);
+void OpenCommandLineDocument(const FilePath& argument) {
+  const std::string& bytes = argument.bytes();
+  const std::string ending = bytes.size() < 3 ? bytes : bytes.substr(bytes.size() - 3);
   if (ending == "aie") {
     if (OpenDocumentFile(kExperimentDocument, argument)) SelectMainSelectTool();
   } else if (ending == "aip") {

@@ -7,6 +7,7 @@
 // they were.
 #pragma once
 #include "model/program_state.h"
+#include "platform/file_path.h"
 #include "platform/text.h"
 
 // Document kinds: 1 experiment, 2 hand drawing (the mode argument of the dialogs).
@@ -39,8 +40,8 @@ bool ReadDocumentText(int kind, const Text& text, DocumentContents& contents, Do
 
 // Whole files: framed, enciphered and written (false when the file could not be written), or
 // read, deciphered and checked (false for a missing, broken or foreign file).
-bool WriteDocumentFile(int kind, const Text& path, const DocumentContents& contents);
-bool ReadDocumentFile(int kind, const Text& path, DocumentContents& contents, DocumentRefusal* why = nullptr);
+bool WriteDocumentFile(int kind, const FilePath& path, const DocumentContents& contents);
+bool ReadDocumentFile(int kind, const FilePath& path, DocumentContents& contents, DocumentRefusal* why = nullptr);
 
 // The program state's lists as a document, and a document into the program state.
 DocumentContents CurrentDocument(int kind);
@@ -53,11 +54,11 @@ void ApplyDocument(int kind, DocumentContents contents);
 // Reads the file and applies it; a file that cannot be used is reported in a message box and
 // changes nothing. True when the document was applied; it then counts as unchanged and the file
 // dialogs start in its folder.
-bool OpenDocumentFile(int kind, const Text& path);
+bool OpenDocumentFile(int kind, const FilePath& path);
 // Writes the lists to the file; a failure is reported. A document that the reader would refuse
 // is not written at all (reported; a file already there stays as it was). True when written; the
 // document then counts as unchanged and the file dialogs start in its folder.
-bool SaveDocumentFile(int kind, const Text& path);
+bool SaveDocumentFile(int kind, const FilePath& path);
 // The dialogs of MainWindow's FileDialog; a cancelled dialog does nothing. Opening first asks
 // about unsaved changes (SaveChangesFirst). Saving returns true when the file was written.
 void OpenDocumentDialog(int kind);
@@ -82,7 +83,7 @@ bool SaveChangesFirst(int kind);
 // The document named on the command line: a path whose last three characters are exactly "aie"
 // opens an experiment (analysed, then the select tool), "aip" a hand drawing in the board
 // window with RaiseBoardRequest set; any other argument is ignored.
-void OpenCommandLineDocument(const Text& argument);
+void OpenCommandLineDocument(const FilePath& argument);
 
 // Texts shown by the document commands.
 inline constexpr const char* kExperimentFilter = "实验文件(*.aie)|*.aie|所有文件(*.*)|*.*";

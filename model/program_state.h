@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/component.h"
+#include "platform/file_path.h"
 
 using ImageBytes = std::vector<unsigned char>;
 
@@ -173,7 +174,7 @@ struct ProgramState {
   double DegreesToRadians = 0.0;
 
   // Members of the other subsystems.
-  Text RunDirectory;
+  FilePath RunDirectory;  // the file system's bytes
   Text BoardElementHelpText;
   Text ParameterEditMode;
   Text BoardCurrentTool;

@@ -103,16 +103,16 @@ size_t Utf8SequenceLength(const std::string& s, size_t i) {
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
+bool FileExists(const FilePath& path) {
   if (path.empty()) return false;
   std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+  return std::filesystem::is_regular_file(std::filesystem::path(path.bytes()), error);
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+bool ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes) {
   bytes.clear();
   if (!FileExists(path)) return false;
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(path.bytes(), std::ios::binary);
   if (!file) return false;
   bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   if (file.bad()) {
@@ -122,9 +122,9 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   return true;
 }
 
-bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes) {
   if (path.empty()) return false;
-  const std::string temporary = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
+  const std::string temporary = path.bytes() + ".tmp" + std::to_string(static_cast<long>(getpid()));
   // A leftover of a crashed run is ours to replace; O_EXCL then makes sure no link is followed.
   unlink(temporary.c_str());
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -139,36 +139,39 @@ bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) 
     unlink(temporary.c_str());
     return false;
   }
-  SyncFolder(FolderOfPath(path));
+  SyncFolder(FolderOfPath(path).bytes());
   return true;
 }
 
-std::string FolderOfPath(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return "";
-  if (slash == 0) return "/";
-  return WithoutTrailingSlashes(path.substr(0, slash));
+FilePath FolderOfPath(const FilePath& path) {
+  const std::string& bytes = path.bytes();
+  const size_t slash = bytes.find_last_of('/');
+  if (slash == std::string::npos) return FilePath();
+  if (slash == 0) return FilePath("/");
+  return FilePath(WithoutTrailingSlashes(bytes.substr(0, slash)));
 }
 
-std::string HomeFolder() {
+FilePath HomeFolder() {
   const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] == '/') return WithoutTrailingSlashes(home);
+  if (home != nullptr && home[0] == '/') return FilePath(WithoutTrailingSlashes(home));
   const passwd* user = getpwuid(getuid());
-  if (user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/') return WithoutTrailingSlashes(user->pw_dir);
-  return "/";
+  if (user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/')
+    return FilePath(WithoutTrailingSlashes(user->pw_dir));
+  return FilePath("/");
 }
 
-std::string DocumentsFolder() {
-  const std::string home = HomeFolder();
+FilePath DocumentsFolder() {
+  const std::string home = HomeFolder().bytes();
   const std::string homePrefix = home == "/" ? "" : home;  // "$HOME/x" must not become "//x"
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   const std::string config = xdg != nullptr && xdg[0] == '/' ? std::string(xdg) : homePrefix + "/.config";
   const std::string documents =
       WithoutTrailingSlashes(DocumentsDirSetting(config + "/user-dirs.dirs", homePrefix));
-  return IsFolder(documents) ? documents : home;
+  return FilePath(IsFolder(documents) ? documents : home);
 }
 
-Text PathForDisplay(const std::string& path) {
+Text PathForDisplay(const FilePath& file) {
+  const std::string& path = file.bytes();
   Text shown;
   for (size_t i = 0; i < path.size();) {
     const size_t length = Utf8SequenceLength(path, i);

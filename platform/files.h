@@ -1,31 +1,32 @@
 // Whole-file reading and writing and file existence.
 //
-// Paths are the file system's own bytes (UTF-8 on the desktop), exactly as the user chose them
-// in a file dialog or on the command line: they are never converted on their way to the disk.
-// Only a path shown inside a message is converted (PathForDisplay).
+// Paths (FilePath) are the file system's own bytes (UTF-8 on the desktop), exactly as the user
+// chose them in a file dialog or on the command line: they are never converted on their way to
+// the disk. Only a path shown inside a message is converted (PathForDisplay).
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/file_path.h"
 #include "platform/text.h"
 
-bool FileExists(const std::string& path);
+bool FileExists(const FilePath& path);
 // The whole file; false (bytes emptied) when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+bool ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes);
 // Writes the bytes whole to a temporary file beside path, flushes it to the disk, renames it
 // over path and flushes the folder, so a failed write or a crash leaves the old file as it was.
 // A file that is replaced keeps its permissions. False when the file could not be written.
-bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
+bool WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes);
 
 // The folder part of a path (no trailing slash; "/" for a file at the root), empty for a bare
 // file name.
-std::string FolderOfPath(const std::string& path);
+FilePath FolderOfPath(const FilePath& path);
 // The user's home folder.
-std::string HomeFolder();
+FilePath HomeFolder();
 // The user's documents folder: XDG_DOCUMENTS_DIR of $XDG_CONFIG_HOME/user-dirs.dirs when it
 // names a folder that exists, else the home folder.
-std::string DocumentsFolder();
+FilePath DocumentsFolder();
 
 // A path for a code-page-936 message: every character without a CP936 form shows as one "?".
-Text PathForDisplay(const std::string& path);
+Text PathForDisplay(const FilePath& path);

@@ -19,7 +19,7 @@ using Values = std::map<std::pair<Text, Text>, Text>;
 
 struct Store {
   bool loaded = false;
-  std::string folderOverride;
+  FilePath folderOverride;
   Values values;   // as last read or written, with this program's changes on top
   Values pending;  // this program's changes that are not in the file yet
 };
@@ -30,7 +30,7 @@ Store& St() {
 }
 
 std::string Folder() {
-  if (!St().folderOverride.empty()) return St().folderOverride;
+  if (!St().folderOverride.empty()) return St().folderOverride.bytes();
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   std::string base;
   if (xdg && xdg[0] == '/') {
@@ -142,7 +142,7 @@ void Load() {
   s.pending.clear();
   std::string content;
   int error = 0;
-  if (ReadContent(SettingsFilePath(), content, error)) Parse(content, s.values);
+  if (ReadContent(SettingsFilePath().bytes(), content, error)) Parse(content, s.values);
 }
 
 bool MakeFolder(const std::string& path, int& error) {
@@ -245,12 +245,12 @@ bool Save(int& error) {
   if (!lock.Take(folder + "/settings.lock", error)) return false;
   std::string content;
   // A file that exists but cannot be read is not replaced: its values would be lost.
-  if (!ReadContent(SettingsFilePath(), content, error)) return false;
+  if (!ReadContent(SettingsFilePath().bytes(), content, error)) return false;
   Values merged;
   Parse(content, merged);
   for (const auto& [k, v] : s.pending) merged[k] = v;
   s.values = merged;
-  if (!ReplaceFile(folder, SettingsFilePath(), Compose(merged), error)) return false;
+  if (!ReplaceFile(folder, SettingsFilePath().bytes(), Compose(merged), error)) return false;
   s.pending.clear();
   return true;
 }
@@ -277,9 +277,9 @@ bool WriteSetting(const Text& key, const Text& name, const Text& value, int* err
   return false;
 }
 
-std::string SettingsFilePath() { return Folder() + "/settings.txt"; }
+FilePath SettingsFilePath() { return FilePath(Folder() + "/settings.txt"); }
 
-void SetSettingsFolder(const std::string& folder) {
+void SetSettingsFolder(const FilePath& folder) {
   St().folderOverride = folder;
   St().loaded = false;
 }

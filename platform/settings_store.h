@@ -14,8 +14,7 @@
 // folder that is flushed to the disk and then renamed over the old one (the folder flushed
 // after), so a crash leaves either the old file or the new one, never half of one.
 #pragma once
-#include <string>
-
+#include "platform/file_path.h"
 #include "platform/text.h"
 
 // The key the program keeps its values under.
@@ -29,7 +28,8 @@ Text ReadSetting(const Text& key, const Text& name);
 // exists but cannot be read is not replaced.
 bool WriteSetting(const Text& key, const Text& name, const Text& value, int* error = nullptr);
 
-// Where the file lives (UTF-8 path).
-std::string SettingsFilePath();
-// Tests: use this folder instead of the configuration folder and read it afresh.
-void SetSettingsFolder(const std::string& folder);
+// Where the file lives.
+FilePath SettingsFilePath();
+// Tests: use this folder instead of the configuration folder (empty: the configuration folder
+// again) and read it afresh.
+void SetSettingsFolder(const FilePath& folder);

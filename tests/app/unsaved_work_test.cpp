@@ -45,7 +45,7 @@ class UnsavedWorkTest : public AppTest {
     ConnectAll({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电动机1∧"}, {"电动机1∨", "电源1∨"}});
   }
   // Scripts the answer to the question and to the save dialog it may open.
-  void ScriptAnswer(Answer a, const Text& savePath) {
+  void ScriptAnswer(Answer a, const FilePath& savePath) {
     switch (a) {
       case Answer::SaveIt:
         ScriptMessageBoxAnswer(kAnswerYes);
@@ -53,7 +53,7 @@ class UnsavedWorkTest : public AppTest {
         break;
       case Answer::SaveCancelled:
         ScriptMessageBoxAnswer(kAnswerYes);
-        ScriptFileDialogAnswer("");
+        ScriptFileDialogAnswer(FilePath());
         break;
       case Answer::SaveFails:
         ScriptMessageBoxAnswer(kAnswerYes);
@@ -75,7 +75,7 @@ class UnsavedWorkTest : public AppTest {
     return n;
   }
   bool MainOpen() { return MainWindow().window != 0 && IsUnitAlive(MainWindow().window); }
-  size_t PartsIn(const Text& path) {
+  size_t PartsIn(const FilePath& path) {
     DocumentContents c;
     return ReadDocumentFile(kExperimentDocument, path, c) ? c.parts.size() : 0;
   }
@@ -103,7 +103,7 @@ std::vector<Flow> ExperimentFlows() {
 }
 
 TEST_F(UnsavedWorkTest, EveryExperimentFlowAsksFirstAndFollowsTheAnswer) {
-  const Text other = PathOf("other.aie");  // what the open flows open: one resistor
+  const FilePath other = PathOf("other.aie");  // what the open flows open: one resistor
   {
     DocumentContents c;
     Component r;
@@ -125,7 +125,7 @@ TEST_F(UnsavedWorkTest, EveryExperimentFlowAsksFirstAndFollowsTheAnswer) {
       const std::string what = std::string(flow.name) + ", " + AnswerName(a.answer);
       Fresh();
       BuildCircuit();
-      const Text saved = PathOf("saved" + std::to_string(++n) + ".aie");
+      const FilePath saved = PathOf("saved" + std::to_string(++n) + ".aie");
       ScriptAnswer(a.answer, saved);
       if (flow.opens) ScriptFileDialogAnswer(other);
       flow.run();
@@ -168,8 +168,8 @@ TEST_F(UnsavedWorkTest, EveryExperimentFlowAsksFirstAndFollowsTheAnswer) {
 // The analysis, the motor animation and the drawing rewrite parts of an experiment that was just
 // saved or opened; none of that is the user's work, so no flow asks.
 TEST_F(UnsavedWorkTest, NothingChangedMeansNoQuestionInAnyFlow) {
-  const Text saved = PathOf("circuit.aie");
-  const Text other = PathOf("other.aie");
+  const FilePath saved = PathOf("circuit.aie");
+  const FilePath other = PathOf("other.aie");
   Fresh();
   BuildCircuit();
   ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, other, CurrentDocument(kExperimentDocument)));
@@ -291,7 +291,7 @@ TEST_F(UnsavedWorkTest, UserEditsCountAndWhatTheProgramRewritesDoesNot) {
 }
 
 TEST_F(UnsavedWorkTest, TheBoardAsksForItsOwnChangesOnClearOpenAndClose) {
-  const Text drawing = PathOf("drawing.aip");
+  const FilePath drawing = PathOf("drawing.aip");
   ASSERT_TRUE(WriteDocumentFile(kHandDrawingDocument, drawing, DocumentContents{}));
   const auto button = [](int index) { DeliverToolbarButton(HandDrawingBoard().toolbar, index); };
   const struct {
@@ -314,7 +314,7 @@ TEST_F(UnsavedWorkTest, TheBoardAsksForItsOwnChangesOnClearOpenAndClose) {
       Fresh();
       OpenHandDrawingBoard();
       S().BoardJunctions.push_back(BoardJunction{2, 3});  // drawn on the board
-      const Text saved = PathOf("board" + std::to_string(++n) + ".aip");
+      const FilePath saved = PathOf("board" + std::to_string(++n) + ".aip");
       ScriptAnswer(a.answer, saved);
       if (flow.opens) ScriptFileDialogAnswer(drawing);
       flow.run();
@@ -358,7 +358,7 @@ TEST_F(UnsavedWorkTest, TheBoardAsksForItsOwnChangesOnClearOpenAndClose) {
 // 否 at the board's close button gives the changes up: the board opened again holds what was
 // last opened or saved (nothing, when nothing was), and leaving has nothing to ask about.
 TEST_F(UnsavedWorkTest, TheBoardClosedWithoutSavingGoesBackToWhatWasLastOpenedOrSaved) {
-  const Text drawing = PathOf("drawing.aip");
+  const FilePath drawing = PathOf("drawing.aip");
   {
     DocumentContents c;
     c.junctions = {BoardJunction{4, 4}, BoardJunction{5, 5}};

@@ -38,7 +38,7 @@ struct AfterOk {
 class ParameterDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetSettingsFolder(::testing::TempDir() + "/tovelin_parameter_dialog");
+    SetSettingsFolder(FilePath(::testing::TempDir() + "/tovelin_parameter_dialog"));
     ResetUnits();
     ResetDialogs();
     ResetRandomGenerator();
@@ -48,7 +48,7 @@ class ParameterDialogTest : public ::testing::Test {
   void TearDown() override {
     ResetUnits();
     ResetDialogs();
-    SetSettingsFolder("");
+    SetSettingsFolder(FilePath());
   }
   ProgramState& S() { return State(); }
   Component& P(int index) { return S().ExperimentComponents[index - 1]; }
