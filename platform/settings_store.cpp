@@ -11,6 +11,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/files.h"
+
 namespace {
 
 constexpr char kHeader[] = "tovelin-settings 1";
@@ -143,13 +145,7 @@ bool Save() {
     return false;
   }
   // The rename is durable once the folder's entry is on the disk too.
-  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    if (fsync(dir) != 0) {
-      // Some file systems cannot sync a folder; the file itself is safe.
-    }
-    close(dir);
-  }
+  FlushFolder(FilePath(folder));
   return true;
 }
 
