@@ -47,8 +47,10 @@ void SaveCanvasPicture(int which) {
   if (!ShowFileDialog(dialog)) return;
   const FilePath path = DialogFileName(dialog);
   const std::vector<unsigned char> bmp = CanvasGetImage(UnitCanvas(canvas));
-  if (!WriteWholeFile(path, std::vector<uint8_t>(bmp.begin(), bmp.end()))) {
-    ShowMessageBox("无法保存图片文件：" + PathForDisplay(path), "提示", kMessageOk | kMessageIconWarning);
+  const FileResult written = WriteWholeFile(path, std::vector<uint8_t>(bmp.begin(), bmp.end()));
+  if (!written) {
+    ShowMessageBox("无法保存图片文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written.error), "提示",
+                   kMessageOk | kMessageIconWarning);
     return;
   }
   RememberFileFolder(path);

@@ -1,7 +1,5 @@
 #include "app/display_settings.h"
 
-#include <cerrno>
-
 #include "app/menus.h"
 #include "model/program_state.h"
 #include "platform/dialogs.h"
@@ -13,29 +11,15 @@
 
 namespace {
 
-Text FailureCause(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS: return "没有写入的权限";
-    case ENOSPC:
-    case EDQUOT: return "磁盘已满";
-    case ENOENT:
-    case ENOTDIR: return "文件夹不存在";
-    case ENAMETOOLONG: return "文件名太长";
-    default: return "写入时出错";
-  }
-}
-
 int ReadFlag(const char* name) { return ReadSetting(kSettingsKey, name) == "1" ? 1 : 0; }
 
 // The choice holds for this run whatever happens to the file. A file that cannot be written is
 // told once: the next choices would only repeat it, and each is written again with the next.
 void StoreSetting(const char* name, const Text& value) {
-  int error = 0;
-  if (WriteSetting(kSettingsKey, name, value, &error) || State().SettingsFailureReported != 0) return;
+  const FileResult written = WriteSetting(kSettingsKey, name, value);
+  if (written || State().SettingsFailureReported != 0) return;
   State().SettingsFailureReported = 1;
-  ShowMessageBox(SettingsWriteFailureMessage(error), "提示", kMessageOk | kMessageIconWarning);
+  ShowMessageBox(SettingsWriteFailureMessage(written.error), "提示", kMessageOk | kMessageIconWarning);
 }
 
 void WriteFlag(const char* name, int value) { StoreSetting(name, value == 1 ? "1" : "0"); }
@@ -68,8 +52,8 @@ void SetShortHintTextOnly(int value) {
 }  // namespace
 
 Text SettingsWriteFailureMessage(int error) {
-  return "无法保存显示设置：" + PathForDisplay(SettingsFilePath()) + "\r\n" + FailureCause(error) +
-         "。\r\n所选的设置在本次运行中有效，但下次启动时不会保留。本次运行中不再提示。";
+  return "无法保存显示设置：" + PathForDisplay(SettingsFilePath()) + "\r\n" + FileErrorText(error) +
+         "\r\n所选的设置在本次运行中仍然有效，但可能不会保留到下次启动。本次运行中不再提示。";
 }
 
 void ReadDisplaySettings() {

@@ -283,11 +283,12 @@ void CountersFromParts(const ComponentList& parts, std::vector<int32_t>& counter
   }
 }
 
-void ReportUnreadable(int kind, const FilePath& path, DocumentRefusal why) {
+void ReportUnreadable(int kind, const FilePath& path, DocumentRefusal why, int fileError) {
   const Text what = kind == kHandDrawingDocument ? "手绘电路图文件" : "实验文件";
   const Text reason = why == DocumentRefusal::NewerLayout
                           ? "\r\n它是由较新版本的本程序保存的" + what + "，本版本无法读取，请用新版本打开。"
-                          : "\r\n它不是本程序的" + what + "，或者已经损坏。";
+                      : why == DocumentRefusal::CannotRead ? "\r\n" + FileErrorText(fileError)
+                                                           : "\r\n它不是本程序的" + what + "，或者已经损坏。";
   ShowMessageBox("无法打开文件：" + PathForDisplay(path) + reason, "提示", kMessageOk | kMessageIconWarning);
 }
 
@@ -433,15 +434,22 @@ bool ReadDocumentText(int kind, const Text& text, DocumentContents& result, Docu
   return true;
 }
 
-bool WriteDocumentFile(int kind, const FilePath& path, const DocumentContents& contents) {
+FileResult WriteDocumentFile(int kind, const FilePath& path, const DocumentContents& contents) {
   return WriteWholeFile(path, EncipherDocument(DocumentText(kind, contents)));
 }
 
-bool ReadDocumentFile(int kind, const FilePath& path, DocumentContents& contents, DocumentRefusal* why) {
-  if (why != nullptr) *why = DocumentRefusal::Damaged;
+bool ReadDocumentFile(int kind, const FilePath& path, DocumentContents& contents, DocumentRefusal* why,
+                      int* fileError) {
   std::vector<uint8_t> bytes;
+  const FileResult read = ReadWholeFile(path, bytes);
+  if (fileError != nullptr) *fileError = read.error;
+  if (!read) {
+    if (why != nullptr) *why = DocumentRefusal::CannotRead;
+    return false;
+  }
+  if (why != nullptr) *why = DocumentRefusal::Damaged;
   Text text;
-  return ReadWholeFile(path, bytes) && DecipherDocument(bytes, text) && ReadDocumentText(kind, text, contents, why);
+  return DecipherDocument(bytes, text) && ReadDocumentText(kind, text, contents, why);
 }
 
 DocumentContents CurrentDocument(int kind) {
@@ -506,8 +514,9 @@ void ApplyDocument(int kind, DocumentContents c) {
 bool OpenDocumentFile(int kind, const FilePath& path) {
   DocumentContents c;
   DocumentRefusal why = DocumentRefusal::None;
-  if (!ReadDocumentFile(kind, path, c, &why)) {
-    ReportUnreadable(kind, path, why);
+  int fileError = 0;
+  if (!ReadDocumentFile(kind, path, c, &why, &fileError)) {
+    ReportUnreadable(kind, path, why, fileError);
     return false;
   }
   ApplyDocument(kind, std::move(c));
@@ -527,12 +536,14 @@ bool SaveDocumentFile(int kind, const FilePath& path) {
                    "提示", kMessageOk | kMessageIconWarning);
     return false;
   }
-  if (WriteDocumentFile(kind, path, contents)) {
+  const FileResult written = WriteDocumentFile(kind, path, contents);
+  if (written) {
     MarkDocumentUnchanged(kind);
     RememberFileFolder(path);
     return true;
   }
-  ShowMessageBox("无法保存文件：" + PathForDisplay(path), "提示", kMessageOk | kMessageIconWarning);
+  ShowMessageBox("无法保存文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written.error), "提示",
+                 kMessageOk | kMessageIconWarning);
   return false;
 }
 

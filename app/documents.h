@@ -8,6 +8,7 @@
 #pragma once
 #include "model/program_state.h"
 #include "platform/file_path.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 // Document kinds: 1 experiment, 2 hand drawing (the mode argument of the dialogs).
@@ -24,9 +25,10 @@ struct DocumentContents {
   int32_t wireCounter = 0;
 };
 
-// Why a document was not read: damaged (missing, broken, foreign or out of order), or written
-// in a newer layout of the records than this program reads.
-enum class DocumentRefusal { None, Damaged, NewerLayout };
+// Why a document was not read: the file could not be read at all (missing, no permission; the
+// file error says why), damaged (broken, foreign or out of order), or written in a newer layout
+// of the records than this program reads.
+enum class DocumentRefusal { None, CannotRead, Damaged, NewerLayout };
 
 // The document text of the lists.
 Text DocumentText(int kind, const DocumentContents& contents);
@@ -38,10 +40,12 @@ bool ReadDocumentText(int kind, const Text& text, DocumentContents& contents, Do
 // Paths are the file system's own bytes, as the dialogs and the command line give them; they
 // reach the disk unchanged and are converted only where a message shows them.
 
-// Whole files: framed, enciphered and written (false when the file could not be written), or
-// read, deciphered and checked (false for a missing, broken or foreign file).
-bool WriteDocumentFile(int kind, const FilePath& path, const DocumentContents& contents);
-bool ReadDocumentFile(int kind, const FilePath& path, DocumentContents& contents, DocumentRefusal* why = nullptr);
+// Whole files: framed, enciphered and written (the result says why a write failed), or read,
+// deciphered and checked (false for a missing, broken or foreign file; fileError gets the errno
+// when the file itself could not be read).
+FileResult WriteDocumentFile(int kind, const FilePath& path, const DocumentContents& contents);
+bool ReadDocumentFile(int kind, const FilePath& path, DocumentContents& contents, DocumentRefusal* why = nullptr,
+                      int* fileError = nullptr);
 
 // The program state's lists as a document, and a document into the program state.
 DocumentContents CurrentDocument(int kind);

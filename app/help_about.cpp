@@ -57,17 +57,19 @@ FilePath HelpFilePath() {
   return directory / FilePath(Cp936ToUtf8(kHelpFileName));
 }
 
-bool EnsureHelpFile(const FilePath& path) {
+FileResult EnsureHelpFile(const FilePath& path) {
   std::vector<uint8_t> present;
-  if (ReadWholeFile(path, present) && Md5Hex(present) == CarriedHelpDigest()) return true;
+  if (ReadWholeFile(path, present) && Md5Hex(present) == CarriedHelpDigest()) return {};
   const Text& t = CarriedHelpText();
   return WriteWholeFile(path, std::vector<uint8_t>(t.begin(), t.end()));
 }
 
 void OpenHelpFile() {
   const FilePath path = HelpFilePath();
-  if (!EnsureHelpFile(path)) {
-    ShowMessageBox("无法写入帮助文件：" + PathForDisplay(path), "提示", kMessageOk | kMessageIconWarning);
+  const FileResult written = EnsureHelpFile(path);
+  if (!written) {
+    ShowMessageBox("无法写入帮助文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written.error), "提示",
+                   kMessageOk | kMessageIconWarning);
     return;
   }
   if (!OpenWithAssociatedProgram(path))

@@ -6,6 +6,7 @@
 // for HTML files.
 #pragma once
 #include "platform/file_path.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -18,9 +19,9 @@ Text CarriedHelpDigest();
 // Where the help file lives: RunDirectory (the program's directory, the file system's bytes)
 // and kHelpFileName (stored under its UTF-8 name).
 FilePath HelpFilePath();
-// Writes the carried page to path unless a file with the same digest is there. False when
-// the file could not be written.
-bool EnsureHelpFile(const FilePath& path);
+// Writes the carried page to path unless a file with the same digest is there; the result says
+// why the file could not be written.
+FileResult EnsureHelpFile(const FilePath& path);
 // Brings the help file up to date and opens it; a failure is reported in a message box.
 void OpenHelpFile();
 

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/files.h"
+
 namespace {
 
 constexpr char kHeader[] = "tovelin-settings 1";
@@ -186,17 +188,6 @@ class WriteLock {
   int fd_ = -1;
 };
 
-// Flushes a folder's entries (a rename in it) to the disk. Some file systems cannot sync a
-// folder; the file itself is already safe then.
-void FlushFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  if (fsync(fd) != 0) {
-    // Nothing more to do.
-  }
-  close(fd);
-}
-
 // Writes the content to a hidden temporary file in the folder, flushes it to the disk and
 // renames it over path, so a crash leaves the old file or the new one, never half of one.
 bool ReplaceFile(const std::string& folder, const std::string& path, const std::string& content, int& error) {
@@ -232,7 +223,8 @@ bool ReplaceFile(const std::string& folder, const std::string& path, const std::
     unlink(temp.c_str());
     return false;
   }
-  FlushFolder(folder);
+  // The rename is durable once the folder's entry is on the disk too.
+  FlushFolder(FilePath(folder));
   return true;
 }
 
@@ -263,18 +255,17 @@ Text ReadSetting(const Text& key, const Text& name) {
   return it == St().values.end() ? Text() : it->second;
 }
 
-bool WriteSetting(const Text& key, const Text& name, const Text& value, int* error) {
+FileResult WriteSetting(const Text& key, const Text& name, const Text& value) {
   Load();
   Store& s = St();
   const auto k = std::make_pair(key, name);
   const auto it = s.values.find(k);
-  if (it != s.values.end() && it->second == value && s.pending.count(k) == 0) return true;
+  if (it != s.values.end() && it->second == value && s.pending.count(k) == 0) return {};
   s.values[k] = value;
   s.pending[k] = value;
-  int failure = 0;
-  if (Save(failure)) return true;
-  if (error != nullptr) *error = failure != 0 ? failure : EIO;
-  return false;
+  int error = 0;
+  if (Save(error)) return {};
+  return FileResult{error != 0 ? error : EIO};
 }
 
 FilePath SettingsFilePath() { return FilePath(Folder() + "/settings.txt"); }

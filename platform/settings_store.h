@@ -15,6 +15,7 @@
 // after), so a crash leaves either the old file or the new one, never half of one.
 #pragma once
 #include "platform/file_path.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 // The key the program keeps its values under.
@@ -22,11 +23,11 @@ inline const Text kSettingsKey = "Software\\Palvenor\\mevtrasko";
 
 // The value, or the empty text when there is none.
 Text ReadSetting(const Text& key, const Text& name);
-// Stores the value and writes the file when it changed. Returns false when the file could not
-// be written, with the errno of the step that failed in *error when given. The value is kept for
-// this run all the same, and every later write tries again to put it into the file. A file that
-// exists but cannot be read is not replaced.
-bool WriteSetting(const Text& key, const Text& name, const Text& value, int* error = nullptr);
+// Stores the value and writes the file when it changed. When the file could not be written the
+// result holds the errno of the step that failed; the value is kept for this run all the same,
+// and every later write tries again to put it into the file. A file that exists but cannot be
+// read is not replaced.
+FileResult WriteSetting(const Text& key, const Text& name, const Text& value);
 
 // Where the file lives.
 FilePath SettingsFilePath();

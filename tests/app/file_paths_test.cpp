@@ -119,7 +119,8 @@ TEST_F(FilePathsTest, NamesWithoutACp936FormReachTheDiskByteForByte) {
   ScriptFileDialogAnswer(folder / FilePath(U8(u8"fehlt/Versuch_ä.aie")));
   EXPECT_FALSE(SaveDocumentDialog(kExperimentDocument));
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].text, "无法保存文件：" + PathForDisplay(PathOf("")) + "?bungen/fehlt/Versuch_?.aie");
+  EXPECT_EQ(Messages()[0].text, "无法保存文件：" + PathForDisplay(PathOf("")) + "?bungen/fehlt/Versuch_?.aie\r\n" +
+                                    FileErrorText(ENOENT));
 }
 
 TEST_F(FilePathsTest, PathsShownInMessagesKeepWhatCp936Has) {

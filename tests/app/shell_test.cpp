@@ -145,14 +145,13 @@ TEST_F(ShellTest, AFailedSettingsWriteIsToldOnceARunWithItsCause) {
     ASSERT_EQ(Messages().size(), 1u) << "run " << run;
     const Text text = Messages()[0].text;
     EXPECT_EQ(text, SettingsWriteFailureMessage(ENOTDIR)) << "run " << run;
+    EXPECT_NE(FindText(text, FileErrorText(ENOTDIR)), -1) << text << ": the cause, a missing folder";
     EXPECT_NE(FindText(text, PathForDisplay(settings / FilePath("settings.txt"))), -1) << text;
     EXPECT_EQ(S().WireThickness, 3) << "the choices hold all the same";
     EXPECT_EQ(S().ShowPartLabels, 1);
     EXPECT_EQ(S().ManualZeroing, 1);
   }
-  // The cause is in the words: other failures read otherwise.
-  EXPECT_NE(SettingsWriteFailureMessage(ENOTDIR), SettingsWriteFailureMessage(ENOSPC));
-  EXPECT_NE(SettingsWriteFailureMessage(EACCES), SettingsWriteFailureMessage(ENOSPC));
+  EXPECT_NE(FindText(SettingsWriteFailureMessage(ENOSPC), FileErrorText(ENOSPC)), -1);
   // A file that can be written is not mentioned at all.
   Restart();
   ResetDialogs();

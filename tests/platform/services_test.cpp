@@ -319,9 +319,7 @@ TEST_F(SettingsStoreTest, AnUnwritableFolderKeepsTheValueForThisRunAndTheNextWri
   // A file where the folder should be: no folder can be made there, not even by root.
   { std::ofstream(root_ + "/blocked") << "x"; }
   SetSettingsFolder(FilePath(root_ + "/blocked/tovelin"));
-  int error = 0;
-  EXPECT_FALSE(WriteSetting(kSettingsKey, "DXCX", "6", &error));
-  EXPECT_EQ(error, ENOTDIR);
+  EXPECT_EQ(WriteSetting(kSettingsKey, "DXCX", "6").error, ENOTDIR);
   EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "6");
   std::filesystem::remove(root_ + "/blocked");
   EXPECT_TRUE(WriteSetting(kSettingsKey, "XSYJBQ", "1"));
@@ -333,9 +331,7 @@ TEST_F(SettingsStoreTest, AnUnwritableFolderKeepsTheValueForThisRunAndTheNextWri
 TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsNotReplaced) {
   // A folder where the file should be cannot be read as a file, not even by root.
   std::filesystem::create_directories(SettingsFilePath().bytes() + "/inside");
-  int error = 0;
-  EXPECT_FALSE(WriteSetting(kSettingsKey, "DXCX", "6", &error));
-  EXPECT_EQ(error, EISDIR);
+  EXPECT_EQ(WriteSetting(kSettingsKey, "DXCX", "6").error, EISDIR);
   EXPECT_TRUE(std::filesystem::is_directory(SettingsFilePath().bytes() + "/inside"));
   EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "6");
   int files = 0;
