@@ -40,15 +40,17 @@ void SaveCanvasPicture(int which) {
   const int dialog = MainWindow().fileDialog;
   if (canvas == 0 || !IsUnitAlive(canvas) || dialog == 0) return;
   SetDialogKind(dialog, 1);
-  SetDialogFileName(dialog, "");
+  SetDialogFileName(dialog, FilePath());
   SetDialogDefaultExtension(dialog, "BMP");
   SetDialogFilter(dialog, kCanvasPictureFilter);
   SetDialogTitle(dialog, CanvasPictureDialogTitle(which));
   if (!ShowFileDialog(dialog)) return;
-  const Text path = DialogFileName(dialog);
+  const FilePath path = DialogFileName(dialog);
   const std::vector<unsigned char> bmp = CanvasGetImage(UnitCanvas(canvas));
-  if (!WriteWholeFile(path, std::vector<uint8_t>(bmp.begin(), bmp.end()))) {
-    ShowMessageBox("无法保存图片文件：" + PathForDisplay(path), "提示", kMessageOk | kMessageIconWarning);
+  const FileResult written = WriteWholeFile(path, std::vector<uint8_t>(bmp.begin(), bmp.end()));
+  if (!written) {
+    ShowMessageBox("无法保存图片文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written.error), "提示",
+                   kMessageOk | kMessageIconWarning);
     return;
   }
   RememberFileFolder(path);

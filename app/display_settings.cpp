@@ -2,6 +2,8 @@
 
 #include "app/menus.h"
 #include "model/program_state.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/settings_store.h"
 #include "platform/units.h"
 #include "render/experiment_drawing.h"
@@ -11,7 +13,16 @@ namespace {
 
 int ReadFlag(const char* name) { return ReadSetting(kSettingsKey, name) == "1" ? 1 : 0; }
 
-void WriteFlag(const char* name, int value) { WriteSetting(kSettingsKey, name, value == 1 ? "1" : "0"); }
+// The choice holds for this run whatever happens to the file. A file that cannot be written is
+// told once: the next choices would only repeat it, and each is written again with the next.
+void StoreSetting(const char* name, const Text& value) {
+  const FileResult written = WriteSetting(kSettingsKey, name, value);
+  if (written || State().SettingsFailureReported != 0) return;
+  State().SettingsFailureReported = 1;
+  ShowMessageBox(SettingsWriteFailureMessage(written.error), "提示", kMessageOk | kMessageIconWarning);
+}
+
+void WriteFlag(const char* name, int value) { StoreSetting(name, value == 1 ? "1" : "0"); }
 
 void Check(int unit, bool checked) {
   if (unit != 0 && IsUnitAlive(unit)) SetMenuItemChecked(unit, checked);
@@ -20,7 +31,7 @@ void Check(int unit, bool checked) {
 void SetWireThickness(int thickness) {
   State().WireThickness = thickness;
   ShowDisplaySettingsInMenus();
-  WriteSetting(kSettingsKey, kWireThicknessSetting, std::to_string(thickness));
+  StoreSetting(kWireThicknessSetting, std::to_string(thickness));
   RedrawExperiment(0);
 }
 
@@ -39,6 +50,11 @@ void SetShortHintTextOnly(int value) {
 }
 
 }  // namespace
+
+Text SettingsWriteFailureMessage(int error) {
+  return "无法保存显示设置：" + PathForDisplay(SettingsFilePath()) + "\r\n" + FileErrorText(error) +
+         "\r\n所选的设置在本次运行中仍然有效，但可能不会保留到下次启动。本次运行中不再提示。";
+}
 
 void ReadDisplaySettings() {
   ProgramState& s = State();

@@ -5,6 +5,7 @@
 // the empty value included, gives 4); "XSYJBQ", "BXSZH" and "SDTL" hold "1" or "0" for
 // ShowPartLabels, ShortHintTextOnly and ManualZeroing (anything but "1" gives 0).
 #pragma once
+#include "platform/text.h"
 
 inline constexpr const char* kWireThicknessSetting = "DXCX";
 inline constexpr const char* kShowPartLabelsSetting = "XSYJBQ";
@@ -16,6 +17,10 @@ inline constexpr const char* kManualZeroingSetting = "SDTL";
 void ReadDisplaySettings();
 // Checks each group's menu item for the current values and unchecks the others.
 void ShowDisplaySettingsInMenus();
+
+// The message telling that the settings file could not be written, with the cause (errno).
+// Shown once a run, at the first choice that could not be stored.
+Text SettingsWriteFailureMessage(int error);
 
 // Menu handlers: set, check, persist, redraw without readings.
 void OnShowComponentLabelsMenuItemSelected();

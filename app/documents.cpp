@@ -283,11 +283,12 @@ void CountersFromParts(const ComponentList& parts, std::vector<int32_t>& counter
   }
 }
 
-void ReportUnreadable(int kind, const Text& path, DocumentRefusal why) {
+void ReportUnreadable(int kind, const FilePath& path, DocumentRefusal why, int fileError) {
   const Text what = kind == kHandDrawingDocument ? "手绘电路图文件" : "实验文件";
   const Text reason = why == DocumentRefusal::NewerLayout
                           ? "\r\n它是由较新版本的本程序保存的" + what + "，本版本无法读取，请用新版本打开。"
-                          : "\r\n它不是本程序的" + what + "，或者已经损坏。";
+                      : why == DocumentRefusal::CannotRead ? "\r\n" + FileErrorText(fileError)
+                                                           : "\r\n它不是本程序的" + what + "，或者已经损坏。";
   ShowMessageBox("无法打开文件：" + PathForDisplay(path) + reason, "提示", kMessageOk | kMessageIconWarning);
 }
 
@@ -327,7 +328,7 @@ Text& SavedContent(int kind) {
 void PrepareFileDialog(int dialog, int kind, int dialogKind) {
   const bool board = kind == kHandDrawingDocument;
   SetDialogKind(dialog, dialogKind);
-  SetDialogFileName(dialog, "");
+  SetDialogFileName(dialog, FilePath());
   SetDialogDefaultExtension(dialog, board ? "aip" : "aie");
   SetDialogFilter(dialog, board ? kHandDrawingFilter : kExperimentFilter);
   if (dialogKind == 0) SetDialogTitle(dialog, board ? "打开手绘电路图：" : "打开实验：");
@@ -433,15 +434,22 @@ bool ReadDocumentText(int kind, const Text& text, DocumentContents& result, Docu
   return true;
 }
 
-bool WriteDocumentFile(int kind, const Text& path, const DocumentContents& contents) {
+FileResult WriteDocumentFile(int kind, const FilePath& path, const DocumentContents& contents) {
   return WriteWholeFile(path, EncipherDocument(DocumentText(kind, contents)));
 }
 
-bool ReadDocumentFile(int kind, const Text& path, DocumentContents& contents, DocumentRefusal* why) {
-  if (why != nullptr) *why = DocumentRefusal::Damaged;
+bool ReadDocumentFile(int kind, const FilePath& path, DocumentContents& contents, DocumentRefusal* why,
+                      int* fileError) {
   std::vector<uint8_t> bytes;
+  const FileResult read = ReadWholeFile(path, bytes);
+  if (fileError != nullptr) *fileError = read.error;
+  if (!read) {
+    if (why != nullptr) *why = DocumentRefusal::CannotRead;
+    return false;
+  }
+  if (why != nullptr) *why = DocumentRefusal::Damaged;
   Text text;
-  return ReadWholeFile(path, bytes) && DecipherDocument(bytes, text) && ReadDocumentText(kind, text, contents, why);
+  return DecipherDocument(bytes, text) && ReadDocumentText(kind, text, contents, why);
 }
 
 DocumentContents CurrentDocument(int kind) {
@@ -461,19 +469,28 @@ DocumentContents CurrentDocument(int kind) {
   return c;
 }
 
+namespace {
+
+void SetBoardLists(DocumentContents c) {
+  ProgramState& s = State();
+  ClearBoardDrawing();
+  s.BoardComponents = std::move(c.parts);
+  s.BoardWires = std::move(c.wires);
+  s.BoardJunctions = std::move(c.junctions);
+  s.BoardNotes = std::move(c.notes);
+  s.BoardArrows = std::move(c.arrows);
+  // A new wire must never reuse a number that is in the document.
+  s.BoardWireCounter = c.wireCounter;
+  for (const Wire& w : s.BoardWires) s.BoardWireCounter = std::max(s.BoardWireCounter, w.number);
+  CountersFromParts(s.BoardComponents, s.BoardPartCounters);
+}
+
+}  // namespace
+
 void ApplyDocument(int kind, DocumentContents c) {
   ProgramState& s = State();
   if (kind == kHandDrawingDocument) {
-    ClearBoardDrawing();
-    s.BoardComponents = std::move(c.parts);
-    s.BoardWires = std::move(c.wires);
-    s.BoardJunctions = std::move(c.junctions);
-    s.BoardNotes = std::move(c.notes);
-    s.BoardArrows = std::move(c.arrows);
-    // A new wire must never reuse a number that is in the document.
-    s.BoardWireCounter = c.wireCounter;
-    for (const Wire& w : s.BoardWires) s.BoardWireCounter = std::max(s.BoardWireCounter, w.number);
-    CountersFromParts(s.BoardComponents, s.BoardPartCounters);
+    SetBoardLists(std::move(c));
     OpenHandDrawingBoard();
     SelectBoardSelectTool();
     RedrawHandDrawing();
@@ -494,11 +511,12 @@ void ApplyDocument(int kind, DocumentContents c) {
   AnalyzeCircuit();
 }
 
-bool OpenDocumentFile(int kind, const Text& path) {
+bool OpenDocumentFile(int kind, const FilePath& path) {
   DocumentContents c;
   DocumentRefusal why = DocumentRefusal::None;
-  if (!ReadDocumentFile(kind, path, c, &why)) {
-    ReportUnreadable(kind, path, why);
+  int fileError = 0;
+  if (!ReadDocumentFile(kind, path, c, &why, &fileError)) {
+    ReportUnreadable(kind, path, why, fileError);
     return false;
   }
   ApplyDocument(kind, std::move(c));
@@ -507,7 +525,7 @@ bool OpenDocumentFile(int kind, const Text& path) {
   return true;
 }
 
-bool SaveDocumentFile(int kind, const Text& path) {
+bool SaveDocumentFile(int kind, const FilePath& path) {
   const DocumentContents contents = CurrentDocument(kind);
   // Never put a file on disk that the program would refuse to open again.
   DocumentContents readBack;
@@ -518,12 +536,14 @@ bool SaveDocumentFile(int kind, const Text& path) {
                    "提示", kMessageOk | kMessageIconWarning);
     return false;
   }
-  if (WriteDocumentFile(kind, path, contents)) {
+  const FileResult written = WriteDocumentFile(kind, path, contents);
+  if (written) {
     MarkDocumentUnchanged(kind);
     RememberFileFolder(path);
     return true;
   }
-  ShowMessageBox("无法保存文件：" + PathForDisplay(path), "提示", kMessageOk | kMessageIconWarning);
+  ShowMessageBox("无法保存文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written.error), "提示",
+                 kMessageOk | kMessageIconWarning);
   return false;
 }
 
@@ -547,6 +567,17 @@ bool DocumentChanged(int kind) { return UserContent(kind) != SavedContent(kind);
 
 void MarkDocumentUnchanged(int kind) { SavedContent(kind) = UserContent(kind); }
 
+void RestoreSavedDrawing() {
+  const Text& saved = SavedContent(kHandDrawingDocument);
+  DocumentContents c;
+  // The text was read back before it was saved, or read when it was opened; should it fail all
+  // the same, the drawing stays and keeps counting as changed.
+  if (!saved.empty() && !ReadDocumentText(kHandDrawingDocument, saved, c)) return;
+  SetBoardLists(std::move(c));
+  RedrawHandDrawing();
+  MarkDocumentUnchanged(kHandDrawingDocument);
+}
+
 bool SaveChangesFirst(int kind) {
   if (!DocumentChanged(kind)) return true;
   const char* question = kind == kHandDrawingDocument ? kHandDrawingChangedQuestion : kExperimentChangedQuestion;
@@ -557,8 +588,9 @@ bool SaveChangesFirst(int kind) {
   }
 }
 
-void OpenCommandLineDocument(const Text& argument) {
-  const Text ending = TextRight(argument, 3);
+void OpenCommandLineDocument(const FilePath& argument) {
+  const std::string& bytes = argument.bytes();
+  const std::string ending = bytes.size() < 3 ? bytes : bytes.substr(bytes.size() - 3);
   if (ending == "aie") {
     if (OpenDocumentFile(kExperimentDocument, argument)) SelectMainSelectTool();
   } else if (ending == "aip") {

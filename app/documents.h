@@ -7,6 +7,8 @@
 // they were.
 #pragma once
 #include "model/program_state.h"
+#include "platform/file_path.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 // Document kinds: 1 experiment, 2 hand drawing (the mode argument of the dialogs).
@@ -23,9 +25,10 @@ struct DocumentContents {
   int32_t wireCounter = 0;
 };
 
-// Why a document was not read: damaged (missing, broken, foreign or out of order), or written
-// in a newer layout of the records than this program reads.
-enum class DocumentRefusal { None, Damaged, NewerLayout };
+// Why a document was not read: the file could not be read at all (missing, no permission; the
+// file error says why), damaged (broken, foreign or out of order), or written in a newer layout
+// of the records than this program reads.
+enum class DocumentRefusal { None, CannotRead, Damaged, NewerLayout };
 
 // The document text of the lists.
 Text DocumentText(int kind, const DocumentContents& contents);
@@ -37,10 +40,12 @@ bool ReadDocumentText(int kind, const Text& text, DocumentContents& contents, Do
 // Paths are the file system's own bytes, as the dialogs and the command line give them; they
 // reach the disk unchanged and are converted only where a message shows them.
 
-// Whole files: framed, enciphered and written (false when the file could not be written), or
-// read, deciphered and checked (false for a missing, broken or foreign file).
-bool WriteDocumentFile(int kind, const Text& path, const DocumentContents& contents);
-bool ReadDocumentFile(int kind, const Text& path, DocumentContents& contents, DocumentRefusal* why = nullptr);
+// Whole files: framed, enciphered and written (the result says why a write failed), or read,
+// deciphered and checked (false for a missing, broken or foreign file; fileError gets the errno
+// when the file itself could not be read).
+FileResult WriteDocumentFile(int kind, const FilePath& path, const DocumentContents& contents);
+bool ReadDocumentFile(int kind, const FilePath& path, DocumentContents& contents, DocumentRefusal* why = nullptr,
+                      int* fileError = nullptr);
 
 // The program state's lists as a document, and a document into the program state.
 DocumentContents CurrentDocument(int kind);
@@ -53,11 +58,11 @@ void ApplyDocument(int kind, DocumentContents contents);
 // Reads the file and applies it; a file that cannot be used is reported in a message box and
 // changes nothing. True when the document was applied; it then counts as unchanged and the file
 // dialogs start in its folder.
-bool OpenDocumentFile(int kind, const Text& path);
+bool OpenDocumentFile(int kind, const FilePath& path);
 // Writes the lists to the file; a failure is reported. A document that the reader would refuse
 // is not written at all (reported; a file already there stays as it was). True when written; the
 // document then counts as unchanged and the file dialogs start in its folder.
-bool SaveDocumentFile(int kind, const Text& path);
+bool SaveDocumentFile(int kind, const FilePath& path);
 // The dialogs of MainWindow's FileDialog; a cancelled dialog does nothing. Opening first asks
 // about unsaved changes (SaveChangesFirst). Saving returns true when the file was written.
 void OpenDocumentDialog(int kind);
@@ -71,6 +76,9 @@ bool SaveDocumentDialog(int kind);
 bool DocumentChanged(int kind);
 // The lists as they are now count as saved.
 void MarkDocumentUnchanged(int kind);
+// Gives up the drawing's changes: the board's lists and counters go back to what was last saved
+// or opened (empty when nothing was), as a document read from that file would set them.
+void RestoreSavedDrawing();
 // Before a command drops the experiment or the drawing: when it changed, asks whether to save
 // it first. 是 shows the save dialog, 否 drops the changes, 取消 keeps everything. True when the
 // command may go on: nothing changed, 否, or the document was saved.
@@ -79,7 +87,7 @@ bool SaveChangesFirst(int kind);
 // The document named on the command line: a path whose last three characters are exactly "aie"
 // opens an experiment (analysed, then the select tool), "aip" a hand drawing in the board
 // window with RaiseBoardRequest set; any other argument is ignored.
-void OpenCommandLineDocument(const Text& argument);
+void OpenCommandLineDocument(const FilePath& argument);
 
 // Texts shown by the document commands.
 inline constexpr const char* kExperimentFilter = "实验文件(*.aie)|*.aie|所有文件(*.*)|*.*";

@@ -50,24 +50,26 @@ Text CarriedHelpDigest() {
   return Md5Hex(std::vector<uint8_t>(t.begin(), t.end()));
 }
 
-Text HelpFilePath() {
-  Text directory = State().RunDirectory;
+FilePath HelpFilePath() {
+  FilePath directory = State().RunDirectory;
   if (directory.empty()) directory = ProgramDirectory();
-  // The directory is the file system's own bytes; the file's name is ours, kept in CP936.
-  return directory + "/" + Cp936ToUtf8(kHelpFileName);
+  // The file's name is ours, kept in CP936; on the disk it is UTF-8.
+  return directory / FilePath(Cp936ToUtf8(kHelpFileName));
 }
 
-bool EnsureHelpFile(const Text& path) {
+FileResult EnsureHelpFile(const FilePath& path) {
   std::vector<uint8_t> present;
-  if (ReadWholeFile(path, present) && Md5Hex(present) == CarriedHelpDigest()) return true;
+  if (ReadWholeFile(path, present) && Md5Hex(present) == CarriedHelpDigest()) return {};
   const Text& t = CarriedHelpText();
   return WriteWholeFile(path, std::vector<uint8_t>(t.begin(), t.end()));
 }
 
 void OpenHelpFile() {
-  const Text path = HelpFilePath();
-  if (!EnsureHelpFile(path)) {
-    ShowMessageBox("无法写入帮助文件：" + PathForDisplay(path), "提示", kMessageOk | kMessageIconWarning);
+  const FilePath path = HelpFilePath();
+  const FileResult written = EnsureHelpFile(path);
+  if (!written) {
+    ShowMessageBox("无法写入帮助文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written.error), "提示",
+                   kMessageOk | kMessageIconWarning);
     return;
   }
   if (!OpenWithAssociatedProgram(path))

@@ -5,6 +5,8 @@
 // or its MD5 digest differs from the carried copy's, then opens it with the desktop's program
 // for HTML files.
 #pragma once
+#include "platform/file_path.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -16,10 +18,10 @@ const Text& CarriedHelpText();
 Text CarriedHelpDigest();
 // Where the help file lives: RunDirectory (the program's directory, the file system's bytes)
 // and kHelpFileName (stored under its UTF-8 name).
-Text HelpFilePath();
-// Writes the carried page to path unless a file with the same digest is there. False when
-// the file could not be written.
-bool EnsureHelpFile(const Text& path);
+FilePath HelpFilePath();
+// Writes the carried page to path unless a file with the same digest is there; the result says
+// why the file could not be written.
+FileResult EnsureHelpFile(const FilePath& path);
 // Brings the help file up to date and opens it; a failure is reported in a message box.
 void OpenHelpFile();
 

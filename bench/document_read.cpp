@@ -26,7 +26,7 @@ const std::string& BenchFolder() {
 }
 
 // A document with two terminal posts joined by a wire of the given number of points.
-Text WriteLongWireDocument(int points) {
+FilePath WriteLongWireDocument(int points) {
   ResetProgramState();
   DocumentContents c;
   for (int serial = 1; serial <= 2; ++serial) {
@@ -39,14 +39,14 @@ Text WriteLongWireDocument(int points) {
   wire.endLabel = "接线柱2∧";
   for (int k = 0; k < points; ++k) wire.points.push_back({172 + k % 400 - k % 7, 235 + (k / 400) % 300 + k % 5});
   c.wires.push_back(wire);
-  const Text path = BenchFolder() + "/wire" + std::to_string(points) + ".aie";
-  if (!WriteDocumentFile(kExperimentDocument, path, c)) return Text();
+  const FilePath path(BenchFolder() + "/wire" + std::to_string(points) + ".aie");
+  if (!WriteDocumentFile(kExperimentDocument, path, c)) return FilePath();
   return path;
 }
 
 void BM_ReadLongWireDocument(benchmark::State& state) {
   const int points = static_cast<int>(state.range(0));
-  const Text path = WriteLongWireDocument(points);
+  const FilePath path = WriteLongWireDocument(points);
   for (auto _ : state) {
     DocumentContents c;
     if (path.empty() || !ReadDocumentFile(kExperimentDocument, path, c) || c.wires.size() != 1 ||
@@ -62,8 +62,8 @@ BENCHMARK(BM_ReadLongWireDocument)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(ben
 
 void BM_OpenLongWireDocument(benchmark::State& state) {
   const int points = static_cast<int>(state.range(0));
-  const Text path = WriteLongWireDocument(points);
-  SetSettingsFolder(BenchFolder() + "/config");
+  const FilePath path = WriteLongWireDocument(points);
+  SetSettingsFolder(FilePath(BenchFolder() + "/config"));
   ResetUnits();
   ResetDialogs();
   ResetProgramState();
@@ -78,7 +78,7 @@ void BM_OpenLongWireDocument(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * points);
   ResetUnits();
   ResetDialogs();
-  SetSettingsFolder("");
+  SetSettingsFolder(FilePath());
 }
 BENCHMARK(BM_OpenLongWireDocument)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 

@@ -149,8 +149,9 @@ void OnHandDrawingBoardWindowClosing() { State().SelectedBoardElement = 0; }
 
 void OnHandDrawingBoardWindowCloseRequested() {
   if (!SaveChangesFirst(kHandDrawingDocument)) return;
-  // Saved, or the user gave the changes up: closing the program need not ask again.
-  MarkDocumentUnchanged(kHandDrawingDocument);
+  // Still changed after going on means 否: the changes are dropped as the user asked, so the
+  // window opened again shows what was last saved or opened, and leaving has nothing to ask.
+  if (DocumentChanged(kHandDrawingDocument)) RestoreSavedDrawing();
   CloseWindow(HandDrawingBoard().window);
 }
 

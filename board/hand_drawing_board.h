@@ -38,6 +38,7 @@ void SelectBoardSelectTool();
 void OnHandDrawingBoardWindowCreated();
 void OnHandDrawingBoardWindowSizeChanged();
 void OnHandDrawingBoardWindowClosing();
-// The window's close button: asks about unsaved changes of the drawing first.
+// The window's close button: asks about unsaved changes of the drawing first; after 否 the
+// board goes back to what was last saved or opened (RestoreSavedDrawing).
 void OnHandDrawingBoardWindowCloseRequested();
 void OnBoardToolbarButton(int index);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/component.h"
+#include "platform/file_path.h"
 
 using ImageBytes = std::vector<unsigned char>;
 
@@ -114,6 +115,7 @@ struct ProgramState {
   int32_t ShowPartLabels = 0;
   int32_t ShortHintTextOnly = 0;
   int32_t ManualZeroing = 0;
+  int32_t SettingsFailureReported = 0;  // a failed settings write is told once a run
   int32_t CircuitHintsHidden = 0;
   Text DefaultPlacementHint;
   int32_t LayoutHeightOffset = 0;
@@ -172,7 +174,7 @@ struct ProgramState {
   double DegreesToRadians = 0.0;
 
   // Members of the other subsystems.
-  Text RunDirectory;
+  FilePath RunDirectory;  // the file system's bytes
   Text BoardElementHelpText;
   Text ParameterEditMode;
   Text BoardCurrentTool;

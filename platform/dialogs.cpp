@@ -10,11 +10,11 @@ namespace {
 
 struct DialogState {
   std::deque<int> buttons;
-  std::deque<Text> files;
+  std::deque<FilePath> files;
   std::deque<int> popups;
   std::deque<std::function<void(int)>> modals;
   std::vector<DialogRecord> log;
-  std::string lastFolder;
+  FilePath lastFolder;
   DialogFrontEnd frontEnd;
 };
 
@@ -76,20 +76,21 @@ int ShowMessageBox(const Text& text, const Text& title, int style) {
   return answer;
 }
 
-Text WithDefaultExtension(const Text& path, const Text& extension) {
+FilePath WithDefaultExtension(const FilePath& path, const Text& extension) {
   if (path.empty() || extension.empty()) return path;
-  size_t slash = path.find_last_of('/');
-  size_t start = slash == Text::npos ? 0 : slash + 1;
-  if (path.find('.', start) != Text::npos) return path;
-  return path + "." + extension;
+  const std::string& bytes = path.bytes();
+  const size_t slash = bytes.find_last_of('/');
+  const size_t start = slash == std::string::npos ? 0 : slash + 1;
+  if (bytes.find('.', start) != std::string::npos) return path;
+  return FilePath(bytes + "." + Cp936ToUtf8(extension));
 }
 
 bool ShowFileDialog(int unit) {
   auto& d = D();
   if (KindOfUnit(unit) != UnitKind::FileDialog || !IsUnitAlive(unit)) return false;
-  Text chosen;
+  FilePath chosen;
   bool ok;
-  const std::string folder = FileDialogFolder();
+  const FilePath folder = FileDialogFolder();
   if (d.frontEnd.fileDialog) {
     ok = d.frontEnd.fileDialog(DialogKind(unit), DialogTitle(unit), DialogFilter(unit), folder,
                                DialogFileName(unit), chosen);
@@ -103,7 +104,7 @@ bool ShowFileDialog(int unit) {
   if (ok && chosen.empty()) ok = false;
   DialogRecord r;
   r.kind = DialogKindAsked::FileDialog;
-  r.text = DialogFileName(unit);
+  r.initialFileName = DialogFileName(unit);
   r.title = DialogTitle(unit);
   r.style = DialogKind(unit);
   r.filter = DialogFilter(unit);
@@ -119,15 +120,15 @@ bool ShowFileDialog(int unit) {
   return ok;
 }
 
-std::string FileDialogFolder() {
-  const std::string& last = D().lastFolder;
+FilePath FileDialogFolder() {
+  const FilePath& last = D().lastFolder;
   std::error_code error;
-  if (!last.empty() && std::filesystem::is_directory(std::filesystem::path(last), error)) return last;
+  if (!last.empty() && std::filesystem::is_directory(std::filesystem::path(last.bytes()), error)) return last;
   return DocumentsFolder();
 }
 
-void RememberFileFolder(const std::string& path) {
-  std::string folder = FolderOfPath(path);
+void RememberFileFolder(const FilePath& path) {
+  std::string folder = FolderOfPath(path).bytes();
   if (folder.empty()) return;
   // A relative name lies in the current directory; the dialogs need the folder itself.
   if (folder[0] != '/') {
@@ -137,7 +138,7 @@ void RememberFileFolder(const std::string& path) {
     folder = absolute.lexically_normal().string();
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   }
-  D().lastFolder = folder;
+  D().lastFolder = FilePath(folder);
 }
 
 int ShowPopupMenu(int menuUnit) {
@@ -180,7 +181,7 @@ void RunScriptedModalWindow(int window) {
 }
 
 void ScriptMessageBoxAnswer(int button) { D().buttons.push_back(button); }
-void ScriptFileDialogAnswer(const Text& fileName) { D().files.push_back(fileName); }
+void ScriptFileDialogAnswer(const FilePath& fileName) { D().files.push_back(fileName); }
 void ScriptPopupMenuAnswer(int position) { D().popups.push_back(position); }
 void ScriptModalWindow(std::function<void(int)> actions) { D().modals.push_back(std::move(actions)); }
 const std::vector<DialogRecord>& DialogLog() { return D().log; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_path.h"
 #include "platform/text.h"
 
 // Button sets and icons (added together), as the program's message boxes name them.
@@ -37,9 +38,9 @@ int ShowMessageBox(const Text& text, const Text& title, int style = kMessageOk);
 bool ShowFileDialog(int fileDialogUnit);
 // Where file dialogs start: the folder of the last file opened or saved in this run (while it
 // exists), else the user's documents folder. Nothing of it is kept between runs.
-std::string FileDialogFolder();
+FilePath FileDialogFolder();
 // Called once a file was opened or saved: the next file dialogs start in its folder.
-void RememberFileFolder(const std::string& path);
+void RememberFileFolder(const FilePath& path);
 // Pops up the menu items whose parent is menuUnit at the cursor. The chosen item's menu item
 // selected handler runs before this returns; the result is that item's unit, 0 for none.
 int ShowPopupMenu(int menuUnit);
@@ -51,18 +52,19 @@ void RunScriptedModalWindow(int window);
 enum class DialogKindAsked { MessageBox, FileDialog, PopupMenu, ModalWindow };
 struct DialogRecord {
   DialogKindAsked kind = DialogKindAsked::MessageBox;
-  Text text;   // message text; file dialog: its initial file name; modal: window name
+  Text text;   // message text; modal: window name
   Text title;  // message or file dialog title
   int style = 0;  // message box style; file dialog kind (0 open, 1 save)
   Text filter;
   Text defaultExtension;
   std::vector<Text> items;  // pop-up menu captions
   int answer = 0;           // button, or 1/0 for a confirmed/cancelled file dialog, item unit
-  Text fileName;            // the file dialog's result
-  std::string folder;       // the folder the file dialog started in
+  FilePath initialFileName;  // the file dialog's initial file name
+  FilePath fileName;         // the file dialog's result
+  FilePath folder;           // the folder the file dialog started in
 };
 void ScriptMessageBoxAnswer(int button);
-void ScriptFileDialogAnswer(const Text& fileName);  // empty: the user cancels
+void ScriptFileDialogAnswer(const FilePath& fileName);  // empty: the user cancels
 void ScriptPopupMenuAnswer(int position);           // 1-based among the shown items, 0: none
 // What the user does while the next modal window is open (it gets the window's unit). The
 // window is closed afterwards if the actions left it open.
@@ -75,12 +77,13 @@ struct DialogFrontEnd {
   std::function<int(const Text& text, const Text& title, int style)> messageBox;
   // kind 0 open, 1 save; folder and the names are the file system's bytes; returns false when
   // cancelled.
-  std::function<bool(int kind, const Text& title, const Text& filter, const std::string& folder,
-                     const std::string& initialName, std::string& chosen)>
+  std::function<bool(int kind, const Text& title, const Text& filter, const FilePath& folder,
+                     const FilePath& initialName, FilePath& chosen)>
       fileDialog;
   // The chosen item among items (unit numbers), 0 for none.
   std::function<int(const std::vector<int>& items)> popupMenu;
 };
 void SetDialogFrontEnd(DialogFrontEnd frontEnd);
-// Appends "." + extension when the file part of path has no extension.
-Text WithDefaultExtension(const Text& path, const Text& extension);
+// Appends "." + extension (the program's own text, in the file system's encoding) when the file
+// part of path has no extension.
+FilePath WithDefaultExtension(const FilePath& path, const Text& extension);

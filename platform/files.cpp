@@ -6,33 +6,24 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
+// 0, or the errno of the write that failed.
+int WriteAll(int fd, const uint8_t* data, size_t size) {
   size_t done = 0;
   while (done < size) {
     const ssize_t n = write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
     done += static_cast<size_t>(n);
   }
-  return true;
-}
-
-// The rename is only durable once the folder's entry is on the disk too. Some file systems
-// cannot sync a folder; the file itself is already safe then.
-void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  if (fsync(fd) != 0) {
-    // Nothing more to do.
-  }
-  close(fd);
+  return 0;
 }
 
 std::string WithoutTrailingSlashes(std::string path) {
@@ -103,72 +94,113 @@ size_t Utf8SequenceLength(const std::string& s, size_t i) {
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
+bool FileExists(const FilePath& path) {
   if (path.empty()) return false;
   std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+  return std::filesystem::is_regular_file(std::filesystem::path(path.bytes()), error);
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  bytes.clear();
-  if (!FileExists(path)) return false;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (file.bad()) {
-    bytes.clear();
-    return false;
+Text FileErrorText(int error) {
+  switch (error) {
+    case 0: return Text();
+    case EACCES:
+    case EPERM: return "没有权限：文件或文件夹是只读的，或者属于其他用户。";
+    case EROFS: return "磁盘是只读的，不能写入。";
+    case ENOSPC:
+    case EDQUOT: return "磁盘空间不足。";
+    case ENOENT:
+    case ENOTDIR: return "文件或它所在的文件夹不存在。";
+    case ENAMETOOLONG: return "文件名太长。";
+    case EFBIG: return "文件太大，超过了系统允许的大小。";
+    case EISDIR: return "这个名字是一个文件夹，不是文件。";
+    default: return "读写文件时出错（系统错误代码 " + std::to_string(error) + "）。";
   }
-  return true;
 }
 
-bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  if (path.empty()) return false;
-  const std::string temporary = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
+FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  if (path.empty()) return {ENOENT};
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return {errno};
+  if (S_ISDIR(info.st_mode)) return {EISDIR};
+  if (!S_ISREG(info.st_mode)) return {EINVAL};  // a device or a pipe is never a document
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {errno};
+  uint8_t buffer[65536];
+  int error = 0;
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
+  close(fd);
+  if (error != 0) bytes.clear();
+  return {error};
+}
+
+FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes) {
+  if (path.empty()) return {ENOENT};
+  const std::string temporary = path.bytes() + ".tmp" + std::to_string(static_cast<long>(getpid()));
   // A leftover of a crashed run is ours to replace; O_EXCL then makes sure no link is followed.
   unlink(temporary.c_str());
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  if (fd < 0) return {errno};
   struct stat old;
   if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && fchmod(fd, old.st_mode & 07777) != 0) {
     // The new file keeps the default permissions then.
   }
-  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (!ok || rename(temporary.c_str(), path.c_str()) != 0) {
+  int error = WriteAll(fd, bytes.data(), bytes.size());
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
     unlink(temporary.c_str());
-    return false;
+    return {error};
   }
-  SyncFolder(FolderOfPath(path));
-  return true;
+  FlushFolder(FolderOfPath(path));
+  return {};
 }
 
-std::string FolderOfPath(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return "";
-  if (slash == 0) return "/";
-  return WithoutTrailingSlashes(path.substr(0, slash));
+void FlushFolder(const FilePath& folder) {
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (fsync(fd) != 0) {
+    // Some file systems cannot sync a folder (EINVAL); the file itself is safe then.
+  }
+  close(fd);
 }
 
-std::string HomeFolder() {
+FilePath FolderOfPath(const FilePath& path) {
+  const std::string& bytes = path.bytes();
+  const size_t slash = bytes.find_last_of('/');
+  if (slash == std::string::npos) return FilePath();
+  if (slash == 0) return FilePath("/");
+  return FilePath(WithoutTrailingSlashes(bytes.substr(0, slash)));
+}
+
+FilePath HomeFolder() {
   const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] == '/') return WithoutTrailingSlashes(home);
+  if (home != nullptr && home[0] == '/') return FilePath(WithoutTrailingSlashes(home));
   const passwd* user = getpwuid(getuid());
-  if (user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/') return WithoutTrailingSlashes(user->pw_dir);
-  return "/";
+  if (user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/')
+    return FilePath(WithoutTrailingSlashes(user->pw_dir));
+  return FilePath("/");
 }
 
-std::string DocumentsFolder() {
-  const std::string home = HomeFolder();
+FilePath DocumentsFolder() {
+  const std::string home = HomeFolder().bytes();
   const std::string homePrefix = home == "/" ? "" : home;  // "$HOME/x" must not become "//x"
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   const std::string config = xdg != nullptr && xdg[0] == '/' ? std::string(xdg) : homePrefix + "/.config";
   const std::string documents =
       WithoutTrailingSlashes(DocumentsDirSetting(config + "/user-dirs.dirs", homePrefix));
-  return IsFolder(documents) ? documents : home;
+  return FilePath(IsFolder(documents) ? documents : home);
 }
 
-Text PathForDisplay(const std::string& path) {
+Text PathForDisplay(const FilePath& file) {
+  const std::string& path = file.bytes();
   Text shown;
   for (size_t i = 0; i < path.size();) {
     const size_t length = Utf8SequenceLength(path, i);

@@ -7,8 +7,8 @@
 namespace {
 
 struct ProgramPlace {
-  std::string directory;
-  std::string argument;
+  FilePath directory;
+  FilePath argument;
 };
 
 ProgramPlace& Place() {
@@ -30,12 +30,12 @@ void InitialiseProgram(int argc, char** argv) {
     std::filesystem::path absolute = std::filesystem::absolute(argument, error);
     if (!error) argument = absolute.lexically_normal().string();
   }
-  p.argument = argument;
-  p.directory = exe.parent_path().string();
+  p.argument = FilePath(argument);
+  p.directory = FilePath(exe.parent_path().string());
   if (!p.directory.empty() && chdir(p.directory.c_str()) != 0) {
     // Stay where we are; paths are built from ProgramDirectory anyway.
   }
 }
 
-std::string ProgramDirectory() { return Place().directory; }
-std::string CommandLineArgument() { return Place().argument; }
+FilePath ProgramDirectory() { return Place().directory; }
+FilePath CommandLineArgument() { return Place().argument; }

@@ -1,14 +1,12 @@
 // The program's directory and its command line.
 #pragma once
-#include <string>
-
-#include "platform/text.h"
+#include "platform/file_path.h"
 
 // Remembers the command line, finds the program's directory and makes it the current
 // directory. Called once, first thing at start-up.
 void InitialiseProgram(int argc, char** argv);
 // The directory holding the executable (the file system's bytes, no trailing slash).
-std::string ProgramDirectory();
+FilePath ProgramDirectory();
 // The first command-line argument as given (the file system's bytes), made absolute against
 // the directory the program was started from; empty when there is none.
-std::string CommandLineArgument();
+FilePath CommandLineArgument();

@@ -1,24 +1,29 @@
 #include "platform/settings_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <utility>
+
+#include "platform/files.h"
 
 namespace {
 
 constexpr char kHeader[] = "tovelin-settings 1";
 
+using Values = std::map<std::pair<Text, Text>, Text>;
+
 struct Store {
   bool loaded = false;
-  std::string folderOverride;
-  std::map<std::pair<Text, Text>, Text> values;
+  FilePath folderOverride;
+  Values values;   // as last read or written, with this program's changes on top
+  Values pending;  // this program's changes that are not in the file yet
 };
 
 Store& St() {
@@ -27,7 +32,7 @@ Store& St() {
 }
 
 std::string Folder() {
-  if (!St().folderOverride.empty()) return St().folderOverride;
+  if (!St().folderOverride.empty()) return St().folderOverride.bytes();
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   std::string base;
   if (xdg && xdg[0] == '/') {
@@ -75,11 +80,14 @@ bool Unescape(const std::string& s, Text& out) {
 
 // Fills values from the file. A line that does not read (damaged, cut short, a foreign header)
 // is passed over: the values on the other lines are kept, and the next write puts them all back.
-void Parse(const std::string& content, std::map<std::pair<Text, Text>, Text>& values) {
+// The program escapes every CR it writes, so a CR ending a line comes from an editor that ends
+// lines with CR LF.
+void Parse(const std::string& content, Values& values) {
   std::istringstream in(content);
   std::string line;
   bool first = true;
   while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     if (first) {
       first = false;
       if (line == kHeader) continue;
@@ -96,60 +104,146 @@ void Parse(const std::string& content, std::map<std::pair<Text, Text>, Text>& va
   }
 }
 
+std::string Compose(const Values& values) {
+  std::string content = std::string(kHeader) + "\n";
+  for (const auto& [k, v] : values) content += Escape(k.first) + "\t" + Escape(k.second) + "\t" + Escape(v) + "\n";
+  return content;
+}
+
+// The file's bytes; a missing file is an empty one. False (errno in error) when it exists but
+// cannot be read.
+bool ReadContent(const std::string& path, std::string& content, int& error) {
+  content.clear();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return true;
+    error = errno;
+    return false;
+  }
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return true;
+}
+
 void Load() {
   Store& s = St();
   if (s.loaded) return;
   s.loaded = true;
   s.values.clear();
-  std::ifstream file(SettingsFilePath(), std::ios::binary);
-  if (!file) return;
-  std::ostringstream content;
-  content << file.rdbuf();
-  if (file.bad()) return;
-  Parse(content.str(), s.values);
+  s.pending.clear();
+  std::string content;
+  int error = 0;
+  if (ReadContent(SettingsFilePath().bytes(), content, error)) Parse(content, s.values);
 }
 
-bool MakeFolder(const std::string& path) {
+bool MakeFolder(const std::string& path, int& error) {
   for (size_t i = 1; i <= path.size(); ++i) {
     if (i < path.size() && path[i] != '/') continue;
     std::string part = path.substr(0, i);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+      error = errno;
+      return false;
+    }
   }
   return true;
 }
 
-bool Save() {
-  const Store& s = St();
-  std::string content = std::string(kHeader) + "\n";
-  for (const auto& [k, v] : s.values)
-    content += Escape(k.first) + "\t" + Escape(k.second) + "\t" + Escape(v) + "\n";
-  std::string folder = Folder();
-  if (!MakeFolder(folder)) return false;
-  std::string path = SettingsFilePath();
-  std::string temp = path + ".tmp" + std::to_string(getpid());
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < content.size()) {
-    ssize_t n = write(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
+// The lock every running copy of the program takes around its read, merge and replace. It is a
+// file of its own: the settings file is replaced by a rename, and a lock on the replaced file
+// would guard nothing.
+class WriteLock {
+ public:
+  bool Take(const std::string& path, int& error) {
+    fd_ = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+      error = errno;
+      return false;
+    }
+    while (flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      // A file system without locks (some network mounts): the merge still keeps what the
+      // others wrote before this read.
+      if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) return true;
+      error = errno;
+      return false;
+    }
+    return true;
   }
-  bool ok = done == content.size() && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (!ok || rename(temp.c_str(), path.c_str()) != 0) {
+  ~WriteLock() {
+    if (fd_ >= 0) close(fd_);  // releases the lock
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// Writes the content to a hidden temporary file in the folder, flushes it to the disk and
+// renames it over path, so a crash leaves the old file or the new one, never half of one.
+bool ReplaceFile(const std::string& folder, const std::string& path, const std::string& content, int& error) {
+  std::string temp = folder + "/.settings.XXXXXX";
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
+  size_t done = 0;
+  bool ok = true;
+  while (ok && done < content.size()) {
+    const ssize_t n = write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n == 0) error = EIO;
+    if (n <= 0) ok = false;
+    else done += static_cast<size_t>(n);
+  }
+  if (ok && fsync(fd) != 0) {
+    error = errno;
+    ok = false;
+  }
+  if (close(fd) != 0 && ok) {
+    error = errno;
+    ok = false;
+  }
+  if (ok && rename(temp.c_str(), path.c_str()) != 0) {
+    error = errno;
+    ok = false;
+  }
+  if (!ok) {
     unlink(temp.c_str());
     return false;
   }
   // The rename is durable once the folder's entry is on the disk too.
-  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    if (fsync(dir) != 0) {
-      // Some file systems cannot sync a folder; the file itself is safe.
-    }
-    close(dir);
-  }
+  FlushFolder(FilePath(folder));
+  return true;
+}
+
+// Under the lock: the file as it is now, this program's changes put into it, written back.
+bool Save(int& error) {
+  Store& s = St();
+  const std::string folder = Folder();
+  if (!MakeFolder(folder, error)) return false;
+  WriteLock lock;
+  if (!lock.Take(folder + "/settings.lock", error)) return false;
+  std::string content;
+  // A file that exists but cannot be read is not replaced: its values would be lost.
+  if (!ReadContent(SettingsFilePath().bytes(), content, error)) return false;
+  Values merged;
+  Parse(content, merged);
+  for (const auto& [k, v] : s.pending) merged[k] = v;
+  s.values = merged;
+  if (!ReplaceFile(folder, SettingsFilePath().bytes(), Compose(merged), error)) return false;
+  s.pending.clear();
   return true;
 }
 
@@ -161,18 +255,22 @@ Text ReadSetting(const Text& key, const Text& name) {
   return it == St().values.end() ? Text() : it->second;
 }
 
-bool WriteSetting(const Text& key, const Text& name, const Text& value) {
+FileResult WriteSetting(const Text& key, const Text& name, const Text& value) {
   Load();
-  auto k = std::make_pair(key, name);
-  auto it = St().values.find(k);
-  if (it != St().values.end() && it->second == value) return true;
-  St().values[k] = value;
-  return Save();
+  Store& s = St();
+  const auto k = std::make_pair(key, name);
+  const auto it = s.values.find(k);
+  if (it != s.values.end() && it->second == value && s.pending.count(k) == 0) return {};
+  s.values[k] = value;
+  s.pending[k] = value;
+  int error = 0;
+  if (Save(error)) return {};
+  return FileResult{error != 0 ? error : EIO};
 }
 
-std::string SettingsFilePath() { return Folder() + "/settings.txt"; }
+FilePath SettingsFilePath() { return FilePath(Folder() + "/settings.txt"); }
 
-void SetSettingsFolder(const std::string& folder) {
+void SetSettingsFolder(const FilePath& folder) {
   St().folderOverride = folder;
   St().loaded = false;
 }

@@ -2,15 +2,20 @@
 // one file, $XDG_CONFIG_HOME/tovelin/settings.txt ($HOME/.config when XDG_CONFIG_HOME is unset
 // or not absolute).
 //
-// The file is read once, at the first access. A missing file gives no values (every reader
-// falls back to its default); a line that cannot be read is passed over and the values on the
-// other lines are kept. The file is replaced only when a setting changes, and then holds every
-// value known. Writes go to a temporary file in the same folder that is flushed to the disk and
-// then renamed over the old one (the folder flushed after), so a crash leaves either the old
-// file or the new one, never half of one.
+// The file is read at the first access and again at every write. A missing file gives no
+// values (every reader falls back to its default); a line that cannot be read is passed over and
+// the values on the other lines are kept; a line may end in LF or CR LF. The file is written
+// only when a setting changes. Several copies of the program may run at once, so a write takes
+// an advisory lock on settings.lock in the same folder (never on the file itself, which is
+// replaced), reads the file again, puts this program's changes into what it holds and writes
+// that back: a change another copy made survives, and where both changed one value the later
+// write wins. Reads do not go back to the file: values another copy wrote show here after this
+// program's next write, or in the next run. Writes go to a hidden temporary file in the same
+// folder that is flushed to the disk and then renamed over the old one (the folder flushed
+// after), so a crash leaves either the old file or the new one, never half of one.
 #pragma once
-#include <string>
-
+#include "platform/file_path.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 // The key the program keeps its values under.
@@ -18,11 +23,14 @@ inline const Text kSettingsKey = "Software\\Palvenor\\mevtrasko";
 
 // The value, or the empty text when there is none.
 Text ReadSetting(const Text& key, const Text& name);
-// Stores the value and writes the file when it changed. Returns false when the file could not
-// be written (the value is kept for this run all the same).
-bool WriteSetting(const Text& key, const Text& name, const Text& value);
+// Stores the value and writes the file when it changed. When the file could not be written the
+// result holds the errno of the step that failed; the value is kept for this run all the same,
+// and every later write tries again to put it into the file. A file that exists but cannot be
+// read is not replaced.
+FileResult WriteSetting(const Text& key, const Text& name, const Text& value);
 
-// Where the file lives (UTF-8 path).
-std::string SettingsFilePath();
-// Tests: use this folder instead of the configuration folder and read it afresh.
-void SetSettingsFolder(const std::string& folder);
+// Where the file lives.
+FilePath SettingsFilePath();
+// Tests: use this folder instead of the configuration folder (empty: the configuration folder
+// again) and read it afresh.
+void SetSettingsFolder(const FilePath& folder);

@@ -55,9 +55,9 @@ bool Spawn(const std::vector<std::string>& argv) {
 
 }  // namespace
 
-bool OpenWithAssociatedProgram(const std::string& path) {
+bool OpenWithAssociatedProgram(const FilePath& path) {
   if (path.empty()) return false;
-  std::string file = path;
+  std::string file = path.bytes();
   // xdg-open takes no "--"; a name that looks like an option is made a relative path.
   if (file[0] == '-') file = "./" + file;
   std::vector<std::string> argv = {"xdg-open", file};

@@ -32,7 +32,8 @@ struct UnitRecord {
   std::vector<Text> parts;
   int period = 0;
   int dialogKind = 0;
-  Text fileName, defaultExtension, filter, dialogTitle;
+  FilePath fileName;
+  Text defaultExtension, filter, dialogTitle;
   UnitHandlers on;
   int* idSlot = nullptr;
   // windows only
@@ -694,8 +695,8 @@ int DialogKind(int unit) { return Read(unit).dialogKind; }
 void SetDialogKind(int unit, int kind) {
   if (UnitRecord* r = Find(unit)) r->dialogKind = kind;
 }
-Text DialogFileName(int unit) { return Read(unit).fileName; }
-void SetDialogFileName(int unit, const Text& name) {
+FilePath DialogFileName(int unit) { return Read(unit).fileName; }
+void SetDialogFileName(int unit, const FilePath& name) {
   if (UnitRecord* r = Find(unit)) r->fileName = name;
 }
 Text DialogDefaultExtension(int unit) { return Read(unit).defaultExtension; }

@@ -32,6 +32,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/file_path.h"
 #include "platform/text.h"
 
 struct Canvas;
@@ -249,8 +250,10 @@ void SetTimerPeriod(int timer, int period);
 // File dialog unit: kind 0 open, 1 save; shown with ShowFileDialog (dialogs.h).
 int DialogKind(int unit);
 void SetDialogKind(int unit, int kind);
-Text DialogFileName(int unit);
-void SetDialogFileName(int unit, const Text& name);
+// The file name is a path (the file system's bytes), kept apart from the unit's texts: the
+// generic text property writer does not reach it.
+FilePath DialogFileName(int unit);
+void SetDialogFileName(int unit, const FilePath& name);
 Text DialogDefaultExtension(int unit);
 void SetDialogDefaultExtension(int unit, const Text& extension);
 Text DialogFilter(int unit);

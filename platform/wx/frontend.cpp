@@ -1015,16 +1015,16 @@ int MessageBoxOnScreen(const Text& text, const Text& title, int style) {
 }
 
 // Paths go between the program and GTK in the file system's own encoding, never through CP936.
-wxString FromPath(const std::string& path) { return wxString(path.c_str(), *wxConvFileName); }
+wxString FromPath(const FilePath& path) { return wxString(path.c_str(), *wxConvFileName); }
 
-bool FileDialogOnScreen(int kind, const Text& title, const Text& filter, const std::string& folder,
-                        const std::string& initial, std::string& chosen) {
+bool FileDialogOnScreen(int kind, const Text& title, const Text& filter, const FilePath& folder,
+                        const FilePath& initial, FilePath& chosen) {
   long style = kind == 1 ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   wxFileDialog dialog(ActiveTop(), W(title), FromPath(folder), FromPath(initial),
                       filter.empty() ? wxString("*") : W(filter), style);
   if (dialog.ShowModal() != wxID_OK) return false;
   const wxCharBuffer path = dialog.GetPath().fn_str();
-  chosen = path.data() ? std::string(path.data()) : std::string();
+  chosen = FilePath(path.data() ? std::string(path.data()) : std::string());
   return !chosen.empty();
 }
 

@@ -22,7 +22,7 @@ class AppTest : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
-    SetSettingsFolder((folder_ / "config").string());
+    SetSettingsFolder(FilePath((folder_ / "config").string()));
     ResetUnits();
     ResetDialogs();
     ResetRandomGenerator();
@@ -32,14 +32,14 @@ class AppTest : public ::testing::Test {
   void TearDown() override {
     ResetUnits();
     ResetDialogs();
-    SetSettingsFolder("");
+    SetSettingsFolder(FilePath());
     std::filesystem::remove_all(folder_);
   }
   virtual bool LoadMainOnSetUp() { return true; }
 
   ProgramState& S() { return State(); }
   // A path in the test's folder, as the file system names it (name in UTF-8, or ASCII).
-  Text PathOf(const std::string& name) { return (folder_ / name).string(); }
+  FilePath PathOf(const std::string& name) { return FilePath((folder_ / name).string()); }
   // The message boxes shown so far.
   std::vector<DialogRecord> Messages() {
     std::vector<DialogRecord> out;

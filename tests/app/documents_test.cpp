@@ -99,7 +99,7 @@ DocumentContents SampleExperiment() {
 }
 
 // A document file holding exactly this text.
-void WriteRawDocument(const Text& path, const Text& text) {
+void WriteRawDocument(const FilePath& path, const Text& text) {
   ASSERT_TRUE(WriteWholeFile(path, EncipherDocument(text)));
 }
 
@@ -107,7 +107,7 @@ class DocumentsTest : public AppTest {};
 
 TEST_F(DocumentsTest, ExperimentKeepsEveryStoredFieldThroughAFile) {
   const DocumentContents c = SampleExperiment();
-  const Text path = PathOf("实验一.aie");
+  const FilePath path = PathOf("实验一.aie");
   ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, c));
   DocumentContents back;
   ASSERT_TRUE(ReadDocumentFile(kExperimentDocument, path, back));
@@ -139,7 +139,7 @@ TEST_F(DocumentsTest, HandDrawingKeepsEveryRecordThroughAFile) {
   c.notes.push_back(empty);
   c.arrows.push_back(BoardArrow{2, 0x00FF00, 12, 3, 1, 2, 8, 9});
   c.wireCounter = 9;
-  const Text path = PathOf("board.aip");
+  const FilePath path = PathOf("board.aip");
   ASSERT_TRUE(WriteDocumentFile(kHandDrawingDocument, path, c));
   DocumentContents back;
   ASSERT_TRUE(ReadDocumentFile(kHandDrawingDocument, path, back));
@@ -241,7 +241,7 @@ TEST_F(DocumentsTest, OpeningAnExperimentClearsReadsCountsAndAnalyses) {
   LoadMainWindow();
   Place(kKindBell);
   S().TemperatureLampPresent = 0;
-  const Text path = PathOf("lamp.aie");
+  const FilePath path = PathOf("lamp.aie");
   ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, c));
   DeliverClick(Toolbox().wireTool);
   ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
@@ -268,15 +268,15 @@ TEST_F(DocumentsTest, AFileThatCannotBeUsedIsReportedAndChangesNothing) {
   Place(kKindLamp);
   Connect("电源1∧", "电灯1∧");
   S().SelectedComponentIndex = 2;
-  const Text broken = PathOf("broken.aie");
+  const FilePath broken = PathOf("broken.aie");
   WriteRawDocument(broken, "Tovelin实验文档■1■\r\n元件■电源1■\r\n");
-  std::ofstream(std::string(Cp936ToUtf8(PathOf("plain.aie"))), std::ios::binary) << "not enciphered at all";
+  std::ofstream(PathOf("plain.aie").bytes(), std::ios::binary) << "not enciphered at all";
   WriteRawDocument(PathOf("board.aip"), DocumentText(kHandDrawingDocument, DocumentContents{}));
-  for (const Text& path : {broken, PathOf("plain.aie"), PathOf("missing.aie"), PathOf("board.aip")}) {
+  for (const FilePath& path : {broken, PathOf("plain.aie"), PathOf("missing.aie"), PathOf("board.aip")}) {
     ResetDialogs();
     EXPECT_FALSE(OpenDocumentFile(kExperimentDocument, path)) << path;
     ASSERT_EQ(Messages().size(), 1u) << path;
-    EXPECT_NE(FindText(Messages()[0].text, path), -1) << "the message names the file";
+    EXPECT_NE(FindText(Messages()[0].text, PathForDisplay(path)), -1) << "the message names the file";
     EXPECT_EQ(S().ExperimentComponents.size(), 2u);
     EXPECT_EQ(S().ExperimentWires.size(), 1u);
     EXPECT_EQ(S().SelectedComponentIndex, 2);
@@ -289,15 +289,15 @@ TEST_F(DocumentsTest, SaveAndOpenThroughTheDialogs) {
   Place(kKindPowerSource, 10, 20);
   Place(kKindResistor, 100, 20);
   Connect("电源1∧", "电阻1∧");
-  const Text path = PathOf("saved");  // the dialog adds the extension
-  ScriptFileDialogAnswer(path);
+  const FilePath path = PathOf("saved.aie");
+  ScriptFileDialogAnswer(PathOf("saved"));  // the dialog adds the extension
   SaveDocumentDialog(kExperimentDocument);
   ASSERT_EQ(DialogLog().size(), 1u);
   EXPECT_EQ(DialogLog()[0].kind, DialogKindAsked::FileDialog);
   EXPECT_EQ(DialogLog()[0].style, 1);
   EXPECT_EQ(DialogLog()[0].filter, kExperimentFilter);
   EXPECT_EQ(DialogLog()[0].defaultExtension, "aie");
-  EXPECT_TRUE(FileExists(path + ".aie"));
+  EXPECT_TRUE(FileExists(path));
 
   // A cancelled open dialog leaves everything; a confirmed one replaces the experiment (the
   // bell placed since the save is given up).
@@ -306,7 +306,7 @@ TEST_F(DocumentsTest, SaveAndOpenThroughTheDialogs) {
   OpenDocumentDialog(kExperimentDocument);
   EXPECT_EQ(S().ExperimentComponents.size(), 3u);
   ScriptMessageBoxAnswer(kAnswerNo);
-  ScriptFileDialogAnswer(path + ".aie");
+  ScriptFileDialogAnswer(path);
   OpenDocumentDialog(kExperimentDocument);
   ASSERT_EQ(S().ExperimentComponents.size(), 2u);
   EXPECT_EQ(S().ExperimentComponents[1].x, 100);
@@ -328,7 +328,7 @@ TEST_F(DocumentsTest, AHandDrawingOpensInTheBoardWindowWithItsCounters) {
   c.parts.push_back(r);
   c.wires.push_back(FullWire(12, "电阻4∧", "", 2));
   c.wireCounter = 3;  // smaller than a wire's number: the wire's number wins
-  const Text path = PathOf("b.aip");
+  const FilePath path = PathOf("b.aip");
   ASSERT_TRUE(WriteDocumentFile(kHandDrawingDocument, path, c));
   ASSERT_TRUE(OpenDocumentFile(kHandDrawingDocument, path));
   EXPECT_NE(HandDrawingBoard().window, 0);
@@ -408,7 +408,7 @@ TEST_F(EditedDocumentsTest, ALampSwitchedToATemperatureLampMovesToItsCounterAndN
   EXPECT_EQ(Messages()[0].text, kOneTemperatureLampMessage);
 
   // Saved, opened again and given a new lamp, the experiment saves and opens once more.
-  const Text path = PathOf("warm.aie");
+  const FilePath path = PathOf("warm.aie");
   ASSERT_TRUE(SaveDocumentFile(kExperimentDocument, path));
   ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
   PlaceWithTool(kKindLamp, 450, 400);
@@ -461,7 +461,7 @@ TEST_F(EditedDocumentsTest, OpeningCountsEveryNameUnderItsNameBase) {
     CreateComponentRecord(c.kind, d.parts, 1, 1, 200, 200, p);
     p.name = c.name;
     d.parts.push_back(p);
-    const Text path = PathOf("old.aie");
+    const FilePath path = PathOf("old.aie");
     ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, d));
     ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path)) << c.what;
     EXPECT_EQ(Counter(c.counter), c.serial) << c.what;
@@ -479,7 +479,7 @@ TEST_F(DocumentsTest, ASaveTheReaderWouldRefuseIsNotWrittenAndTheOldFileStays) {
   Place(kKindPowerSource);
   Place(kKindLamp);
   Connect("电源1∧", "电灯1∧");
-  const Text path = PathOf("kept.aie");
+  const FilePath path = PathOf("kept.aie");
   ASSERT_TRUE(SaveDocumentFile(kExperimentDocument, path));
   std::vector<uint8_t> before;
   ASSERT_TRUE(ReadWholeFile(path, before));
@@ -496,7 +496,7 @@ TEST_F(DocumentsTest, ASaveTheReaderWouldRefuseIsNotWrittenAndTheOldFileStays) {
     ResetDialogs();
     EXPECT_FALSE(SaveDocumentFile(kExperimentDocument, path)) << c.what;
     ASSERT_EQ(Messages().size(), 1u) << c.what;
-    EXPECT_NE(FindText(Messages()[0].text, path), -1) << c.what;
+    EXPECT_NE(FindText(Messages()[0].text, PathForDisplay(path)), -1) << c.what;
     EXPECT_NE(FindText(Messages()[0].text, "无法保存"), -1) << c.what;
     std::vector<uint8_t> after;
     ASSERT_TRUE(ReadWholeFile(path, after));
@@ -618,11 +618,11 @@ TEST_F(DocumentsTest, AWireFromATerminalToItselfIsRefusedAndTheCircuitStillEnds)
                                                                    {"电阻5∨", "电源1∨"},
                                                                    {"电阻6∨", "电源1∨"}})
     c.wires.push_back(FullWire(0, from, to, 2));
-  const Text path = PathOf("loop.aie");
+  const FilePath path = PathOf("loop.aie");
   ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, c));
   EXPECT_FALSE(OpenDocumentFile(kExperimentDocument, path));
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_NE(FindText(Messages()[0].text, path), -1);
+  EXPECT_NE(FindText(Messages()[0].text, PathForDisplay(path)), -1);
   EXPECT_TRUE(S().ExperimentComponents.empty());
 
   // Should such wires reach the analysis or the diagram anyway, both come to an end.
@@ -651,19 +651,19 @@ TEST_F(DocumentsTest, ADocumentOfANewerLayoutSaysSo) {
        DocumentRefusal::Damaged},
   };
   for (const auto& c : cases) {
-    const Text path = PathOf("newer.aie");
+    const FilePath path = PathOf("newer.aie");
     WriteRawDocument(path, c.text);
     ResetDialogs();
     EXPECT_FALSE(OpenDocumentFile(kExperimentDocument, path)) << c.what;
     ASSERT_EQ(Messages().size(), 1u) << c.what;
     const Text text = Messages()[0].text;
-    EXPECT_NE(FindText(text, path), -1) << c.what;
+    EXPECT_NE(FindText(text, PathForDisplay(path)), -1) << c.what;
     const bool newer = FindText(text, "较新版本") >= 0;
     EXPECT_EQ(newer, c.why == DocumentRefusal::NewerLayout) << c.what;
     EXPECT_EQ(FindText(text, "损坏") >= 0, !newer) << c.what;
   }
   // A hand drawing of a newer layout says the same of itself.
-  const Text path = PathOf("newer.aip");
+  const FilePath path = PathOf("newer.aip");
   WriteRawDocument(path, ReplaceText(DocumentText(kHandDrawingDocument, DocumentContents{}), "Tovelin手绘文档■1■",
                                      "Tovelin手绘文档■2■", false));
   ResetDialogs();
@@ -682,7 +682,7 @@ TEST_F(CommandLineTest, AnExperimentIsAnalysedAndTheSelectToolChosen) {
   Place(kKindPowerSource);
   Place(kKindLamp);
   ConnectAll({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
-  const Text path = PathOf("start.aie");
+  const FilePath path = PathOf("start.aie");
   ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, CurrentDocument(kExperimentDocument)));
   ResetProgramState();
   LoadMainWindow();
@@ -695,7 +695,7 @@ TEST_F(CommandLineTest, AnExperimentIsAnalysedAndTheSelectToolChosen) {
 }
 
 TEST_F(CommandLineTest, AHandDrawingAsksTheTimerToRaiseTheBoardOnce) {
-  const Text path = PathOf("start.aip");
+  const FilePath path = PathOf("start.aip");
   ASSERT_TRUE(WriteDocumentFile(kHandDrawingDocument, path, DocumentContents{}));
   LoadMainWindow();
   OpenCommandLineDocument(path);
@@ -709,11 +709,11 @@ TEST_F(CommandLineTest, AHandDrawingAsksTheTimerToRaiseTheBoardOnce) {
 
 TEST_F(CommandLineTest, OnlyTheExactEndingsOpenAnything) {
   LoadMainWindow();
-  const Text path = PathOf("x.aie");
+  const FilePath path = PathOf("x.aie");
   ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, DocumentContents{}));
-  std::filesystem::copy_file(std::string(Cp936ToUtf8(path)), std::string(Cp936ToUtf8(PathOf("x.AIE"))));
-  std::filesystem::copy_file(std::string(Cp936ToUtf8(path)), std::string(Cp936ToUtf8(PathOf("x.aiex"))));
-  for (const Text& argument : {PathOf("x.AIE"), PathOf("x.aiex"), Text(""), Text("ai")}) {
+  std::filesystem::copy_file(path.bytes(), PathOf("x.AIE").bytes());
+  std::filesystem::copy_file(path.bytes(), PathOf("x.aiex").bytes());
+  for (const FilePath& argument : {PathOf("x.AIE"), PathOf("x.aiex"), FilePath(), FilePath("ai")}) {
     OpenCommandLineDocument(argument);
     EXPECT_TRUE(DialogLog().empty()) << argument;
   }

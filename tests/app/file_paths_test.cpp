@@ -56,32 +56,32 @@ class FilePathsTest : public AppTest {
     SetShellLauncher({});
     AppTest::TearDown();
   }
-  std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> NamesIn(const FilePath& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder)))
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder.bytes())))
       names.insert(entry.path().filename().string());
     return names;
   }
   // The folder the last file dialog started in.
-  std::string LastDialogFolder() {
+  FilePath LastDialogFolder() {
     for (auto it = DialogLog().rbegin(); it != DialogLog().rend(); ++it)
       if (it->kind == DialogKindAsked::FileDialog) return it->folder;
-    return "(no file dialog)";
+    return FilePath("(no file dialog)");
   }
   std::vector<std::string> launched_;
 };
 
 TEST_F(FilePathsTest, NamesWithoutACp936FormReachTheDiskByteForByte) {
-  const std::string folder = PathOf(U8(u8"Übungen"));
-  std::filesystem::create_directories(std::filesystem::path(folder));
+  const FilePath folder = PathOf(U8(u8"Übungen"));
+  std::filesystem::create_directories(std::filesystem::path(folder.bytes()));
   Place(kKindPowerSource, 10, 10);
   Place(kKindResistor, 100, 10);
   Connect("电源1∧", "电阻1∧");
 
   // Saved through the dialog (which adds the extension), opened through it and from the
   // command line.
-  const std::string document = folder + "/" + kDocumentName;
-  ScriptFileDialogAnswer(folder + U8(u8"/Versuch_ä"));
+  const FilePath document = folder / FilePath(kDocumentName);
+  ScriptFileDialogAnswer(folder / FilePath(U8(u8"Versuch_ä")));
   ASSERT_TRUE(SaveDocumentDialog(kExperimentDocument));
   EXPECT_EQ(NamesIn(folder), std::set<std::string>{kDocumentName});
   StartNewExperiment();
@@ -94,21 +94,21 @@ TEST_F(FilePathsTest, NamesWithoutACp936FormReachTheDiskByteForByte) {
   EXPECT_TRUE(Messages().empty());
 
   // A picture, then opened with the desktop's viewer under the same name.
-  const std::string picture = folder + "/" + kPictureName;
+  const FilePath picture = folder / FilePath(kPictureName);
   ScriptFileDialogAnswer(picture);
   ScriptMessageBoxAnswer(kAnswerYes);
   SaveCanvasPicture(1);
   ASSERT_EQ(launched_.size(), 1u);
-  EXPECT_EQ(launched_[0], picture);
+  EXPECT_EQ(launched_[0], picture.bytes());
 
   // The help page, when the program lives in such a folder.
   S().RunDirectory = folder;
   OpenHelpFile();
   ASSERT_EQ(launched_.size(), 2u);
-  const std::string help = folder + "/" + kHelpName;
-  EXPECT_EQ(launched_[1], help);
+  const FilePath help = folder / FilePath(kHelpName);
+  EXPECT_EQ(launched_[1], help.bytes());
   std::vector<uint8_t> bytes;
-  ASSERT_TRUE(ReadWholeFile(launched_[1], bytes));
+  ASSERT_TRUE(ReadWholeFile(help, bytes));
   EXPECT_EQ(bytes.size(), CarriedHelpText().size());
 
   const std::set<std::string> all = {kDocumentName, kPictureName, kHelpName};
@@ -116,10 +116,11 @@ TEST_F(FilePathsTest, NamesWithoutACp936FormReachTheDiskByteForByte) {
 
   // A message names the file in CP936: the characters it lacks show as one "?" each.
   ResetDialogs();
-  ScriptFileDialogAnswer(folder + U8(u8"/fehlt/Versuch_ä.aie"));
+  ScriptFileDialogAnswer(folder / FilePath(U8(u8"fehlt/Versuch_ä.aie")));
   EXPECT_FALSE(SaveDocumentDialog(kExperimentDocument));
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].text, "无法保存文件：" + PathOf("") + "?bungen/fehlt/Versuch_?.aie");
+  EXPECT_EQ(Messages()[0].text, "无法保存文件：" + PathForDisplay(PathOf("")) + "?bungen/fehlt/Versuch_?.aie\r\n" +
+                                    FileErrorText(ENOENT));
 }
 
 TEST_F(FilePathsTest, PathsShownInMessagesKeepWhatCp936Has) {
@@ -134,13 +135,13 @@ TEST_F(FilePathsTest, PathsShownInMessagesKeepWhatCp936Has) {
       {"/tmp/\xFF\xFE.aie", "/tmp/??.aie"},         // not UTF-8 at all: one "?" a byte
       {"/tmp/cut\xE5\xAE", "/tmp/cut??"},
   };
-  for (const auto& c : cases) EXPECT_EQ(PathForDisplay(c.path), c.shown) << c.path;
+  for (const auto& c : cases) EXPECT_EQ(PathForDisplay(FilePath(c.path)), c.shown) << c.path;
 }
 
 TEST_F(FilePathsTest, DocumentsFolderIsReadFromUserDirsWithoutAShell) {
-  const std::string home = PathOf("home");
-  const std::string config = PathOf("xdg");
-  const std::string elsewhere = PathOf("elsewhere");
+  const std::string home = PathOf("home").bytes();
+  const std::string config = PathOf("xdg").bytes();
+  const std::string elsewhere = PathOf("elsewhere").bytes();
   for (const std::string& f : {home + "/Dokumente", home + U8(u8"/Übungen"), home + "/My \"Docs\"", elsewhere, config})
     std::filesystem::create_directories(std::filesystem::path(f));
   ScopedEnv homeVariable("HOME", home);
@@ -167,43 +168,44 @@ TEST_F(FilePathsTest, DocumentsFolderIsReadFromUserDirsWithoutAShell) {
   for (const auto& c : cases) {
     std::filesystem::remove(std::filesystem::path(config + "/user-dirs.dirs"));
     if (c.file) std::ofstream(config + "/user-dirs.dirs", std::ios::binary) << *c.file;
-    EXPECT_EQ(DocumentsFolder(), c.expected) << c.what;
+    EXPECT_EQ(DocumentsFolder(), FilePath(c.expected)) << c.what;
   }
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(home + "/ran")));
 }
 
 TEST_F(FilePathsTest, FileDialogsStartWhereTheLastFileWasOpenedOrSaved) {
-  const std::string home = PathOf("home");
-  const std::string config = PathOf("xdg");
+  const std::string home = PathOf("home").bytes();
+  const std::string config = PathOf("xdg").bytes();
   const std::string documents = home + U8(u8"/Übungen");
   std::filesystem::create_directories(std::filesystem::path(documents));
   std::filesystem::create_directories(std::filesystem::path(config));
   std::ofstream(config + "/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/" + U8(u8"Übungen") + "\"\n";
   ScopedEnv homeVariable("HOME", home);
   ScopedEnv configVariable("XDG_CONFIG_HOME", config);
-  const std::string a = PathOf("a"), b = PathOf("b"), c = PathOf("c"), d = PathOf("d");
+  const std::string a = PathOf("a").bytes(), b = PathOf("b").bytes(), c = PathOf("c").bytes(),
+                    d = PathOf("d").bytes();
   for (const std::string& f : {a, b, c, d}) std::filesystem::create_directories(std::filesystem::path(f));
   const auto cancelledDialog = [this] {
     OpenDocumentDialog(kExperimentDocument);
-    return LastDialogFolder();
+    return LastDialogFolder().bytes();
   };
 
   EXPECT_EQ(cancelledDialog(), documents) << "nothing opened or saved yet";
   Place(kKindPowerSource);
-  ScriptFileDialogAnswer(a + "/x.aie");
+  ScriptFileDialogAnswer(FilePath(a + "/x.aie"));
   ASSERT_TRUE(SaveDocumentDialog(kExperimentDocument));
-  EXPECT_EQ(LastDialogFolder(), documents) << "the save dialog itself started there";
+  EXPECT_EQ(LastDialogFolder(), FilePath(documents)) << "the save dialog itself started there";
   EXPECT_EQ(cancelledDialog(), a) << "saved";
   std::filesystem::copy_file(std::filesystem::path(a + "/x.aie"), std::filesystem::path(b + "/x.aie"));
-  ScriptFileDialogAnswer(b + "/x.aie");
+  ScriptFileDialogAnswer(FilePath(b + "/x.aie"));
   OpenDocumentDialog(kExperimentDocument);
   EXPECT_EQ(cancelledDialog(), b) << "opened";
   std::ofstream(c + "/junk.aie") << "not a document";
-  ScriptFileDialogAnswer(c + "/junk.aie");
+  ScriptFileDialogAnswer(FilePath(c + "/junk.aie"));
   OpenDocumentDialog(kExperimentDocument);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(cancelledDialog(), b) << "a file that could not be opened";
-  ScriptFileDialogAnswer(d + "/picture.bmp");
+  ScriptFileDialogAnswer(FilePath(d + "/picture.bmp"));
   SaveCanvasPicture(1);
   EXPECT_EQ(cancelledDialog(), d) << "a picture saved";
   std::filesystem::remove_all(std::filesystem::path(d));
@@ -212,11 +214,11 @@ TEST_F(FilePathsTest, FileDialogsStartWhereTheLastFileWasOpenedOrSaved) {
   EXPECT_EQ(cancelledDialog(), home) << "no documents folder";
 
   // A new run starts afresh: nothing of it was kept.
-  ScriptFileDialogAnswer(a + "/x.aie");
+  ScriptFileDialogAnswer(FilePath(a + "/x.aie"));
   OpenDocumentDialog(kExperimentDocument);
   ResetDialogs();
   EXPECT_EQ(cancelledDialog(), home);
-  const std::string settings = SettingsFilePath();
+  const std::string settings = SettingsFilePath().bytes();
   if (std::filesystem::exists(std::filesystem::path(settings))) {
     std::ifstream in(settings);
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

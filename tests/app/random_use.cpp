@@ -60,7 +60,7 @@ RandomUser::~RandomUser() { SetShellLauncher({}); }
 
 int RandomUser::U(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 bool RandomUser::Chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < p; }
-Text RandomUser::PathFor(const std::string& name) { return Utf8ToCp936((folder_ / name).string()); }
+FilePath RandomUser::PathFor(const std::string& name) { return FilePath((folder_ / name).string()); }
 
 void RandomUser::Note(const std::string& what) {
   log_.push_back(std::to_string(actions_) + ": " + what);
@@ -78,10 +78,10 @@ void RandomUser::Start() {
   ResetDialogs();
   ResetRandomGenerator();
   ResetProgramState();
-  SetSettingsFolder((folder_ / "config").string());
+  SetSettingsFolder(FilePath((folder_ / "config").string()));
   LoadMainWindow();
   // The help page is written beside the program; keep it in the run's folder.
-  State().RunDirectory = Utf8ToCp936(folder_.string());
+  State().RunDirectory = FilePath(folder_.string());
   Note("start");
 }
 
@@ -569,7 +569,7 @@ void RandomUser::WindowAction() {
 // experiment as it was saved; then opens it through the menu.
 void RandomUser::SaveAndReopen() {
   const std::string name = "saved" + std::to_string(files_++) + ".aie";
-  const Text path = PathFor(name);
+  const FilePath path = PathFor(name);
   Note("save as " + name + " and reopen");
   ResetDialogs();
   // Whatever the save asks beyond the file name is answered No.
@@ -602,7 +602,7 @@ void RandomUser::SaveAndReopen() {
 void RandomUser::OpenOtherFile() {
   ResetDialogs();
   const int what = U(0, 2);
-  Text path;
+  FilePath path;
   if (what == 0) {
     path = PathFor("missing.aie");
   } else {
@@ -613,7 +613,7 @@ void RandomUser::OpenOtherFile() {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     path = PathFor(name);
   }
-  Note("open other file " + Cp936ToUtf8(path));
+  Note("open other file " + path.bytes());
   for (int i = 0; i < 3; ++i) ScriptMessageBoxAnswer(kAnswerNo);
   ScriptFileDialogAnswer(path);
   MouseClick(MainMenus().openExperiment);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_path.h"
 #include "platform/text.h"
 
 // A number from the environment, or the fallback when it is unset or empty.
@@ -38,7 +39,7 @@ class RandomUser {
  private:
   int U(int lo, int hi);
   bool Chance(double p);
-  Text PathFor(const std::string& name);
+  FilePath PathFor(const std::string& name);
 
   // Canvas points.
   struct Point {

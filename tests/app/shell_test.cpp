@@ -1,5 +1,6 @@
 // The application shell: display settings kept between runs, the zeroing items, the help
 // file, the About window, picture export and the toolbar and menu commands.
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -41,7 +42,7 @@ class ShellTest : public AppTest {
   void Restart() {
     ResetUnits();
     ResetProgramState();
-    SetSettingsFolder((folder_ / "config").string());
+    SetSettingsFolder(FilePath((folder_ / "config").string()));
     LoadMainWindow();
   }
   bool Checked(const char* name) { return MenuItemChecked(MenuItem(name)); }
@@ -130,6 +131,38 @@ TEST_F(ShellTest, EachDisplaySettingIsCheckedPersistedAndReadBackNextRun) {
   EXPECT_EQ(S().ManualZeroing, 1);
 }
 
+// A settings file that cannot be written: the choices hold for the run, and the user hears of it
+// once a run, with the cause.
+TEST_F(ShellTest, AFailedSettingsWriteIsToldOnceARunWithItsCause) {
+  { std::ofstream(folder_ / "blocked") << "x"; }  // a file where the folder should be
+  const FilePath settings((folder_ / "blocked" / "tovelin").string());
+  const auto choose = [this] {
+    for (const char* item : {"WireThickness6MenuItem", "ShowComponentLabelsMenuItem", "ManualZeroingMenuItem",
+                             "WireThickness3MenuItem"})
+      DeliverClick(MenuItem(item));
+  };
+  for (int run = 1; run <= 2; ++run) {
+    if (run == 2) Restart();
+    SetSettingsFolder(settings);
+    ResetDialogs();
+    choose();
+    ASSERT_EQ(Messages().size(), 1u) << "run " << run;
+    const Text text = Messages()[0].text;
+    EXPECT_EQ(text, SettingsWriteFailureMessage(ENOTDIR)) << "run " << run;
+    EXPECT_NE(FindText(text, FileErrorText(ENOTDIR)), -1) << text << ": the cause, a missing folder";
+    EXPECT_NE(FindText(text, PathForDisplay(settings / FilePath("settings.txt"))), -1) << text;
+    EXPECT_EQ(S().WireThickness, 3) << "the choices hold all the same";
+    EXPECT_EQ(S().ShowPartLabels, 1);
+    EXPECT_EQ(S().ManualZeroing, 1);
+  }
+  EXPECT_NE(FindText(SettingsWriteFailureMessage(ENOSPC), FileErrorText(ENOSPC)), -1);
+  // A file that can be written is not mentioned at all.
+  Restart();
+  ResetDialogs();
+  choose();
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(ShellTest, StoredValuesOutsideTheChoicesFallBack) {
   for (const char* value : {"", "7", "abc", "33"}) {
     WriteSetting(kSettingsKey, kWireThicknessSetting, value);
@@ -176,25 +209,26 @@ TEST_F(ShellTest, PreZeroedPutsTheMetersBackAndResizesTheOpenCloseUp) {
 
 TEST_F(ShellTest, HelpFileIsWrittenWhenMissingOrDifferentAndOpened) {
   S().RunDirectory = PathOf("");
-  const Text path = HelpFilePath();
-  EXPECT_EQ(TextRight(path, TextLength(Cp936ToUtf8(kHelpFileName))), Cp936ToUtf8(kHelpFileName));
+  const FilePath path = HelpFilePath();
+  EXPECT_EQ(path, PathOf(Cp936ToUtf8(kHelpFileName)));
   DeliverClick(MenuItem("HelpMenuItem"));
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(ReadWholeFile(path, bytes));
   EXPECT_EQ(Md5Hex(bytes), CarriedHelpDigest());
   EXPECT_EQ(CarriedHelpDigest().size(), 32u);
   ASSERT_EQ(launched_.size(), 1u);
-  EXPECT_EQ(launched_[0].back(), path) << "the path is one argument";
+  EXPECT_EQ(launched_[0].back(), path.bytes()) << "the path is one argument";
 
   // A file changed by hand is replaced; an identical one is left as it is.
-  { std::ofstream(path, std::ios::binary) << "changed"; }
+  { std::ofstream(path.bytes(), std::ios::binary) << "changed"; }
   OpenHelpFile();
   ASSERT_TRUE(ReadWholeFile(path, bytes));
   EXPECT_EQ(Md5Hex(bytes), CarriedHelpDigest());
-  const auto stamp = std::filesystem::last_write_time(path);
-  std::filesystem::last_write_time(path, stamp - std::chrono::hours(1));
+  const std::filesystem::path file(path.bytes());
+  const auto stamp = std::filesystem::last_write_time(file);
+  std::filesystem::last_write_time(file, stamp - std::chrono::hours(1));
   OpenHelpFile();
-  EXPECT_EQ(std::filesystem::last_write_time(path), stamp - std::chrono::hours(1));
+  EXPECT_EQ(std::filesystem::last_write_time(file), stamp - std::chrono::hours(1));
   EXPECT_TRUE(Messages().empty());
 
   // Failures are told, not passed over.
@@ -302,7 +336,7 @@ TEST_F(ShellTest, ExperimentPictureIsABmpWhateverTheNameAndOpensOnYes) {
   using namespace testbuild;
   Place(kKindPowerSource, 10, 10);
   RedrawExperiment(0);
-  const Text path = PathOf("picture.jpg");
+  const FilePath path = PathOf("picture.jpg");
   ScriptFileDialogAnswer(path);
   ScriptMessageBoxAnswer(kAnswerYes);
   DeliverClick(MenuItem("SaveExperimentPictureMenuItem"));
@@ -339,7 +373,7 @@ TEST_F(ShellTest, PictureViewerThatCannotStartIsToldAndNoIsQuiet) {
   Place(kKindPowerSource, 10, 10);
   RedrawExperiment(0);
   launchWorks_ = false;
-  const Text path = PathOf("seen.bmp");
+  const FilePath path = PathOf("seen.bmp");
   ScriptFileDialogAnswer(path);
   ScriptMessageBoxAnswer(kAnswerYes);
   DeliverClick(MenuItem("SaveExperimentPictureMenuItem"));
@@ -347,7 +381,7 @@ TEST_F(ShellTest, PictureViewerThatCannotStartIsToldAndNoIsQuiet) {
   ASSERT_EQ(Messages().size(), 2u);
   EXPECT_EQ(Messages()[0].text, CanvasPictureSavedQuestion(1));
   EXPECT_NE(FindText(Messages()[1].text, "无法打开"), -1);
-  EXPECT_NE(FindText(Messages()[1].text, path), -1) << "the message names the file";
+  EXPECT_NE(FindText(Messages()[1].text, PathForDisplay(path)), -1) << "the message names the file";
   EXPECT_EQ(Messages()[1].style & 7, kMessageOk);
 
   // Declining the viewer starts nothing, so there is nothing to report.

@@ -8,6 +8,7 @@
 #include "board/hand_drawing_board.h"
 #include "model/analysis.h"
 #include "model/builder.h"
+#include "platform/canvas.h"
 #include "platform/files.h"
 #include "render/experiment_drawing.h"
 
@@ -44,7 +45,7 @@ class UnsavedWorkTest : public AppTest {
     ConnectAll({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电动机1∧"}, {"电动机1∨", "电源1∨"}});
   }
   // Scripts the answer to the question and to the save dialog it may open.
-  void ScriptAnswer(Answer a, const Text& savePath) {
+  void ScriptAnswer(Answer a, const FilePath& savePath) {
     switch (a) {
       case Answer::SaveIt:
         ScriptMessageBoxAnswer(kAnswerYes);
@@ -52,7 +53,7 @@ class UnsavedWorkTest : public AppTest {
         break;
       case Answer::SaveCancelled:
         ScriptMessageBoxAnswer(kAnswerYes);
-        ScriptFileDialogAnswer("");
+        ScriptFileDialogAnswer(FilePath());
         break;
       case Answer::SaveFails:
         ScriptMessageBoxAnswer(kAnswerYes);
@@ -74,7 +75,7 @@ class UnsavedWorkTest : public AppTest {
     return n;
   }
   bool MainOpen() { return MainWindow().window != 0 && IsUnitAlive(MainWindow().window); }
-  size_t PartsIn(const Text& path) {
+  size_t PartsIn(const FilePath& path) {
     DocumentContents c;
     return ReadDocumentFile(kExperimentDocument, path, c) ? c.parts.size() : 0;
   }
@@ -102,7 +103,7 @@ std::vector<Flow> ExperimentFlows() {
 }
 
 TEST_F(UnsavedWorkTest, EveryExperimentFlowAsksFirstAndFollowsTheAnswer) {
-  const Text other = PathOf("other.aie");  // what the open flows open: one resistor
+  const FilePath other = PathOf("other.aie");  // what the open flows open: one resistor
   {
     DocumentContents c;
     Component r;
@@ -124,7 +125,7 @@ TEST_F(UnsavedWorkTest, EveryExperimentFlowAsksFirstAndFollowsTheAnswer) {
       const std::string what = std::string(flow.name) + ", " + AnswerName(a.answer);
       Fresh();
       BuildCircuit();
-      const Text saved = PathOf("saved" + std::to_string(++n) + ".aie");
+      const FilePath saved = PathOf("saved" + std::to_string(++n) + ".aie");
       ScriptAnswer(a.answer, saved);
       if (flow.opens) ScriptFileDialogAnswer(other);
       flow.run();
@@ -167,8 +168,8 @@ TEST_F(UnsavedWorkTest, EveryExperimentFlowAsksFirstAndFollowsTheAnswer) {
 // The analysis, the motor animation and the drawing rewrite parts of an experiment that was just
 // saved or opened; none of that is the user's work, so no flow asks.
 TEST_F(UnsavedWorkTest, NothingChangedMeansNoQuestionInAnyFlow) {
-  const Text saved = PathOf("circuit.aie");
-  const Text other = PathOf("other.aie");
+  const FilePath saved = PathOf("circuit.aie");
+  const FilePath other = PathOf("other.aie");
   Fresh();
   BuildCircuit();
   ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, other, CurrentDocument(kExperimentDocument)));
@@ -290,7 +291,7 @@ TEST_F(UnsavedWorkTest, UserEditsCountAndWhatTheProgramRewritesDoesNot) {
 }
 
 TEST_F(UnsavedWorkTest, TheBoardAsksForItsOwnChangesOnClearOpenAndClose) {
-  const Text drawing = PathOf("drawing.aip");
+  const FilePath drawing = PathOf("drawing.aip");
   ASSERT_TRUE(WriteDocumentFile(kHandDrawingDocument, drawing, DocumentContents{}));
   const auto button = [](int index) { DeliverToolbarButton(HandDrawingBoard().toolbar, index); };
   const struct {
@@ -313,7 +314,7 @@ TEST_F(UnsavedWorkTest, TheBoardAsksForItsOwnChangesOnClearOpenAndClose) {
       Fresh();
       OpenHandDrawingBoard();
       S().BoardJunctions.push_back(BoardJunction{2, 3});  // drawn on the board
-      const Text saved = PathOf("board" + std::to_string(++n) + ".aip");
+      const FilePath saved = PathOf("board" + std::to_string(++n) + ".aip");
       ScriptAnswer(a.answer, saved);
       if (flow.opens) ScriptFileDialogAnswer(drawing);
       flow.run();
@@ -352,6 +353,67 @@ TEST_F(UnsavedWorkTest, TheBoardAsksForItsOwnChangesOnClearOpenAndClose) {
   ASSERT_EQ(Questions().size(), 1u);
   EXPECT_EQ(Questions()[0].text, kHandDrawingChangedQuestion);
   EXPECT_TRUE(MainOpen());
+}
+
+// 否 at the board's close button gives the changes up: the board opened again holds what was
+// last opened or saved (nothing, when nothing was), and leaving has nothing to ask about.
+TEST_F(UnsavedWorkTest, TheBoardClosedWithoutSavingGoesBackToWhatWasLastOpenedOrSaved) {
+  const FilePath drawing = PathOf("drawing.aip");
+  {
+    DocumentContents c;
+    c.junctions = {BoardJunction{4, 4}, BoardJunction{5, 5}};
+    c.wireCounter = 7;
+    ASSERT_TRUE(WriteDocumentFile(kHandDrawingDocument, drawing, c));
+  }
+  const struct {
+    const char* start;
+    std::function<void()> prepare;
+    std::vector<BoardJunction> kept;
+  } starts[] = {
+      {"a new board", [] { OpenHandDrawingBoard(); }, {}},
+      {"an opened drawing", [&] { ASSERT_TRUE(OpenDocumentFile(kHandDrawingDocument, drawing)); },
+       {BoardJunction{4, 4}, BoardJunction{5, 5}}},
+      {"a saved drawing",
+       [&] {
+         OpenHandDrawingBoard();
+         S().BoardJunctions.push_back(BoardJunction{8, 1});
+         ASSERT_TRUE(SaveDocumentFile(kHandDrawingDocument, PathOf("saved.aip")));
+       },
+       {BoardJunction{8, 1}}},
+  };
+  const auto junctionsAre = [](const std::vector<BoardJunction>& want) {
+    const std::vector<BoardJunction>& have = State().BoardJunctions;
+    if (have.size() != want.size()) return false;
+    for (size_t i = 0; i < want.size(); ++i)
+      if (have[i].x != want[i].x || have[i].y != want[i].y) return false;
+    return true;
+  };
+  for (const auto& [start, prepare, kept] : starts) {
+    Fresh();
+    prepare();
+    const int counter = S().BoardWireCounter;
+    S().BoardJunctions.push_back(BoardJunction{2, 3});  // drawn, then given up
+    S().BoardWireCounter = 20;
+    ResetDialogs();
+    ScriptMessageBoxAnswer(kAnswerNo);
+    DeliverCloseRequest(HandDrawingBoard().window);
+    ASSERT_EQ(Questions().size(), 1u) << start;
+    EXPECT_EQ(HandDrawingBoard().window, 0) << start << ": closed";
+    EXPECT_FALSE(DocumentChanged(kHandDrawingDocument)) << start;
+
+    DeliverClick(FindUnitByName(MainWindow().window, "HandDrawingBoardMenuItem"));
+    ASSERT_NE(HandDrawingBoard().window, 0) << start;
+    EXPECT_TRUE(junctionsAre(kept)) << start << ": the board shows what was kept";
+    EXPECT_EQ(S().BoardWireCounter, counter) << start;
+    const Canvas& board = UnitCanvas(HandDrawingBoard().canvas);
+    EXPECT_EQ(CanvasPixel(board, kBoardMargin + kBoardCellSize * 2, kBoardMargin + kBoardCellSize * 3), 0xC0C0C0u)
+        << start << ": the dropped junction is not drawn";
+
+    ResetDialogs();
+    DeliverClick(FindUnitByName(MainWindow().window, "ExitMenuItem"));
+    EXPECT_TRUE(Questions().empty()) << start << ": nothing left to lose";
+    EXPECT_FALSE(MainOpen()) << start;
+  }
 }
 
 TEST_F(UnsavedWorkTest, LeavingAsksAboutTheExperimentThenTheDrawing) {

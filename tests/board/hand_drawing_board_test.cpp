@@ -21,7 +21,7 @@ namespace {
 class BoardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetSettingsFolder(::testing::TempDir() + "/tovelin_board");
+    SetSettingsFolder(FilePath(::testing::TempDir() + "/tovelin_board"));
     ResetUnits();
     ResetDialogs();
     ResetProgramState();
@@ -30,7 +30,7 @@ class BoardTest : public ::testing::Test {
   void TearDown() override {
     ResetUnits();
     ResetDialogs();
-    SetSettingsFolder("");
+    SetSettingsFolder(FilePath());
   }
   ProgramState& S() { return State(); }
   Canvas& C() { return UnitCanvas(HandDrawingBoard().canvas); }
@@ -132,7 +132,7 @@ TEST_F(BoardTest, ClearEmptiesTheListsAndCountersAndTheCanvas) {
 
 TEST_F(BoardTest, ThePictureButtonSavesTheBoardCanvas) {
   OpenHandDrawingBoard();
-  const std::string path = ::testing::TempDir() + "/tovelin_board_picture.bmp";
+  const FilePath path(::testing::TempDir() + "/tovelin_board_picture.bmp");
   ScriptFileDialogAnswer(path);
   DeliverToolbarButton(HandDrawingBoard().toolbar, kBoardPictureButton);
   ASSERT_GE(DialogLog().size(), 1u);

@@ -321,9 +321,9 @@ TEST_F(DiagramWindow, SavingWritesTheCanvasAsBmp) {
   SeriesLampAndResistor();
   Open();
   std::filesystem::create_directories("test_output");
-  const Text path = (std::filesystem::current_path() / "test_output" / "diagram_saved").string();
+  const std::string path = (std::filesystem::current_path() / "test_output" / "diagram_saved").string();
   std::filesystem::remove(path + ".BMP");
-  ScriptFileDialogAnswer(path);
+  ScriptFileDialogAnswer(FilePath(path));
   ScriptMessageBoxAnswer(kAnswerNo);
   RunAsEvent([this] { DeliverClick(W().saveButton); });
   const std::vector<DialogRecord>& log = DialogLog();

@@ -1,11 +1,16 @@
 // DES, MD5, the settings file, sound and the shell launcher.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/crypto.h"
@@ -70,14 +75,14 @@ class SettingsStoreTest : public ::testing::Test {
   void SetUp() override {
     char pattern[] = "/tmp/tovelin-settings-XXXXXX";
     root_ = mkdtemp(pattern);
-    SetSettingsFolder(root_ + "/tovelin");
+    SetSettingsFolder(FilePath(root_ + "/tovelin"));
   }
   void TearDown() override {
     std::filesystem::remove_all(root_);
-    SetSettingsFolder("");
+    SetSettingsFolder(FilePath());
   }
   std::string FileText() {
-    std::ifstream f(SettingsFilePath(), std::ios::binary);
+    std::ifstream f(SettingsFilePath().bytes(), std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
@@ -87,33 +92,180 @@ class SettingsStoreTest : public ::testing::Test {
 
 TEST_F(SettingsStoreTest, ValuesSurviveAReloadWithAwkwardBytes) {
   EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "");  // no file: defaults
-  EXPECT_FALSE(std::filesystem::exists(SettingsFilePath()));
+  EXPECT_FALSE(std::filesystem::exists(SettingsFilePath().bytes()));
   const Text awkward = "a\tb\\c\r\nd\xD5\xE6";  // tab, backslash, CR LF, a CP936 character
   EXPECT_TRUE(WriteSetting(kSettingsKey, "DXCX", "5"));
   EXPECT_TRUE(WriteSetting(kSettingsKey, "XSYJBQ", awkward));
   EXPECT_TRUE(WriteSetting("Other\\Key", "DXCX", "9"));
-  SetSettingsFolder(root_ + "/tovelin");  // read afresh from the file
+  SetSettingsFolder(FilePath(root_ + "/tovelin"));  // read afresh from the file
   EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "5");
   EXPECT_EQ(ReadSetting(kSettingsKey, "XSYJBQ"), awkward);
   EXPECT_EQ(ReadSetting("Other\\Key", "DXCX"), "9");
   EXPECT_EQ(kSettingsKey, "Software\\Palvenor\\mevtrasko");
-  // No temporary file is left behind.
-  int files = 0;
-  for (auto& e : std::filesystem::directory_iterator(root_ + "/tovelin")) files += e.is_regular_file();
-  EXPECT_EQ(files, 1);
+  // No temporary file is left behind: the settings and the writers' lock file only.
+  std::set<std::string> files;
+  for (auto& e : std::filesystem::directory_iterator(root_ + "/tovelin")) files.insert(e.path().filename());
+  EXPECT_EQ(files, (std::set<std::string>{"settings.lock", "settings.txt"}));
+}
+
+TEST_F(SettingsStoreTest, LinesEndingInCrLfReadAsTheirValues) {
+  std::filesystem::create_directories(root_ + "/tovelin");
+  const std::string key = "Software\\\\Palvenor\\\\mevtrasko";  // as the file escapes it
+  const struct {
+    const char* what;
+    std::string content;
+  } cases[] = {
+      {"every line", "tovelin-settings 1\r\n" + key + "\tDXCX\t6\r\n" + key + "\tXSYJBQ\t1\r\n" + key +
+                         "\tBXSZH\ta\\r\r\n"},
+      {"some lines, the last without its LF", "tovelin-settings 1\n" + key + "\tDXCX\t6\r\n" + key +
+                                                  "\tBXSZH\ta\\r\n" + key + "\tXSYJBQ\t1\r"},
+  };
+  for (const auto& c : cases) {
+    { std::ofstream(SettingsFilePath().bytes(), std::ios::binary) << c.content; }
+    SetSettingsFolder(FilePath(root_ + "/tovelin"));
+    EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "6") << c.what;
+    EXPECT_EQ(ReadSetting(kSettingsKey, "XSYJBQ"), "1") << c.what;
+    EXPECT_EQ(ReadSetting(kSettingsKey, "BXSZH"), "a\r") << c.what << ": an escaped CR is part of the value";
+    EXPECT_TRUE(WriteSetting(kSettingsKey, "SDTL", "1"));
+    const std::string written = FileText();
+    EXPECT_EQ(written.find('\r'), std::string::npos) << c.what << ": written back with LF alone";
+    SetSettingsFolder(FilePath(root_ + "/tovelin"));
+    EXPECT_EQ(ReadSetting(kSettingsKey, "XSYJBQ"), "1") << c.what;
+    EXPECT_EQ(ReadSetting(kSettingsKey, "BXSZH"), "a\r") << c.what;
+  }
+}
+
+// Another copy of the program writes the file between two of this program's writes: its values
+// survive the next write, and where both changed a value the later write holds.
+TEST_F(SettingsStoreTest, AWriteKeepsWhatAnotherProgramWroteMeanwhile) {
+  EXPECT_TRUE(WriteSetting(kSettingsKey, "DXCX", "5"));
+  EXPECT_TRUE(WriteSetting(kSettingsKey, "BXSZH", "1"));
+  const std::string key = "Software\\\\Palvenor\\\\mevtrasko";
+  {
+    std::ofstream(SettingsFilePath().bytes(), std::ios::binary)
+        << "tovelin-settings 1\n" + key + "\tDXCX\t6\n" + key + "\tSDTL\t1\n" + key + "\tBXSZH\t1\n";
+  }
+  EXPECT_TRUE(WriteSetting(kSettingsKey, "XSYJBQ", "1"));
+  for (const bool afresh : {false, true}) {
+    if (afresh) SetSettingsFolder(FilePath(root_ + "/tovelin"));
+    EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "6") << "the other program's later change; afresh " << afresh;
+    EXPECT_EQ(ReadSetting(kSettingsKey, "SDTL"), "1") << afresh;
+    EXPECT_EQ(ReadSetting(kSettingsKey, "XSYJBQ"), "1") << afresh;
+    EXPECT_EQ(ReadSetting(kSettingsKey, "BXSZH"), "1") << afresh;
+  }
+}
+
+// A child process that runs body and exits with 0 when it returned true. The child leaves by
+// _exit: nothing of the test framework runs twice.
+pid_t Child(const std::function<bool()>& body) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(body() ? 0 : 1);
+  return pid;
+}
+
+bool ChildSucceeded(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool ReadByte(int fd) {
+  char c;
+  for (;;) {
+    const ssize_t n = read(fd, &c, 1);
+    if (n < 0 && errno == EINTR) continue;
+    return n == 1;
+  }
+}
+
+bool WriteBytes(int fd, int count) {
+  for (int i = 0; i < count; ++i)
+    if (write(fd, "x", 1) != 1) return false;
+  return true;
+}
+
+// Two running programs, both started on the same file: each changes a setting, one after the
+// other.
+TEST_F(SettingsStoreTest, TwoProgramsKeepEachOthersChanges) {
+  const struct {
+    const char* what;
+    const char *firstName, *firstValue, *secondName, *secondValue;
+    std::map<std::string, std::string> expected;
+  } cases[] = {
+      {"different settings", "DXCX", "5", "XSYJBQ", "1", {{"DXCX", "5"}, {"XSYJBQ", "1"}, {"SDTL", "1"}}},
+      {"the same setting: the later write wins", "DXCX", "5", "DXCX", "6", {{"DXCX", "6"}, {"SDTL", "1"}}},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(root_ + "/tovelin");
+    SetSettingsFolder(FilePath(root_ + "/tovelin"));
+    ASSERT_TRUE(WriteSetting(kSettingsKey, "SDTL", "1"));
+    int ready[2], go[2][2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go[0]), 0);
+    ASSERT_EQ(pipe(go[1]), 0);
+    const auto program = [&](int i, const char* name, const char* value) {
+      return Child([&, i, name, value] {
+        SetSettingsFolder(FilePath(root_ + "/tovelin"));
+        const bool started = ReadSetting(kSettingsKey, "SDTL") == "1";  // the file as both found it
+        return started && WriteBytes(ready[1], 1) && ReadByte(go[i][0]) && WriteSetting(kSettingsKey, name, value);
+      });
+    };
+    const pid_t first = program(0, c.firstName, c.firstValue);
+    const pid_t second = program(1, c.secondName, c.secondValue);
+    ASSERT_TRUE(ReadByte(ready[0]) && ReadByte(ready[0])) << c.what;
+    ASSERT_TRUE(WriteBytes(go[0][1], 1));
+    EXPECT_TRUE(ChildSucceeded(first)) << c.what;
+    ASSERT_TRUE(WriteBytes(go[1][1], 1));
+    EXPECT_TRUE(ChildSucceeded(second)) << c.what;
+    for (int fd : {ready[0], ready[1], go[0][0], go[0][1], go[1][0], go[1][1]}) close(fd);
+
+    SetSettingsFolder(FilePath(root_ + "/tovelin"));
+    for (const char* name : {"DXCX", "XSYJBQ", "SDTL", "BXSZH"}) {
+      const auto it = c.expected.find(name);
+      EXPECT_EQ(ReadSetting(kSettingsKey, name), it == c.expected.end() ? "" : it->second) << c.what << ": " << name;
+    }
+  }
+}
+
+// Two programs writing at the same moment, many times over: the lock keeps every change.
+TEST_F(SettingsStoreTest, TwoProgramsWritingAtOnceLoseNothing) {
+  constexpr int kWrites = 25;
+  int go[2];
+  ASSERT_EQ(pipe(go), 0);
+  std::vector<pid_t> children;
+  for (const char* prefix : {"A", "B"}) {
+    children.push_back(Child([&, prefix] {
+      SetSettingsFolder(FilePath(root_ + "/tovelin"));
+      ReadSetting(kSettingsKey, "DXCX");
+      if (!ReadByte(go[0])) return false;
+      for (int i = 0; i < kWrites; ++i)
+        if (!WriteSetting(kSettingsKey, prefix + std::to_string(i), std::to_string(i))) return false;
+      return true;
+    }));
+  }
+  ASSERT_TRUE(WriteBytes(go[1], 2));
+  for (pid_t child : children) EXPECT_TRUE(ChildSucceeded(child));
+  close(go[0]);
+  close(go[1]);
+  SetSettingsFolder(FilePath(root_ + "/tovelin"));
+  int missing = 0;
+  for (const char* prefix : {"A", "B"})
+    for (int i = 0; i < kWrites; ++i) missing += ReadSetting(kSettingsKey, prefix + std::to_string(i)) != std::to_string(i);
+  EXPECT_EQ(missing, 0);
 }
 
 TEST_F(SettingsStoreTest, AnUnreadableFileGivesDefaultsAndStaysUntilTheNextChange) {
   std::filesystem::create_directories(root_ + "/tovelin");
   const char* broken[] = {"garbage\n", "tovelin-settings 1\nonly\ttwo\n", "tovelin-settings 1\na\tb\tc\\q\n"};
   for (const char* content : broken) {
-    { std::ofstream(SettingsFilePath(), std::ios::binary) << content; }
-    SetSettingsFolder(root_ + "/tovelin");
+    { std::ofstream(SettingsFilePath().bytes(), std::ios::binary) << content; }
+    SetSettingsFolder(FilePath(root_ + "/tovelin"));
     EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "") << content;
     EXPECT_EQ(FileText(), content);  // reading leaves it alone
   }
   EXPECT_TRUE(WriteSetting(kSettingsKey, "DXCX", "4"));
-  SetSettingsFolder(root_ + "/tovelin");
+  SetSettingsFolder(FilePath(root_ + "/tovelin"));
   EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "4");
 }
 
@@ -135,8 +287,8 @@ TEST_F(SettingsStoreTest, OneBadLineLosesOnlyItselfAndTheNextChangeWritesBackThe
       {"a line cut short at the end", "tovelin-settings 1\n" + good + last + key + "\tBXS"},
   };
   for (const auto& c : cases) {
-    { std::ofstream(SettingsFilePath(), std::ios::binary) << c.content; }
-    SetSettingsFolder(root_ + "/tovelin");
+    { std::ofstream(SettingsFilePath().bytes(), std::ios::binary) << c.content; }
+    SetSettingsFolder(FilePath(root_ + "/tovelin"));
     EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "6") << c.what;
     EXPECT_EQ(ReadSetting(kSettingsKey, "XSYJBQ"), "1") << c.what;
     EXPECT_EQ(ReadSetting(kSettingsKey, "SDTL"), "1") << c.what;
@@ -144,7 +296,7 @@ TEST_F(SettingsStoreTest, OneBadLineLosesOnlyItselfAndTheNextChangeWritesBackThe
     EXPECT_EQ(FileText(), c.content) << c.what << ": reading leaves the file alone";
     // One change: the file then holds every value that was read, and the change.
     EXPECT_TRUE(WriteSetting(kSettingsKey, "XSYJBQ", "0"));
-    SetSettingsFolder(root_ + "/tovelin");
+    SetSettingsFolder(FilePath(root_ + "/tovelin"));
     EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "6") << c.what;
     EXPECT_EQ(ReadSetting(kSettingsKey, "XSYJBQ"), "0") << c.what;
     EXPECT_EQ(ReadSetting(kSettingsKey, "SDTL"), "1") << c.what;
@@ -153,22 +305,38 @@ TEST_F(SettingsStoreTest, OneBadLineLosesOnlyItselfAndTheNextChangeWritesBackThe
 }
 
 TEST_F(SettingsStoreTest, FolderComesFromXdgConfigHome) {
-  SetSettingsFolder("");
+  SetSettingsFolder(FilePath());
   const char* old = std::getenv("XDG_CONFIG_HOME");
   std::string saved = old ? old : "";
   setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
-  EXPECT_EQ(SettingsFilePath(), root_ + "/tovelin/settings.txt");
+  EXPECT_EQ(SettingsFilePath(), FilePath(root_ + "/tovelin/settings.txt"));
   setenv("XDG_CONFIG_HOME", "relative/path", 1);  // not absolute: ignored
-  EXPECT_NE(SettingsFilePath().find("/.config/tovelin/settings.txt"), std::string::npos);
+  EXPECT_NE(SettingsFilePath().bytes().find("/.config/tovelin/settings.txt"), std::string::npos);
   if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
 }
 
-TEST_F(SettingsStoreTest, AnUnwritableFolderKeepsTheValueForThisRun) {
+TEST_F(SettingsStoreTest, AnUnwritableFolderKeepsTheValueForThisRunAndTheNextWriteStoresIt) {
   // A file where the folder should be: no folder can be made there, not even by root.
   { std::ofstream(root_ + "/blocked") << "x"; }
-  SetSettingsFolder(root_ + "/blocked/tovelin");
-  EXPECT_FALSE(WriteSetting(kSettingsKey, "DXCX", "6"));
+  SetSettingsFolder(FilePath(root_ + "/blocked/tovelin"));
+  EXPECT_EQ(WriteSetting(kSettingsKey, "DXCX", "6").error, ENOTDIR);
   EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "6");
+  std::filesystem::remove(root_ + "/blocked");
+  EXPECT_TRUE(WriteSetting(kSettingsKey, "XSYJBQ", "1"));
+  SetSettingsFolder(FilePath(root_ + "/blocked/tovelin"));
+  EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "6") << "the change that failed is written with the next";
+  EXPECT_EQ(ReadSetting(kSettingsKey, "XSYJBQ"), "1");
+}
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsNotReplaced) {
+  // A folder where the file should be cannot be read as a file, not even by root.
+  std::filesystem::create_directories(SettingsFilePath().bytes() + "/inside");
+  EXPECT_EQ(WriteSetting(kSettingsKey, "DXCX", "6").error, EISDIR);
+  EXPECT_TRUE(std::filesystem::is_directory(SettingsFilePath().bytes() + "/inside"));
+  EXPECT_EQ(ReadSetting(kSettingsKey, "DXCX"), "6");
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(root_ + "/tovelin")) files += e.is_regular_file();
+  EXPECT_EQ(files, 1) << "the lock file only, no temporary file";
 }
 
 std::vector<uint8_t> TinyWav() {
@@ -215,11 +383,11 @@ TEST(Shell, PassesThePathAsOneArgument) {
     return true;
   });
   // The file system's bytes, passed on unchanged (ä has no CP936 form).
-  EXPECT_TRUE(OpenWithAssociatedProgram("/tmp/a b; rm -rf x $(y)/\xE7\x94\xB5_\xC3\xA4.bmp"));
+  EXPECT_TRUE(OpenWithAssociatedProgram(FilePath("/tmp/a b; rm -rf x $(y)/\xE7\x94\xB5_\xC3\xA4.bmp")));
   EXPECT_EQ(seen, (std::vector<std::string>{"xdg-open", "/tmp/a b; rm -rf x $(y)/\xE7\x94\xB5_\xC3\xA4.bmp"}));
-  EXPECT_TRUE(OpenWithAssociatedProgram("-x.bmp"));
+  EXPECT_TRUE(OpenWithAssociatedProgram(FilePath("-x.bmp")));
   EXPECT_EQ(seen[1], "./-x.bmp");
-  EXPECT_FALSE(OpenWithAssociatedProgram(""));
+  EXPECT_FALSE(OpenWithAssociatedProgram(FilePath()));
   SetShellLauncher(nullptr);
 }
 
@@ -228,7 +396,7 @@ TEST(Shell, ReportsAProgramThatCannotStart) {
   const char* old = std::getenv("PATH");
   std::string saved = old ? old : "";
   setenv("PATH", "/nonexistent", 1);
-  EXPECT_FALSE(OpenWithAssociatedProgram("/tmp/x.bmp"));
+  EXPECT_FALSE(OpenWithAssociatedProgram(FilePath("/tmp/x.bmp")));
   setenv("PATH", saved.c_str(), 1);
 }
 
@@ -245,18 +413,18 @@ TEST(Program, MovesToItsDirectoryAndKeepsARelativeDocumentFindable) {
   char* argv[] = {arg0, arg1, nullptr};
   InitialiseProgram(2, argv);
   std::string exeDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-  EXPECT_EQ(ProgramDirectory(), exeDir);
+  EXPECT_EQ(ProgramDirectory(), FilePath(exeDir));
   EXPECT_EQ(std::filesystem::current_path().string(), exeDir);
-  EXPECT_EQ(CommandLineArgument(), Utf8ToCp936(before + "/a b.aie"));
+  EXPECT_EQ(CommandLineArgument(), FilePath(before + "/a b.aie"));
   // A name with characters that code page 936 lacks stays the file system's bytes.
   char utf8[] = "\xC3\x9C" "bungen/Versuch_\xC3\xA4.aie";  // Übungen/Versuch_ä.aie
   char* named[] = {arg0, utf8, nullptr};
   const std::string now = std::filesystem::current_path().string();
   InitialiseProgram(2, named);
-  EXPECT_EQ(CommandLineArgument(), now + "/\xC3\x9C" "bungen/Versuch_\xC3\xA4.aie");
+  EXPECT_EQ(CommandLineArgument(), FilePath(now + "/\xC3\x9C" "bungen/Versuch_\xC3\xA4.aie"));
   char* none[] = {arg0, nullptr};
   InitialiseProgram(1, none);
-  EXPECT_EQ(CommandLineArgument(), "");
+  EXPECT_EQ(CommandLineArgument(), FilePath());
   std::filesystem::current_path(before);
 }
 

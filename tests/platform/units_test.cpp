@@ -703,9 +703,9 @@ TEST_F(UnitsTest, FileDialogAppendsTheDefaultExtensionOnlyWhenNoneIsGiven) {
   SetDialogFilter(g_fileDialog, "a|*.BMP|b|*.*");
   SetDialogTitle(g_fileDialog, "save");
   struct Case {
-    Text answer;
+    std::string answer;
     bool ok;
-    Text name;
+    std::string name;
   };
   std::vector<Case> cases = {
       {"/tmp/x", true, "/tmp/x.BMP"},
@@ -715,10 +715,10 @@ TEST_F(UnitsTest, FileDialogAppendsTheDefaultExtensionOnlyWhenNoneIsGiven) {
   };
   for (const Case& c : cases) {
     ResetDialogs();
-    SetDialogFileName(g_fileDialog, "");
-    ScriptFileDialogAnswer(c.answer);
+    SetDialogFileName(g_fileDialog, FilePath());
+    ScriptFileDialogAnswer(FilePath(c.answer));
     EXPECT_EQ(ShowFileDialog(g_fileDialog), c.ok) << c.answer;
-    EXPECT_EQ(DialogFileName(g_fileDialog), c.name);
+    EXPECT_EQ(DialogFileName(g_fileDialog), FilePath(c.name));
     ASSERT_EQ(DialogLog().size(), 1u);
     EXPECT_EQ(DialogLog()[0].title, "save");
     EXPECT_EQ(DialogLog()[0].filter, "a|*.BMP|b|*.*");

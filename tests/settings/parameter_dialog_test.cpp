@@ -39,7 +39,7 @@ struct AfterOk {
 class ParameterDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetSettingsFolder(::testing::TempDir() + "/tovelin_parameter_dialog");
+    SetSettingsFolder(FilePath(::testing::TempDir() + "/tovelin_parameter_dialog"));
     ResetUnits();
     ResetDialogs();
     ResetRandomGenerator();
@@ -49,7 +49,7 @@ class ParameterDialogTest : public ::testing::Test {
   void TearDown() override {
     ResetUnits();
     ResetDialogs();
-    SetSettingsFolder("");
+    SetSettingsFolder(FilePath());
   }
   ProgramState& S() { return State(); }
   Component& P(int index) { return S().ExperimentComponents[index - 1]; }

@@ -68,7 +68,7 @@ TEST_F(DocumentLocksTest, AnOpenedDocumentsWiredPartsAreLockedAndTheirTerminalsS
   Place(kKindResistor, 380, 400);
   ConnectAll({{"电源1∧", "二极管1∧"}, {"二极管1∨", "电阻1∧"}, {"电阻1∨", "电源1∨"}});
   for (Wire& w : S().ExperimentWires) w.points = {WirePoint{0, 0}, WirePoint{5, 5}};
-  const Text path = Utf8ToCp936((folder_ / "loop.aie").string());
+  const FilePath path((folder_ / "loop.aie").string());
   ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, CurrentDocument(kExperimentDocument)));
   ScriptMessageBoxAnswer(kAnswerNo);  // the parts placed here are not saved again
   StartNewExperiment();
