@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make_experiment: the circuit did not come out as planned\n");
     return 1;
   }
-  if (!SaveDocumentFile(kExperimentDocument, argv[1])) return 1;
+  if (!SaveDocumentFile(kExperimentDocument, FilePath(argv[1]))) return 1;
   ResetUnits();
   return 0;
 }
