@@ -521,6 +521,7 @@ bool OpenDocumentFile(int kind, const FilePath& path) {
   }
   ApplyDocument(kind, std::move(c));
   MarkDocumentUnchanged(kind);
+  if (kind == kExperimentDocument) State().ExperimentFile = path;
   RememberFileFolder(path);
   return true;
 }
@@ -539,6 +540,7 @@ bool SaveDocumentFile(int kind, const FilePath& path) {
   const FileResult written = WriteDocumentFile(kind, path, contents);
   if (written) {
     MarkDocumentUnchanged(kind);
+    if (kind == kExperimentDocument) State().ExperimentFile = path;
     RememberFileFolder(path);
     return true;
   }

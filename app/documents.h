@@ -56,12 +56,13 @@ DocumentContents CurrentDocument(int kind);
 void ApplyDocument(int kind, DocumentContents contents);
 
 // Reads the file and applies it; a file that cannot be used is reported in a message box and
-// changes nothing. True when the document was applied; it then counts as unchanged and the file
-// dialogs start in its folder.
+// changes nothing. True when the document was applied; it then counts as unchanged, the file
+// dialogs start in its folder, and an experiment's file is the one MainWindow's title names.
 bool OpenDocumentFile(int kind, const FilePath& path);
 // Writes the lists to the file; a failure is reported. A document that the reader would refuse
 // is not written at all (reported; a file already there stays as it was). True when written; the
-// document then counts as unchanged and the file dialogs start in its folder.
+// document then counts as unchanged, the file dialogs start in its folder, and an experiment's
+// file is the one MainWindow's title names.
 bool SaveDocumentFile(int kind, const FilePath& path);
 // The dialogs of MainWindow's FileDialog; a cancelled dialog does nothing. Opening first asks
 // about unsaved changes (SaveChangesFirst). Saving returns true when the file was written.

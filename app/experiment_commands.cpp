@@ -65,6 +65,7 @@ void StartNewExperiment() {
   ClearExperiment();
   ResetToolbox();
   MarkDocumentUnchanged(kExperimentDocument);
+  State().ExperimentFile = FilePath();
 }
 
 void OnNewExperimentMenuItemSelected() { StartNewExperiment(); }

@@ -8,6 +8,7 @@
 #include "editor/canvas_editing.h"
 #include "editor/toolbox.h"
 #include "model/program_state.h"
+#include "platform/files.h"
 #include "platform/program.h"
 #include "render/experiment_drawing.h"
 #include "render/instrument_windows.h"
@@ -116,6 +117,7 @@ void OnMainWindowCreated() {
   ReadDisplaySettings();
   s.WireColour = 0;
   SetWindowTitle(m.window, kMainWindowCaption);
+  SetAfterEventHook(RefreshMainWindowTitle);
   s.DefaultPlacementHint = kDefaultPlacementHint;
   SetHintBoxText(s.DefaultPlacementHint);
   SetRichEditText(m.hintBox, s.DefaultPlacementHint);
@@ -139,4 +141,13 @@ void OnMotorTimerTick() { AnimateMotorsAndBells(); }
 void OnMainWindowCloseRequested() {
   if (!SaveChangesFirst(kExperimentDocument) || !SaveChangesFirst(kHandDrawingDocument)) return;
   CloseWindow(MainWindow().window);
+}
+
+void RefreshMainWindowTitle() {
+  const int window = MainWindow().window;
+  if (window == 0 || !IsUnitAlive(window)) return;
+  const ProgramState& s = State();
+  const Text mark = DocumentChanged(kExperimentDocument) ? "*" : "";
+  if (s.ExperimentFile.empty()) SetWindowTitle(window, mark + kMainWindowCaption);
+  else SetWindowTitleNamingFile(window, mark, FileNameOfPath(s.ExperimentFile), Text(" - ") + kMainWindowCaption);
 }

@@ -31,7 +31,7 @@ constexpr int kMainClientWidth = 842;
 constexpr int kMainClientHeight = 621;
 constexpr int kMotorTimerPeriod = 100;
 
-// The window's caption.
+// The program's name, which the window's title always ends in.
 extern const char* const kMainWindowCaption;
 // The hint shown while nothing is wired (DefaultPlacementHint).
 extern const char* const kDefaultPlacementHint;
@@ -51,3 +51,9 @@ void OnMotorTimerTick();
 void OnMainWindowCloseRequested();
 // Index of the exit button in ExperimentToolbar (0 before start-up appended it).
 int ExitButtonIndex();
+// The title names the experiment's file and marks unsaved changes: "*" first while the
+// experiment differs from what it was when last saved, opened or started (DocumentChanged),
+// then the file's name as the file system names it and " - " when the experiment has a file,
+// then the program's name ("*实验1.aie - Tovelin 电路实验室"; "Tovelin 电路实验室" for a new
+// experiment). It runs after every event (SetAfterEventHook), so no handler has to.
+void RefreshMainWindowTitle();

@@ -182,6 +182,8 @@ struct ProgramState {
   // documents compare them to ask before unsaved work is dropped (app/documents.h).
   Text ExperimentAsSaved;
   Text BoardAsSaved;
+  // The file the experiment was last opened from or saved to; empty for a new experiment.
+  FilePath ExperimentFile;
   ComponentList BoardComponents;
   WireList BoardWires;
   std::vector<BoardJunction> BoardJunctions;

@@ -180,6 +180,12 @@ FilePath FolderOfPath(const FilePath& path) {
   return FilePath(WithoutTrailingSlashes(bytes.substr(0, slash)));
 }
 
+FilePath FileNameOfPath(const FilePath& path) {
+  const std::string& bytes = path.bytes();
+  const size_t slash = bytes.find_last_of('/');
+  return slash == std::string::npos ? path : FilePath(bytes.substr(slash + 1));
+}
+
 FilePath HomeFolder() {
   const char* home = std::getenv("HOME");
   if (home != nullptr && home[0] == '/') return FilePath(WithoutTrailingSlashes(home));
@@ -215,6 +221,31 @@ Text PathForDisplay(const FilePath& file) {
     }
     const Text converted = Utf8ToCp936(path.substr(i, length));
     shown += converted.find('?') == Text::npos ? converted : Text("?");
+    i += length;
+  }
+  return shown;
+}
+
+std::string PathForScreen(const FilePath& file) {
+  const std::string& path = file.bytes();
+  std::string shown;
+  for (size_t i = 0; i < path.size();) {
+    size_t length = Utf8SequenceLength(path, i);
+    if (length > 1) {
+      // The screen takes only well-formed UTF-8: no overlong forms, surrogates or code points
+      // beyond U+10FFFF.
+      const unsigned char lead = static_cast<unsigned char>(path[i]);
+      const unsigned char next = static_cast<unsigned char>(path[i + 1]);
+      if (lead < 0xC2 || (lead == 0xE0 && next < 0xA0) || (lead == 0xED && next >= 0xA0) ||
+          (lead == 0xF0 && next < 0x90) || (lead == 0xF4 && next >= 0x90) || lead > 0xF4)
+        length = 0;
+    }
+    if (length == 0) {
+      shown += "\xEF\xBF\xBD";
+      ++i;
+      continue;
+    }
+    shown.append(path, i, length);
     i += length;
   }
   return shown;

@@ -46,3 +46,8 @@ FilePath DocumentsFolder();
 
 // A path for a code-page-936 message: every character without a CP936 form shows as one "?".
 Text PathForDisplay(const FilePath& path);
+// A path for the screen's own text (UTF-8): the bytes as they are, each byte that is not part of
+// a UTF-8 character as U+FFFD, the replacement character.
+std::string PathForScreen(const FilePath& path);
+// The last part of a path, after its last "/" (the whole path when it has none).
+FilePath FileNameOfPath(const FilePath& path);

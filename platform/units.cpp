@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/unit_canvas.h"
 
@@ -47,6 +48,7 @@ struct UnitRecord {
   int placement = kPlacementNormal;
   int normalLeft = 0, normalTop = 0, normalWidth = 0, normalHeight = 0;
   std::vector<int> units;  // the window's controls in definition order
+  std::string screenCaption;  // UTF-8, for a title naming a file; empty: the caption converted
 };
 
 struct UnitsState {
@@ -59,6 +61,8 @@ struct UnitsState {
   int screenWidth = 1024, screenHeight = 768;
   int cursorX = 0, cursorY = 0;
   UnitViewHooks hooks;
+  std::function<void()> afterEvent;
+  bool inAfterEvent = false;
 };
 
 UnitsState& S() {
@@ -124,7 +128,14 @@ void Dispatch(F&& call) {
   ++s.depth;
   call();
   --s.depth;
-  if (s.depth == 0) FlushPendingCloses();
+  if (s.depth != 0) return;
+  FlushPendingCloses();
+  if (s.afterEvent && !s.inAfterEvent) {
+    s.inAfterEvent = true;
+    const std::function<void()> hook = s.afterEvent;  // the hook may replace itself
+    hook();
+    S().inAfterEvent = false;
+  }
 }
 
 void FireVoid(int unit, void (*UnitHandlers::*slot)()) {
@@ -566,9 +577,26 @@ const std::vector<uint8_t>& UnitCursorBytes(int unit) { return Read(unit).cursor
 Text UnitCaption(int unit) { return Read(unit).caption; }
 void SetUnitCaption(int unit, const Text& caption) {
   UnitRecord* r = Find(unit);
-  if (!r || r->caption == caption) return;
+  if (!r || (r->caption == caption && r->screenCaption.empty())) return;
   r->caption = caption;
+  r->screenCaption.clear();
   Notify(unit, UnitChange::Caption);
+}
+
+void SetWindowTitleNamingFile(int window, const Text& before, const FilePath& fileName, const Text& after) {
+  UnitRecord* r = Find(window);
+  if (!r || r->kind != UnitKind::Window) return;
+  const Text caption = before + PathForDisplay(fileName) + after;
+  const std::string screen = Cp936ToUtf8(before) + PathForScreen(fileName) + Cp936ToUtf8(after);
+  if (r->caption == caption && r->screenCaption == screen) return;
+  r->caption = caption;
+  r->screenCaption = screen;
+  Notify(window, UnitChange::Caption);
+}
+
+std::string WindowTitleOnScreen(int window) {
+  const UnitRecord& r = Read(window);
+  return r.screenCaption.empty() ? Cp936ToUtf8(r.caption) : r.screenCaption;
 }
 
 int UnitBackColour(int unit) { return Read(unit).backColour; }
@@ -1012,6 +1040,8 @@ void DeliverFocus(int unit) {
 }
 
 void RunAsEvent(const std::function<void()>& fn) { Dispatch([&] { fn(); }); }
+
+void SetAfterEventHook(std::function<void()> hook) { S().afterEvent = std::move(hook); }
 
 ModalLevel BeginModalLevel() {
   ModalLevel level{S().depth};

@@ -30,8 +30,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "platform/file_path.h"
 #include "platform/file_path.h"
 #include "platform/text.h"
 
@@ -193,6 +195,12 @@ Text UnitCaption(int unit);
 void SetUnitCaption(int unit, const Text& caption);
 inline Text WindowTitle(int window) { return UnitCaption(window); }
 inline void SetWindowTitle(int window, const Text& title) { SetUnitCaption(window, title); }
+// A title that names a file: before and after are the program's texts, the name is shown as the
+// file system names it (never through code page 936, so every letter shows as it is). WindowTitle
+// then answers it in code page 936, a character without a form there as "?" (PathForDisplay).
+void SetWindowTitleNamingFile(int window, const Text& before, const FilePath& fileName, const Text& after);
+// The title as the screen shows it, in UTF-8.
+std::string WindowTitleOnScreen(int window);
 // 0x00BBGGRR; -1 means the kind's default.
 int UnitBackColour(int unit);
 void SetUnitBackColour(int unit, int colour);
@@ -335,6 +343,10 @@ void DeliverFocus(int unit);
 // Runs fn as one event: closes asked for inside it happen after it returns. Nested calls count
 // as part of the outer event.
 void RunAsEvent(const std::function<void()>& fn);
+// Runs after every outermost event (a user event with a handler, a window's created handler,
+// RunAsEvent), once the closes it asked for have happened: for what must follow any change
+// whichever handler made it. ResetUnits forgets it.
+void SetAfterEventHook(std::function<void()> hook);
 // Entering a modal loop starts a fresh event level (events inside it are outermost again).
 struct ModalLevel {
   int savedDepth;

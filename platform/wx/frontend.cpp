@@ -33,6 +33,9 @@ wxString W(const Text& t) {
   return wxString::FromUTF8(u.c_str());
 }
 
+// A window's title may name a file as the file system does: it comes in UTF-8 as it is.
+wxString ScreenTitle(int window) { return wxString::FromUTF8(WindowTitleOnScreen(window).c_str()); }
+
 Text T(const wxString& s) {
   std::string u = std::string(s.utf8_str());
   return Utf8ToCp936(u);
@@ -432,7 +435,7 @@ void OnWindowKey(int window, wxKeyEvent& e) {
 
 class UnitFrame : public wxFrame {
  public:
-  UnitFrame(int unit, long style) : wxFrame(nullptr, wxID_ANY, W(WindowTitle(unit)), wxDefaultPosition, wxDefaultSize, style), unit_(unit) {
+  UnitFrame(int unit, long style) : wxFrame(nullptr, wxID_ANY, ScreenTitle(unit), wxDefaultPosition, wxDefaultSize, style), unit_(unit) {
     Bind(wxEVT_CLOSE_WINDOW, &UnitFrame::OnClose, this);
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) { OnWindowKey(unit_, e); });
     Bind(wxEVT_SIZE, &UnitFrame::OnSize, this);
@@ -496,7 +499,7 @@ void UnitFrame::SyncPlacement() {
 class UnitDialog : public wxDialog {
  public:
   UnitDialog(int unit, wxWindow* parent)
-      : wxDialog(parent, wxID_ANY, W(WindowTitle(unit)), wxDefaultPosition, wxDefaultSize,
+      : wxDialog(parent, wxID_ANY, ScreenTitle(unit), wxDefaultPosition, wxDefaultSize,
                  wxDEFAULT_DIALOG_STYLE),
         unit_(unit) {
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
@@ -921,7 +924,7 @@ void OnUnitChanged(int unit, UnitChange change) {
       break;
     case UnitChange::Caption:
       if (e->kind == UnitKind::Window) {
-        e->top->SetTitle(W(WindowTitle(unit)));
+        e->top->SetTitle(ScreenTitle(unit));
       } else if (auto* b = dynamic_cast<wxButton*>(e->widget)) {
         b->SetLabel(W(UnitCaption(unit)));
       } else if (e->widget) {

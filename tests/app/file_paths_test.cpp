@@ -138,6 +138,30 @@ TEST_F(FilePathsTest, PathsShownInMessagesKeepWhatCp936Has) {
   for (const auto& c : cases) EXPECT_EQ(PathForDisplay(FilePath(c.path)), c.shown) << c.path;
 }
 
+// On the screen (a window's title) a path keeps every letter; only bytes that make no UTF-8
+// character show as U+FFFD, which the screen's text needs.
+TEST_F(FilePathsTest, PathsShownOnScreenKeepEveryLetter) {
+  const std::string replacement = U8(u8"\uFFFD");
+  const struct {
+    std::string path;
+    std::string shown;
+  } cases[] = {
+      {"/tmp/a b.aie", "/tmp/a b.aie"},
+      {U8(u8"/tmp/实验一.aie"), U8(u8"/tmp/实验一.aie")},
+      {U8(u8"/home/Übungen/ä.aie"), U8(u8"/home/Übungen/ä.aie")},
+      {U8(u8"/tmp/\U0001F600.bmp"), U8(u8"/tmp/\U0001F600.bmp")},
+      {"/tmp/\xFF\xFE.aie", "/tmp/" + replacement + replacement + ".aie"},
+      {"/tmp/cut\xE5\xAE", "/tmp/cut" + replacement + replacement},
+      {"/tmp/\xC0\xAF.aie", "/tmp/" + replacement + replacement + ".aie"},  // an overlong "/"
+      {"/tmp/\xED\xA0\x80", "/tmp/" + replacement + replacement + replacement},  // a surrogate
+  };
+  for (const auto& c : cases) EXPECT_EQ(PathForScreen(FilePath(c.path)), c.shown) << c.path;
+  const FilePath deep(U8(u8"/home/Übungen/ä.aie")), name(U8(u8"ä.aie"));
+  EXPECT_EQ(FileNameOfPath(deep), name);
+  EXPECT_EQ(FileNameOfPath(FilePath("x.aie")), FilePath("x.aie"));
+  EXPECT_EQ(FileNameOfPath(FilePath("/")), FilePath(""));
+}
+
 TEST_F(FilePathsTest, DocumentsFolderIsReadFromUserDirsWithoutAShell) {
   const std::string home = PathOf("home").bytes();
   const std::string config = PathOf("xdg").bytes();

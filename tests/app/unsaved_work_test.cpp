@@ -6,11 +6,14 @@
 #include "app/menus.h"
 #include "app_fixture.h"
 #include "board/hand_drawing_board.h"
+#include "editor/toolbox.h"
 #include "model/analysis.h"
 #include "model/builder.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "render/experiment_drawing.h"
+#include "settings/parameter_dialog.h"
+#include "settings/settings_group.h"
 
 namespace {
 
@@ -159,8 +162,13 @@ TEST_F(UnsavedWorkTest, EveryExperimentFlowAsksFirstAndFollowsTheAnswer) {
       } else {
         EXPECT_TRUE(S().ExperimentComponents.empty()) << what;
       }
-      // Whatever happened, the next command asks again only if there is something to lose.
+      // Whatever happened, the next command asks again only if there is something to lose, and
+      // the title says so and names the file that is open.
       EXPECT_EQ(DocumentChanged(kExperimentDocument), !a.goesOn) << what;
+      const Text title = !a.goesOn   ? "*Tovelin 电路实验室"
+                         : flow.opens ? "other.aie - Tovelin 电路实验室"
+                                      : "Tovelin 电路实验室";
+      EXPECT_EQ(WindowTitle(MainWindow().window), title) << what;
     }
   }
 }
@@ -288,6 +296,70 @@ TEST_F(UnsavedWorkTest, UserEditsCountAndWhatTheProgramRewritesDoesNot) {
   MarkDocumentUnchanged(kExperimentDocument);
   part(kKindLamp).state = 0;
   EXPECT_TRUE(DocumentChanged(kExperimentDocument));
+}
+
+// The title follows every event that changes what it tells, whichever handler ran: placing a
+// part, a save under a name code page 936 cannot spell, an edit in the parameter dialog and its
+// undoing by hand, a failed save, opening another file and a new experiment.
+TEST_F(UnsavedWorkTest, TheTitleNamesTheFileAndMarksUnsavedChanges) {
+  const auto u8 = [](const char8_t* text) { return std::string(reinterpret_cast<const char*>(text)); };
+  const int window = MainWindow().window;
+  const auto title = [&] { return WindowTitle(window); };
+  const auto screen = [&] { return WindowTitleOnScreen(window); };
+  const auto menu = [](const char* name) { DeliverClick(FindUnitByName(MainWindow().window, name)); };
+  const auto rename = [](const Text& label) {
+    ScriptModalWindow([label](int) {
+      DeliverTextEdited(ParameterDialog().inputEdit, label);
+      DeliverClick(ParameterDialog().okButton);
+    });
+    DeliverMouse(SettingsGroup().nameEdit, MouseAction::DoubleClicked, 5, 5);
+  };
+  const std::string programName = u8(u8"Tovelin 电路实验室");
+  EXPECT_EQ(title(), "Tovelin 电路实验室");
+  EXPECT_EQ(screen(), programName);
+
+  // The start-up tool places a power source where the canvas is clicked.
+  DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftPressed, 300, 100);
+  DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftReleased, 300, 100);
+  ASSERT_EQ(S().ExperimentComponents.size(), 1u);
+  EXPECT_EQ(title(), "*Tovelin 电路实验室");
+
+  // (UTF-8 texts kept out of the EXPECT macros, which would spell them as ordinary literals.)
+  const std::string name = u8(u8"Übung_ä.aie"), saved = u8(u8"Übung_ä.aie - Tovelin 电路实验室"),
+                    changed = u8(u8"*Übung_ä.aie - Tovelin 电路实验室");
+  ScriptFileDialogAnswer(PathOf(name));
+  menu("SaveExperimentMenuItem");
+  EXPECT_EQ(title(), "?bung_?.aie - Tovelin 电路实验室");
+  EXPECT_EQ(screen(), saved);
+
+  ShowComponentSettings(1, 1);
+  const Text label = S().ExperimentComponents[0].label;
+  rename("X");
+  ASSERT_EQ(S().ExperimentComponents[0].label, "X");
+  EXPECT_EQ(screen(), changed);
+  rename(label);
+  EXPECT_EQ(screen(), saved);
+
+  // A save that fails leaves the title as it was: changed, and the old file's.
+  rename("Y");
+  ScriptFileDialogAnswer(PathOf("no/such/folder/x.aie"));
+  menu("SaveExperimentMenuItem");
+  EXPECT_EQ(screen(), changed);
+
+  const FilePath other = PathOf("other.aie");
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, other, DocumentContents{}));
+  ScriptMessageBoxAnswer(kAnswerNo);
+  ScriptFileDialogAnswer(other);
+  menu("OpenExperimentMenuItem");
+  EXPECT_EQ(title(), "other.aie - Tovelin 电路实验室");
+
+  DeliverClick(Toolbox().slots[0]);  // opening chose the select tool; the power source again
+  DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftPressed, 300, 300);
+  DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftReleased, 300, 300);
+  EXPECT_EQ(title(), "*other.aie - Tovelin 电路实验室");
+  ScriptMessageBoxAnswer(kAnswerNo);
+  menu("NewExperimentMenuItem");
+  EXPECT_EQ(title(), "Tovelin 电路实验室");
 }
 
 TEST_F(UnsavedWorkTest, TheBoardAsksForItsOwnChangesOnClearOpenAndClose) {

@@ -3,6 +3,7 @@
 // window manager's close button does (WM_DELETE_WINDOW).
 //
 //   x11_probe find <title-prefix> <timeout-ms>   prints the window id
+//   x11_probe find-ending <title-end> <timeout-ms>  the same for a window whose title ends so
 //   x11_probe name <id>                          prints the title (UTF-8)
 //   x11_probe shot <id> <file.png|file.ppm>      exit 0 when the picture is not blank
 //   x11_probe close <id>
@@ -48,17 +49,19 @@ std::string Title(Display* d, Window w) {
   return title;
 }
 
-Window Find(Display* d, Window w, const std::string& prefix, int least = 101) {
+// A shown window at least `least` pixels each way whose title starts (or, with atEnd, ends) with
+// the text.
+Window Find(Display* d, Window w, const std::string& text, int least = 101, bool atEnd = false) {
   XWindowAttributes a;
   if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && a.width >= least && a.height >= least) {
     std::string t = Title(d, w);
-    if (t.compare(0, prefix.size(), prefix) == 0) return w;
+    if (t.size() >= text.size() && t.compare(atEnd ? t.size() - text.size() : 0, text.size(), text) == 0) return w;
   }
   Window root, parent, *children = nullptr;
   unsigned int n = 0;
   if (!XQueryTree(d, w, &root, &parent, &children, &n)) return 0;
   Window found = 0;
-  for (unsigned int i = 0; i < n && !found; ++i) found = Find(d, children[i], prefix, least);
+  for (unsigned int i = 0; i < n && !found; ++i) found = Find(d, children[i], text, least, atEnd);
   if (children) XFree(children);
   return found;
 }
@@ -158,12 +161,13 @@ int main(int argc, char** argv) {
     std::printf("%lu\n", static_cast<unsigned long>(DefaultRootWindow(d)));
     return 0;
   }
-  // find <title prefix> <timeout-ms>: a shown window over 100 x 100 pixels; dialog: the same
-  // for windows of any size (a message box can be lower than 100 pixels).
-  if ((cmd == "find" || cmd == "dialog") && argc >= 4) {
+  // find <title prefix> <timeout-ms>: a shown window over 100 x 100 pixels; find-ending: the
+  // same by the end of the title; dialog: by the prefix, for windows of any size (a message box
+  // can be lower than 100 pixels).
+  if ((cmd == "find" || cmd == "find-ending" || cmd == "dialog") && argc >= 4) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(argv[3]));
     while (std::chrono::steady_clock::now() < until) {
-      Window w = Find(d, DefaultRootWindow(d), argv[2], cmd == "find" ? 101 : 1);
+      Window w = Find(d, DefaultRootWindow(d), argv[2], cmd == "dialog" ? 1 : 101, cmd == "find-ending");
       if (w) {
         std::printf("%lu\n", static_cast<unsigned long>(w));
         return 0;

@@ -134,8 +134,9 @@ start_program() {
   XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$1" "${@:4}" >"$3/stdout.txt" 2>"$3/stderr.txt" &
   pid=$!
   at_exit _kill_program
-  if ! window=$("$2" find "Tovelin " 120000); then
-    echo "FAIL: no window titled 'Tovelin ...' within 120 s"
+  # The main window's title ends in the program's name (it may name the document first).
+  if ! window=$("$2" find-ending "Tovelin 电路实验室" 120000); then
+    echo "FAIL: no window titled '... Tovelin 电路实验室' within 120 s"
     cat "$3/stderr.txt"
     return 1
   fi
