@@ -34,8 +34,10 @@ enum class DocumentRefusal { None, CannotRead, Damaged, NewerLayout };
 Text DocumentText(int kind, const DocumentContents& contents);
 // Reads a document text of that kind. Component records of a kind the program does not know
 // are skipped, and wire ends naming a skipped part become free ends; anything else out of
-// order makes the whole text unreadable (false, with the reason in `why` when given).
-bool ReadDocumentText(int kind, const Text& text, DocumentContents& contents, DocumentRefusal* why = nullptr);
+// order makes the whole text unreadable (false, with the reason in `why` when given, and in
+// `detail` one sentence on what blocks it, such as two parts that share a name).
+bool ReadDocumentText(int kind, const Text& text, DocumentContents& contents, DocumentRefusal* why = nullptr,
+                      Text* detail = nullptr);
 
 // Paths are the file system's own bytes, as the dialogs and the command line give them; they
 // reach the disk unchanged and are converted only where a message shows them.

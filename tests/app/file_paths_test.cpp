@@ -25,24 +25,6 @@ const std::string kDocumentName = U8(u8"Versuch_ä.aie");
 const std::string kPictureName = U8(u8"Bild_ä.bmp");
 const std::string kHelpName = U8(u8"Tovelin使用帮助.html");
 
-// Sets an environment variable for the scope and restores it after.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 class FilePathsTest : public AppTest {
  protected:
   void SetUp() override {
