@@ -61,8 +61,9 @@ void ApplyDocument(int kind, DocumentContents contents);
 // changes nothing. True when the document was applied; it then counts as unchanged and the file
 // dialogs start in its folder.
 bool OpenDocumentFile(int kind, const FilePath& path);
-// Writes the lists to the file; a failure is reported. A document that the reader would refuse
-// is not written at all (reported; a file already there stays as it was). True when written; the
+// Writes the lists to the file; a failure is reported with its cause. A document that the reader
+// would refuse is not written at all (reported with what blocks it; a file already there stays
+// as it was). True when written; the
 // document then counts as unchanged and the file dialogs start in its folder.
 bool SaveDocumentFile(int kind, const FilePath& path);
 // The dialogs of MainWindow's FileDialog; a cancelled dialog does nothing. Opening first asks
