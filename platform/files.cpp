@@ -288,13 +288,17 @@ FilePath CacheFolder() {
   return HomeFolder() / FilePath(".cache");
 }
 
+FilePath ConfigFolder() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return FilePath(WithoutTrailingSlashes(xdg));
+  return HomeFolder() / FilePath(".config");
+}
+
 FilePath DocumentsFolder() {
   const std::string home = HomeFolder().bytes();
   const std::string homePrefix = home == "/" ? "" : home;  // "$HOME/x" must not become "//x"
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  const std::string config = xdg != nullptr && xdg[0] == '/' ? std::string(xdg) : homePrefix + "/.config";
-  const std::string documents =
-      WithoutTrailingSlashes(DocumentsDirSetting(config + "/user-dirs.dirs", homePrefix));
+  const std::string documents = WithoutTrailingSlashes(
+      DocumentsDirSetting((ConfigFolder() / FilePath("user-dirs.dirs")).bytes(), homePrefix));
   return FilePath(IsFolder(documents) ? documents : home);
 }
 

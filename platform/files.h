@@ -56,6 +56,9 @@ FilePath HomeFolder();
 // The user's cache folder: $XDG_CACHE_HOME when it is an absolute path, else ~/.cache (the XDG
 // base directory rules; a relative value is ignored). It need not exist yet.
 FilePath CacheFolder();
+// The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
+// ~/.config. It need not exist yet.
+FilePath ConfigFolder();
 // The user's documents folder: XDG_DOCUMENTS_DIR of $XDG_CONFIG_HOME/user-dirs.dirs when it
 // names a folder that exists, else the home folder.
 FilePath DocumentsFolder();
