@@ -6,7 +6,7 @@
 #include <climits>
 #include <vector>
 
-#include "model/builder.h"
+#include "model/document_kinds.h"
 #include "render/needle_geometry.h"
 #include "render_fixture.h"
 
@@ -16,32 +16,6 @@ using renderfixture::SlotColour;
 namespace {
 
 constexpr int kWhite = 0xFFFFFF;
-
-// Every kind a document can hold, in each state that draws differently: the source's cells and
-// accumulators with their flames, both resistor pictures (their labels stand apart), the lamps
-// lit and burnt out, the single-range meters with six numbers, with the two ends only and with
-// no scale, the clips' metal wire thin and wide, and the offset pieces (flames, clips, slider,
-// probes) of each.
-struct KindCase {
-  const char* kind;
-  int state, state2;
-  void (*more)(Component&) = nullptr;  // further values, after the state
-};
-const KindCase kKinds[] = {
-    {"电源", 0, 0}, {"电源", 1, 0}, {"电源", 2, 1}, {"电源", 3, 0}, {"电源", 4, 1}, {"电源", 5, 0},
-    {"电源", 5, 1}, {"电源", 6, 0}, {"电源", 6, 1}, {"电源", 7, 0}, {"电源", 7, 1},
-    {"开关", 0, 0}, {"开关", 1, 0}, {"双掷", 0, 0}, {"双掷", 1, 0}, {"双掷", 2, 0}, {"双掷", 3, 0},
-    {"电灯", 0, 0}, {"电灯", 5, 0}, {"温变电灯", 0, 0}, {"温变电灯", 5, 0}, {"电铃", 0, 0},
-    {"电阻", 0, 0}, {"电阻", 1, 0}, {"电阻箱", 0, 0}, {"变阻器", 0, 0}, {"电动机", 0, 0},
-    {"流计单", 0, 3}, {"流表双", 2, 3}, {"压表双", 1, 3},
-    // Single-range meters: the numbers are written beside the body.
-    {"流表单", 0, 3}, {"流表单", 0, 1, [](Component& m) { m.ratedCurrent = 123456.0; }},
-    {"流表单", 0, 1, [](Component& m) { m.ratedCurrent = 0.0; }},
-    {"压表单", 0, 3}, {"压表单", 0, 1, [](Component& m) { m.ratedVoltage = 123456.0; }},
-    {"压表单", 0, 1, [](Component& m) { m.ratedVoltage = 0.0; }},
-    {"多用表", 14, 4}, {"二极管", 0, 1}, {"二极管", 1, 0}, {"接线柱", 0, 0}, {"电阻测试", 0, 0},
-    {"电阻测试", 0, 0, [](Component& t) { t.ratedCurrent = 5.0; }},  // a wire three pixels wide
-};
 
 bool AllWhite() {
   const Canvas& c = ExperimentDisplayCanvas();
@@ -53,12 +27,7 @@ bool AllWhite() {
 }  // namespace
 
 TEST_F(RenderTest, PartsFarOffLeaveTheAreaBlank) {
-  // A kind added to the documents must be added here too.
-  for (const PartKindInfo& info : PartKindTable()) {
-    bool listed = false;
-    for (const KindCase& k : kKinds) listed = listed || info.kind == Text(k.kind);
-    EXPECT_TRUE(listed) << info.kind;
-  }
+  ASSERT_EQ(testbuild::MissingDocumentKinds(), "");
   UsePlainPictures();
   ProgramState& s = State();
   s.ShowPartLabels = 1;
@@ -76,13 +45,10 @@ TEST_F(RenderTest, PartsFarOffLeaveTheAreaBlank) {
       s.ExperimentComponents.clear();
       s.ExperimentWires.clear();
       s.MultimeterIndex = 0;
-      for (const KindCase& k : kKinds) {
-        Component& part = testbuild::PlaceAnyKind(k.kind, 0, 0);
+      for (const testbuild::KindCase& k : testbuild::DocumentKindCases()) {
+        Component& part = testbuild::PlaceKindCase(k);
         part.x = x;
         part.y = y;
-        part.state = k.state;
-        part.state2 = k.state2;
-        if (k.more != nullptr) k.more(part);
         part.label = "R12";  // a head and a subscript
         // Clip and slider offsets as far as the position, the same way out.
         const int away = x < 0 ? INT_MIN : INT_MAX;
