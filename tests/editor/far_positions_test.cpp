@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "editor/smoothing.h"
 #include "editor_fixture.h"
 #include "model/document_kinds.h"
 
@@ -147,4 +148,28 @@ TEST_F(FarPositionsTest, AClipDraggedTowardsAFarClipStopsAtTheEndOfTheRange) {
   Move(450, 100);
   EXPECT_EQ(Part(1).state2, INT_MAX);
   Release(450, 100);
+}
+
+// A part wired to one that a document put far out: dragging it reshapes the wire with a bounded
+// number of points (one every 5 pixels of this segment would be 28 million), both ends staying
+// on their terminals.
+TEST_F(FarPositionsTest, DraggingAPartWiredToAFarOneKeepsTheWireBounded) {
+  ProgramState& s = S();
+  Place("电阻", 300, 400);  // at (240, 388), its ∧ terminal at (241, 400)
+  Component& far = testbuild::Place("电阻", 0, 0);
+  far.x = 100000000;
+  far.y = 100000000;
+  Wire lead;
+  lead.startLabel = "电阻1∧";
+  lead.endLabel = "电阻2∧";
+  lead.points = {{241, 400}, {100000001, 100000012}};
+  s.ExperimentWires.push_back(lead);
+  ChooseSelectTool();
+  Drag(300, 400, {{320, 410}, {340, 420}});
+  const std::vector<WirePoint>& points = WireAt(1).points;
+  EXPECT_LE(points.size(), static_cast<size_t>(kMostSamplesPerSegment) + 1);
+  EXPECT_EQ(points.front().x, 281);
+  EXPECT_EQ(points.front().y, 420);
+  EXPECT_EQ(points.back().x, 100000001);
+  EXPECT_EQ(points.back().y, 100000012);
 }
