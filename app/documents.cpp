@@ -128,20 +128,26 @@ void WriteComponent(RecordWriter& w, const Component& p) {
   w.End();
 }
 
-bool ReadComponent(const std::vector<Text>& f, Component& p) {
-  if (f.size() != kComponentFields) return false;
+// A part or terminal name in quotes, for a reason.
+Text Quoted(const Text& name) { return "“" + name + "”"; }
+
+// Empty when the record reads, else what is wrong with it.
+Text ReadComponent(const std::vector<Text>& f, Component& p) {
+  if (f.size() != kComponentFields) return "有一个元件的记录不完整。";
   p = Component{};
   p.name = f[1];
   p.label = f[2];
   p.kind = f[3];
   p.labelAscii = IsSingleByteText(p.label) ? 1 : 0;
   // Control bytes never belong in a name or label: the settings refuse them when typed.
-  if (HasControlBytes(p.name) || HasControlBytes(p.label)) return false;
-  return !p.name.empty() && ReadInt(f[4], p.state) && ReadInt(f[5], p.state2) && ReadInt(f[6], p.x) &&
-         ReadInt(f[7], p.y) && ReadReal(f[8], p.voltage) && ReadReal(f[9], p.resistance) &&
-         ReadReal(f[10], p.ratedCurrent) && ReadReal(f[11], p.ratedVoltage) && ReadReal(f[12], p.extraValue) &&
-         ReadInt(f[13], p.paramsHidden) && ReadInt(f[14], p.picture) && ReadInt(f[15], p.probePlusX) &&
-         ReadInt(f[16], p.probePlusY) && ReadInt(f[17], p.probeMinusX) && ReadInt(f[18], p.probeMinusY);
+  if (HasControlBytes(p.name) || HasControlBytes(p.label)) return "有一个元件的名称或标签中有控制字符。";
+  if (p.name.empty()) return "有一个元件没有名称。";
+  const bool read = ReadInt(f[4], p.state) && ReadInt(f[5], p.state2) && ReadInt(f[6], p.x) && ReadInt(f[7], p.y) &&
+                    ReadReal(f[8], p.voltage) && ReadReal(f[9], p.resistance) && ReadReal(f[10], p.ratedCurrent) &&
+                    ReadReal(f[11], p.ratedVoltage) && ReadReal(f[12], p.extraValue) &&
+                    ReadInt(f[13], p.paramsHidden) && ReadInt(f[14], p.picture) && ReadInt(f[15], p.probePlusX) &&
+                    ReadInt(f[16], p.probePlusY) && ReadInt(f[17], p.probeMinusX) && ReadInt(f[18], p.probeMinusY);
+  return read ? Text() : "元件" + Quoted(p.name) + "的某个数值太大或不是一个数。";
 }
 
 void WriteWire(RecordWriter& w, const Wire& wire) {
@@ -201,8 +207,8 @@ std::vector<Text> TerminalLabelsOf(const Component& p) {
 
 // Wire ends must name a terminal of a part that was read. An end at a part that was skipped
 // (a kind this program does not know) becomes a free end; any other end, or a wire from a
-// terminal to itself, is damage.
-bool WireEndsFit(const ComponentList& parts, const std::set<Text>& skippedNames, WireList& wires) {
+// terminal to itself, is damage: empty when they fit, else what is wrong.
+Text WireEndsFit(const ComponentList& parts, const std::set<Text>& skippedNames, WireList& wires) {
   std::set<Text> terminals;
   for (const Component& p : parts)
     for (Text& label : TerminalLabelsOf(p)) terminals.insert(std::move(label));
@@ -213,29 +219,35 @@ bool WireEndsFit(const ComponentList& parts, const std::set<Text>& skippedNames,
     return false;
   };
   for (Wire& w : wires) {
-    if (!w.startLabel.empty() && w.startLabel == w.endLabel) return false;
+    if (!w.startLabel.empty() && w.startLabel == w.endLabel)
+      return "有一根导线的两端接在同一个接线柱" + Quoted(w.startLabel) + "上。";
     for (Text* end : {&w.startLabel, &w.endLabel}) {
       if (end->empty() || terminals.count(*end) > 0) continue;
-      if (!namesSkippedPart(*end)) return false;
+      if (!namesSkippedPart(*end)) return "有一根导线接在不存在的接线柱" + Quoted(*end) + "上。";
       end->clear();
     }
   }
-  return true;
+  return Text();
 }
 
 // The limits the analysis relies on: one power source, and at most one multimeter, one
-// temperature-dependent lamp and one diode; names are unique.
-bool PartsWithinLimits(const ComponentList& parts) {
+// temperature-dependent lamp and one diode; names are unique. Empty when they hold, else which
+// does not.
+Text PartsWithinLimits(const ComponentList& parts) {
   std::set<Text> names;
   int source = 0, multimeter = 0, temperatureLamp = 0, diode = 0;
   for (const Component& p : parts) {
-    if (!names.insert(p.name).second) return false;
+    if (!names.insert(p.name).second) return "有两个元件都叫" + Quoted(p.name) + "。";
     source += p.kind == kKindPowerSource;
     multimeter += p.kind == kKindMultimeter;
     temperatureLamp += p.kind == kKindTemperatureLamp;
     diode += p.kind == kKindDiode;
   }
-  return source <= 1 && multimeter <= 1 && temperatureLamp <= 1 && diode <= 1;
+  if (source > 1) return "实验中有不止一个电源。";
+  if (multimeter > 1) return "实验中有不止一个多用表。";
+  if (temperatureLamp > 1) return "实验中有不止一个变阻电灯。";
+  if (diode > 1) return "实验中有不止一个二极管。";
+  return Text();
 }
 
 // Where the serial a name ends in begins (the name's size when it ends in no digit).
@@ -360,19 +372,26 @@ Text DocumentText(int kind, const DocumentContents& c) {
   return w.out;
 }
 
-bool ReadDocumentText(int kind, const Text& text, DocumentContents& result, DocumentRefusal* why) {
+bool ReadDocumentText(int kind, const Text& text, DocumentContents& result, DocumentRefusal* why, Text* detail) {
   if (why != nullptr) *why = DocumentRefusal::Damaged;
+  if (detail != nullptr) detail->clear();
+  const auto refuse = [detail](const Text& problem) {
+    if (detail != nullptr) *detail = problem;
+    return false;
+  };
+  const Text unreadableRecord = "文档中有一条读不出来的记录。";
   const bool board = kind == kHandDrawingDocument;
   DocumentContents c;
   const std::vector<Text> lines = SplitText(text, kRecordEnd);
-  if (lines.empty()) return false;
+  const Text notADocument = board ? "它不是手绘电路图文档。" : "它不是实验文档。";
+  if (lines.empty()) return refuse(notADocument);
   const std::vector<Text> header = SplitText(lines[0], kFieldMark);
-  if (header.size() < 2 || header[0] != SignatureOf(kind)) return false;
+  if (header.size() < 2 || header[0] != SignatureOf(kind)) return refuse(notADocument);
   if (header.size() != 2 || header[1] != ToText(static_cast<int>(kFormatVersion))) {
     // A later layout may add to the first line, but keeps the signature and the version first.
     int32_t version = 0;
     if (why != nullptr && ReadInt(header[1], version) && version > kFormatVersion) *why = DocumentRefusal::NewerLayout;
-    return false;
+    return refuse("文档的格式版本不对。");
   }
   std::set<Text> skippedNames;
   int componentRecords = 0;
@@ -380,55 +399,60 @@ bool ReadDocumentText(int kind, const Text& text, DocumentContents& result, Docu
   for (size_t i = 1; i < lines.size(); ++i) {
     const Text& line = lines[i];
     // Each record ends with its field mark.
-    if (ended || TextRight(line, 2) != kFieldMark) return false;
+    if (ended || TextRight(line, 2) != kFieldMark) return refuse(unreadableRecord);
     const std::vector<Text> f = SplitText(line, kFieldMark);
-    if (f.empty()) return false;
+    if (f.empty()) return refuse(unreadableRecord);
     const Text& record = f[0];
     if (record == kComponentRecord) {
       Component p;
-      if (!ReadComponent(f, p)) return false;
+      const Text problem = ReadComponent(f, p);
+      if (!problem.empty()) return refuse(problem);
       ++componentRecords;
       // A record of a kind the program does not know is left out.
       if (FindPartKind(p.kind) != nullptr) c.parts.push_back(std::move(p));
       else skippedNames.insert(p.name);
     } else if (record == kWireRecord) {
       Wire wire;
-      if (!ReadWire(f, wire)) return false;
+      if (!ReadWire(f, wire)) return refuse("有一根导线的记录读不出来。");
       c.wires.push_back(std::move(wire));
     } else if (board && record == kJunctionRecord) {
       BoardJunction j;
-      if (!ReadJunction(f, j)) return false;
+      if (!ReadJunction(f, j)) return refuse(unreadableRecord);
       c.junctions.push_back(j);
     } else if (board && record == kNoteRecord) {
       BoardNote n;
-      if (!ReadNote(f, n)) return false;
+      if (!ReadNote(f, n)) return refuse(unreadableRecord);
       c.notes.push_back(std::move(n));
     } else if (board && record == kArrowRecord) {
       BoardArrow a;
-      if (!ReadArrow(f, a)) return false;
+      if (!ReadArrow(f, a)) return refuse(unreadableRecord);
       c.arrows.push_back(a);
     } else if (board && record == kCounterRecord) {
-      if (counted || f.size() != 2 || !ReadInt(f[1], c.wireCounter)) return false;
+      if (counted || f.size() != 2 || !ReadInt(f[1], c.wireCounter)) return refuse(unreadableRecord);
       counted = true;
     } else if (record == kEndRecord) {
       // The counts guard against a text cut short or pieced together.
       std::vector<int32_t> counts(f.size() - 1);
       for (size_t k = 1; k < f.size(); ++k)
-        if (!ReadInt(f[k], counts[k - 1])) return false;
+        if (!ReadInt(f[k], counts[k - 1])) return refuse(unreadableRecord);
       const std::vector<int32_t> expected =
           board ? std::vector<int32_t>{componentRecords, static_cast<int32_t>(c.wires.size()),
                                        static_cast<int32_t>(c.junctions.size()),
                                        static_cast<int32_t>(c.notes.size()), static_cast<int32_t>(c.arrows.size())}
                 : std::vector<int32_t>{componentRecords, static_cast<int32_t>(c.wires.size())};
-      if (counts != expected) return false;
+      if (counts != expected) return refuse("文档不完整。");
       ended = true;
     } else {
-      return false;
+      return refuse(unreadableRecord);
     }
   }
-  if (!ended || (board && !counted)) return false;
-  if (!board && !PartsWithinLimits(c.parts)) return false;
-  if (!WireEndsFit(c.parts, skippedNames, c.wires)) return false;
+  if (!ended || (board && !counted)) return refuse("文档不完整。");
+  if (!board) {
+    const Text problem = PartsWithinLimits(c.parts);
+    if (!problem.empty()) return refuse(problem);
+  }
+  const Text problem = WireEndsFit(c.parts, skippedNames, c.wires);
+  if (!problem.empty()) return refuse(problem);
   result = std::move(c);
   if (why != nullptr) *why = DocumentRefusal::None;
   return true;
@@ -530,10 +554,13 @@ bool SaveDocumentFile(int kind, const FilePath& path) {
   const DocumentContents contents = CurrentDocument(kind);
   // Never put a file on disk that the program would refuse to open again.
   DocumentContents readBack;
-  if (!ReadDocumentText(kind, DocumentText(kind, contents), readBack)) {
+  Text problem;
+  if (!ReadDocumentText(kind, DocumentText(kind, contents), readBack, nullptr, &problem)) {
     const Text what = kind == kHandDrawingDocument ? "手绘电路图" : "实验";
-    ShowMessageBox("无法保存文件：" + PathForDisplay(path) + "\r\n" + what +
-                       "中有本程序无法再读回的内容，文件没有保存，原有的文件保持不变。",
+    // What blocks the read-back is named, so the user can mend it.
+    const Text blocked = problem.empty() ? Text("，") : "：" + problem + "\r\n";
+    ShowMessageBox("无法保存文件：" + PathForDisplay(path) + "\r\n" + what + "中有本程序无法再读回的内容" + blocked +
+                       "文件没有保存，原有的文件保持不变。",
                    "提示", kMessageOk | kMessageIconWarning);
     return false;
   }

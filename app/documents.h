@@ -34,8 +34,10 @@ enum class DocumentRefusal { None, CannotRead, Damaged, NewerLayout };
 Text DocumentText(int kind, const DocumentContents& contents);
 // Reads a document text of that kind. Component records of a kind the program does not know
 // are skipped, and wire ends naming a skipped part become free ends; anything else out of
-// order makes the whole text unreadable (false, with the reason in `why` when given).
-bool ReadDocumentText(int kind, const Text& text, DocumentContents& contents, DocumentRefusal* why = nullptr);
+// order makes the whole text unreadable (false, with the reason in `why` when given, and in
+// `detail` one sentence on what blocks it, such as two parts that share a name).
+bool ReadDocumentText(int kind, const Text& text, DocumentContents& contents, DocumentRefusal* why = nullptr,
+                      Text* detail = nullptr);
 
 // Paths are the file system's own bytes, as the dialogs and the command line give them; they
 // reach the disk unchanged and are converted only where a message shows them.
@@ -59,10 +61,10 @@ void ApplyDocument(int kind, DocumentContents contents);
 // changes nothing. True when the document was applied; it then counts as unchanged, the file
 // dialogs start in its folder, and an experiment's file is the one MainWindow's title names.
 bool OpenDocumentFile(int kind, const FilePath& path);
-// Writes the lists to the file; a failure is reported. A document that the reader would refuse
-// is not written at all (reported; a file already there stays as it was). True when written; the
-// document then counts as unchanged, the file dialogs start in its folder, and an experiment's
-// file is the one MainWindow's title names.
+// Writes the lists to the file; a failure is reported with its cause. A document that the reader
+// would refuse is not written at all (reported with what blocks it; a file already there stays
+// as it was). True when written; the document then counts as unchanged, the file dialogs start
+// in its folder, and an experiment's file is the one MainWindow's title names.
 bool SaveDocumentFile(int kind, const FilePath& path);
 // The dialogs of MainWindow's FileDialog; a cancelled dialog does nothing. Opening first asks
 // about unsaved changes (SaveChangesFirst). Saving returns true when the file was written.

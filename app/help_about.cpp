@@ -57,6 +57,10 @@ FilePath HelpFilePath() {
   return directory / FilePath(Cp936ToUtf8(kHelpFileName));
 }
 
+FilePath UserHelpFilePath() {
+  return CacheFolder() / FilePath("tovelin") / FilePath(Cp936ToUtf8(kHelpFileName));
+}
+
 FileResult EnsureHelpFile(const FilePath& path) {
   std::vector<uint8_t> present;
   if (ReadWholeFile(path, present) && Md5Hex(present) == CarriedHelpDigest()) return {};
@@ -65,8 +69,13 @@ FileResult EnsureHelpFile(const FilePath& path) {
 }
 
 void OpenHelpFile() {
-  const FilePath path = HelpFilePath();
-  const FileResult written = EnsureHelpFile(path);
+  FilePath path = HelpFilePath();
+  FileResult written = EnsureHelpFile(path);
+  if (!written) {
+    path = UserHelpFilePath();
+    written = MakeFolders(FolderOfPath(path));
+    if (written) written = EnsureHelpFile(path);
+  }
   if (!written) {
     ShowMessageBox("无法写入帮助文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written.error), "提示",
                    kMessageOk | kMessageIconWarning);

@@ -3,7 +3,8 @@
 // The program carries its help as one HTML page (GBK-encoded, as every text of the program).
 // OpenHelpFile writes it to kHelpFileName in the program's directory when the file is missing
 // or its MD5 digest differs from the carried copy's, then opens it with the desktop's program
-// for HTML files.
+// for HTML files. Where the program's directory cannot be written (an installation the user may
+// not change), the page goes to the user's cache folder instead and opens from there.
 #pragma once
 #include "platform/file_path.h"
 #include "platform/files.h"
@@ -19,10 +20,15 @@ Text CarriedHelpDigest();
 // Where the help file lives: RunDirectory (the program's directory, the file system's bytes)
 // and kHelpFileName (stored under its UTF-8 name).
 FilePath HelpFilePath();
+// Where the help file goes when HelpFilePath cannot be written: tovelin/kHelpFileName in the
+// user's cache folder (CacheFolder). The page is a copy the program can always write again, which
+// is what the cache folder holds.
+FilePath UserHelpFilePath();
 // Writes the carried page to path unless a file with the same digest is there; the result says
 // why the file could not be written.
 FileResult EnsureHelpFile(const FilePath& path);
-// Brings the help file up to date and opens it; a failure is reported in a message box.
+// Brings the help file up to date (in the program's directory, else in the user's cache folder)
+// and opens it; a failure is reported in a message box with its cause.
 void OpenHelpFile();
 
 // AboutWindow (modal): the program's name, what it is, and an OK button.

@@ -59,14 +59,16 @@ int HitMultimeterProbe(int multimeterIndex, int x, int y) {
   if (multimeterIndex < 1 || multimeterIndex > static_cast<int>(parts.size())) return 0;
   const Component& m = parts[multimeterIndex - 1];
   const double e = 5.0 * Cosine(0.785398163375);
+  // The corners in 64 bits: a probe may lie anywhere a stored position reaches.
   {
     const double X = m.probePlusX, Y = m.probePlusY;
-    if (OnHead(x, y, FloorToInt(X + 80 - e), FloorToInt(Y - 80 - e), FloorToInt(X + e + 12),
-               FloorToInt(Y - 12 + e)))
+    if (OnHead(x, y, FloorPosition(X + 80 - e), FloorPosition(Y - 80 - e), FloorPosition(X + e + 12),
+               FloorPosition(Y - 12 + e)))
       return 1;
   }
   const double X = m.probeMinusX, Y = m.probeMinusY;
-  if (OnHead(x, y, FloorToInt(X - 80 + e), FloorToInt(Y - 80 - e), FloorToInt(X - 12 - e), FloorToInt(Y - 12 + e)))
+  if (OnHead(x, y, FloorPosition(X - 80 + e), FloorPosition(Y - 80 - e), FloorPosition(X - 12 - e),
+             FloorPosition(Y - 12 + e)))
     return 2;
   return 0;
 }

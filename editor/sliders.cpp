@@ -1,8 +1,5 @@
 // The rheostat's slider and the test stand's clips, dragged on the canvas with the circuit
 // analysed at every move.
-#include <algorithm>
-#include <climits>
-
 #include "editor/canvas_branches.h"
 #include "editor/canvas_editing.h"
 #include "model/analysis.h"
@@ -64,10 +61,6 @@ Component* DraggedPart(const char* kind, int32_t& flag) {
   return nullptr;
 }
 
-// A clip is held short of the other one, whose offset a document may put anywhere an int
-// reaches: the sums are 64-bit and what is stored stays in range.
-int WithinIntRange(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
-
 void ClipMoved(Component& stand, const Text& terminal, long long dx) {
   stand.ratedVoltage = PixelToScaleReading(stand.state, stand.state2);
   stand.resistance = WireResistance(ToInt(stand.voltage), stand.ratedVoltage, stand.ratedCurrent);
@@ -103,7 +96,9 @@ void LeftClipMove(int x) {
     v = stand->state2 - 29LL;
     dx = v - s.DragStartValue;
   }
-  stand->state = WithinIntRange(v);
+  // A clip is held short of the other one, whose offset a document may put anywhere a stored
+  // position reaches: the sums are 64-bit and what is stored stays in range.
+  stand->state = StoredPosition(v);
   ClipMoved(*stand, stand->name + kPlusMark, dx);
 }
 
@@ -120,6 +115,6 @@ void RightClipMove(int x) {
     v = 525;
     dx = 525LL - s.DragStartValue;
   }
-  stand->state2 = WithinIntRange(v);
+  stand->state2 = StoredPosition(v);
   ClipMoved(*stand, stand->name + kMinusMark, dx);
 }

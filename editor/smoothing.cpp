@@ -1,5 +1,7 @@
 #include "editor/smoothing.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 
 void SmoothWirePoints(const PointList& in, PointList& out) {
@@ -27,7 +29,7 @@ void BezierResample(const PointList& knots, double step, PointList& out) {
   for (size_t k = 0; k + 1 < m; ++k) {
     const WirePoint& a = knots[k];
     const WirePoint& b = knots[k + 1];
-    const int q = ToInt(PointDistance(a, b) / step);
+    const int q = std::min(ToInt(PointDistance(a, b) / step), kMostSamplesPerSegment);
     result.push_back(a);
     for (int j = 2; j <= q; ++j) {
       const double t = static_cast<double>(j - 1) / q;

@@ -14,6 +14,10 @@ void SmoothWirePoints(const PointList& in, PointList& out);
 // out := the curve through knots sampled every `step` pixels of chord; left as it was when the
 // step is below 0.1 or there are no knots.
 void BezierResample(const PointList& knots, double step, PointList& out);
+// A segment gets at most this many samples, spread evenly along it as ever: a segment longer
+// than that many steps (only a part far out, from a document, makes one) is sampled more
+// sparsely instead of with billions of points.
+inline constexpr int kMostSamplesPerSegment = 100000;
 // The control points of every segment (m knots give m - 1 segments); with fewer than two knots
 // both lists are left as they were.
 void BezierControlPoints(const PointList& knots, PointList& firstControls, PointList& secondControls);

@@ -1,6 +1,4 @@
 // Selecting a wire, grabbing its ends and vertices, and reshaping it by dragging.
-#include <cmath>
-
 #include "editor/canvas_branches.h"
 #include "editor/canvas_editing.h"
 #include "editor/smoothing.h"
@@ -16,10 +14,7 @@
 long long ProportionalOffset(long long offset, int factor, int divisor) {
   // A wire of one point (only a document can hold one) moves whole.
   if (divisor == 0) return offset;
-  const double share = (static_cast<double>(offset) * factor) / divisor;
-  if (share > -2147483648.0 && share < 2147483647.0) return FloorToInt(share);
-  // Past the int range: |share| <= |offset| < 2^34, exact in a double.
-  return static_cast<long long>(std::floor(share));
+  return FloorPosition((static_cast<double>(offset) * factor) / divisor);
 }
 
 void DropPolylinePointsNear(std::vector<WirePoint>& points, int x, int y, int tolerance) {
@@ -194,8 +189,8 @@ void WireEndRelease(int x, int y) {
     if (IsDualRangeMeter(part) && post != 0) {
       const bool busy = part.state != 0 && part.state != post;
       if (busy) {
-        const int postX = ToInt(part.x + (post == 1 ? 67.0 : 97.0));
-        const int postY = ToInt(part.y + 131.0);
+        const int postX = OffsetPosition(part.x, post == 1 ? 67 : 97);
+        const int postY = OffsetPosition(part.y, 131);
         DropPolylinePointsNear(s.ExperimentWires[wireIndex - 1].points, postX, postY, 80);
         refused = false;
       } else if (!refused) {

@@ -81,8 +81,5 @@ double WireResistance(int material, double lengthCm, double diameterMm) {
 int LengthToPixels(int lengthCm) { return ToInt(RoundNumber(lengthCm * kBenchPixelsPerCm, 0)); }
 
 int TestStandClipX(int lengthCm, int leftClipX) {
-  long long right = static_cast<long long>(leftClipX) + LengthToPixels(lengthCm) + 36 - 7;
-  if (right > INT32_MAX) return INT32_MAX;
-  if (right < INT32_MIN) return INT32_MIN;
-  return static_cast<int>(right);
+  return StoredPosition(static_cast<long long>(leftClipX) + LengthToPixels(lengthCm) + 36 - 7);
 }

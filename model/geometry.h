@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
+// A position or offset computed in 64 bits, held at the ends of the range a record stores.
+inline int32_t StoredPosition(long long position) {
+  return static_cast<int32_t>(std::clamp<long long>(position, INT32_MIN, INT32_MAX));
+}
 // A stored position moved by an offset, held at the ends of its range: a pan or a drag beside
 // parts that lie far out must not wrap them round.
-inline int32_t OffsetPosition(int32_t position, long long offset) {
-  return static_cast<int32_t>(std::clamp<long long>(position + offset, INT32_MIN, INT32_MAX));
-}
+inline int32_t OffsetPosition(int32_t position, long long offset) { return StoredPosition(position + offset); }
 
 // Whether (x, y) lies in the body box of part `index` (1-based, ExperimentComponents), both
 // box edges included. An index outside the list, or a kind/state without a box, gives false.

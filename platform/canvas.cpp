@@ -1,12 +1,12 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/bmp.h"
 #include "platform/fonts.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -23,12 +23,6 @@ long long ClampToRange(double v, long long lo, long long hi) {
   if (v > static_cast<double>(hi)) return hi;
   return static_cast<long long>(v);
 }
-
-// How far from the origin a 64-bit position is taken as given: sums of int positions and
-// offsets stay well inside, and differences of two such ends cannot overflow.
-constexpr long long kFarthest = 1LL << 40;
-
-long long Bounded(long long v) { return std::clamp(v, -kFarthest, kFarthest); }
 
 // Fills [x0, x1) x [y0, y1) (already inside the canvas) with the background.
 void FillBackground(Canvas& canvas, int x0, int y0, int x1, int y1) {
@@ -306,7 +300,8 @@ void CanvasClear(Canvas& canvas, int x, int y, int width, int height) {
 }
 
 void CanvasDrawLine(Canvas& canvas, long long x1, long long y1, long long x2, long long y2) {
-  PenLine(canvas, Bounded(x1), Bounded(y1), Bounded(x2), Bounded(y2), 0);
+  PenLine(canvas, FloorPosition(static_cast<double>(x1)), FloorPosition(static_cast<double>(y1)),
+          FloorPosition(static_cast<double>(x2)), FloorPosition(static_cast<double>(y2)), 0);
 }
 
 void CanvasDrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2) {
@@ -356,8 +351,9 @@ void CanvasDrawArc(Canvas& canvas, int x1, int y1, int x2, int y2, int xStart, i
   const long long n = std::clamp<long long>(ClampToRange(steps, 4, 20000), 4, 20000);
   auto pointAt = [&](long long k, long long& px, long long& py) {
     const double phi = start + sweep * static_cast<double>(k) / static_cast<double>(n);
-    px = ClampToRange(std::floor(cx + a * std::cos(phi) + 0.5), -(1LL << 40), 1LL << 40);
-    py = ClampToRange(std::floor(cy - b * std::sin(phi) + 0.5), -(1LL << 40), 1LL << 40);
+    // The nearest pixel, halves up.
+    px = FloorPosition(std::floor(cx + a * std::cos(phi) + 0.5));
+    py = FloorPosition(std::floor(cy - b * std::sin(phi) + 0.5));
   };
   long long px = 0, py = 0;
   pointAt(0, px, py);
@@ -415,8 +411,8 @@ void CanvasDrawPolygon(Canvas& canvas, const std::vector<CanvasPoint>& points) {
 void CanvasDrawRaster(Canvas& canvas, const Picture& picture, long long x, long long y, int width,
                       int height, PictureMode mode) {
   if (picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height) return;
-  x = Bounded(x);
-  y = Bounded(y);
+  x = FloorPosition(static_cast<double>(x));
+  y = FloorPosition(static_cast<double>(y));
   // Never stretched: the box only limits how much of the picture shows.
   const long long w = std::min(width, picture.width);
   const long long h = std::min(height, picture.height);
@@ -461,15 +457,14 @@ void CanvasDrawPicture(Canvas& canvas, int picture, long long x, long long y, in
 
 void CanvasWriteAt(Canvas& canvas, long long x, long long y, const Text& text) {
   if (text.empty() || canvas.width == 0 || canvas.height == 0) return;
-  // Text that starts beyond the int range is out of sight either way: no line is that long.
-  const int left = static_cast<int>(std::clamp<long long>(x, INT_MIN, INT_MAX));
+  const long long left = FloorPosition(static_cast<double>(x));
   const FontMetrics metrics = GetFontMetrics(canvas.fontFace, canvas.fontSize, canvas.fontBold);
-  long long top = Bounded(y);
+  long long top = FloorPosition(static_cast<double>(y));
   for (const Text& line : TextLines(text)) {
     if (top >= canvas.height) break;
     if (!line.empty() && top + metrics.height > 0) {
-      FontDrawLine(canvas.pixels.data(), canvas.width, canvas.height, left, static_cast<int>(top),
-                   canvas.fontFace, canvas.fontSize, canvas.fontBold, Rgb(canvas.textColour), line);
+      FontDrawLine(canvas.pixels.data(), canvas.width, canvas.height, left, top, canvas.fontFace,
+                   canvas.fontSize, canvas.fontBold, Rgb(canvas.textColour), line);
     }
     top += metrics.height + 2;
   }

@@ -24,7 +24,8 @@
 //   pixels lower.
 // - Everything clips to the canvas; any coordinates are accepted. Lines, pictures and text take
 //   64-bit positions, so a part's position plus an offset never has to fit an int: ends within
-//   2^40 of the canvas draw exactly, farther ones are brought in to that distance.
+//   kFarthestPosition (2^40) of the origin draw exactly, farther ones are brought in to that
+//   distance. FloorPosition (platform/numbers.h) makes a computed position one the canvas takes.
 #pragma once
 #include <cstdint>
 #include <vector>

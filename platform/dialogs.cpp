@@ -128,8 +128,10 @@ FilePath FileDialogFolder() {
 }
 
 void RememberFileFolder(const FilePath& path) {
+  if (path.empty()) return;
+  // A bare file name lies in the current folder.
   std::string folder = FolderOfPath(path).bytes();
-  if (folder.empty()) return;
+  if (folder.empty()) folder = ".";
   // A relative name lies in the current directory; the dialogs need the folder itself.
   if (folder[0] != '/') {
     std::error_code error;

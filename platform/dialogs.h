@@ -39,7 +39,8 @@ bool ShowFileDialog(int fileDialogUnit);
 // Where file dialogs start: the folder of the last file opened or saved in this run (while it
 // exists), else the user's documents folder. Nothing of it is kept between runs.
 FilePath FileDialogFolder();
-// Called once a file was opened or saved: the next file dialogs start in its folder.
+// Called once a file was opened or saved: the next file dialogs start in its folder (the current
+// folder for a bare file name).
 void RememberFileFolder(const FilePath& path);
 // Pops up the menu items whose parent is menuUnit at the cursor. The chosen item's menu item
 // selected handler runs before this returns; the result is that item's unit, 0 for none.

@@ -2,20 +2,31 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 namespace {
 
+// Tests: the errno the next whole-file write fails with, half-way through its data.
+int g_simulatedWriteError = 0;
+
 // 0, or the errno of the write that failed.
 int WriteAll(int fd, const uint8_t* data, size_t size) {
   size_t done = 0;
+  if (g_simulatedWriteError != 0) {
+    const int error = g_simulatedWriteError;
+    g_simulatedWriteError = 0;
+    const int written = WriteAll(fd, data, size / 2);
+    return written != 0 ? written : error;
+  }
   while (done < size) {
     const ssize_t n = write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
@@ -76,6 +87,56 @@ std::string DocumentsDirSetting(const std::string& file, const std::string& home
     found = value;  // a later line wins, as it would for the shell
   }
   return found;
+}
+
+// The file a path names once symbolic links are followed, a chain of them too (a relative link
+// counts from its own folder). A link to nothing names the file it points to, which a save then
+// makes. 0, or the errno (ELOOP for a circle of links).
+int FollowLinks(const FilePath& path, FilePath& target) {
+  constexpr int kMostLinks = 40;  // as the kernel allows
+  FilePath current = path;
+  for (int followed = 0; followed <= kMostLinks; ++followed) {
+    struct stat info;
+    if (lstat(current.c_str(), &info) != 0) {
+      if (errno != ENOENT) return errno;
+      target = current;  // a new file; a missing folder shows when the file is made
+      return 0;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      target = current;
+      return 0;
+    }
+    std::string link(static_cast<size_t>(info.st_size) + 1, '\0');
+    ssize_t n;
+    while ((n = readlink(current.c_str(), link.data(), link.size())) >= static_cast<ssize_t>(link.size()))
+      link.resize(link.size() * 2);  // the link changed since lstat
+    if (n < 0) return errno;
+    link.resize(static_cast<size_t>(n));
+    if (link.empty()) return ENOENT;
+    current = link[0] == '/' ? FilePath(link) : FolderOfPath(current) / FilePath(link);
+  }
+  return ELOOP;
+}
+
+// Makes a new empty file with a short hidden name of its own in folder (empty: the current
+// folder): ".tovelin-" and six random letters, so the name does not grow with the document's
+// and the file dialogs, which hide dot names, never list it. O_EXCL makes sure an existing file
+// or link is never taken. The descriptor, or minus the errno.
+int CreateTemporaryFile(const FilePath& folder, FilePath& name) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    uint64_t random = 0;
+    if (getrandom(&random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random))
+      random = static_cast<uint64_t>(getpid()) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(attempt) +
+               static_cast<uint64_t>(time(nullptr));
+    std::string leaf = ".tovelin-";
+    for (int i = 0; i < 6; ++i, random /= 62) leaf += kLetters[random % 62];
+    name = folder / FilePath(leaf);
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) return -errno;
+  }
+  return -EEXIST;
 }
 
 // Length of the UTF-8 sequence starting at i, 0 when the bytes there are not one.
@@ -142,26 +203,46 @@ FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes) {
 
 FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes) {
   if (path.empty()) return {ENOENT};
-  const std::string temporary = path.bytes() + ".tmp" + std::to_string(static_cast<long>(getpid()));
-  // A leftover of a crashed run is ours to replace; O_EXCL then makes sure no link is followed.
-  unlink(temporary.c_str());
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return {errno};
+  // Through a link (or a chain of them) the file it points to is replaced, in its own folder,
+  // and the link stays a link.
+  FilePath target;
+  if (const int error = FollowLinks(path, target)) return {error};
   struct stat old;
-  if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && fchmod(fd, old.st_mode & 07777) != 0) {
-    // The new file keeps the default permissions then.
+  const bool replacing = lstat(target.c_str(), &old) == 0;
+  if (replacing) {
+    if (S_ISDIR(old.st_mode)) return {EISDIR};
+    if (!S_ISREG(old.st_mode)) return {EINVAL};  // a device or a pipe is never replaced by a file
+    // A file the user may not write stays as it is, even where its folder would let a rename
+    // replace it.
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return {errno};
+  }
+  const FilePath folder = FolderOfPath(target);
+  FilePath temporary;
+  const int fd = CreateTemporaryFile(folder, temporary);
+  if (fd < 0) return {-fd};
+  if (replacing) {
+    // Owner and group as before where the user may set them (the group alone when only that is
+    // allowed); then the permissions, which a change of owner may have cut.
+    if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+      // The new file belongs to the user then.
+    }
+    if (fchmod(fd, old.st_mode & 07777) != 0) {
+      // The new file keeps the default permissions then.
+    }
   }
   int error = WriteAll(fd, bytes.data(), bytes.size());
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     unlink(temporary.c_str());
     return {error};
   }
-  FlushFolder(FolderOfPath(path));
+  FlushFolder(folder);
   return {};
 }
+
+void SimulateWriteFailureForTests(int error) { g_simulatedWriteError = error; }
 
 void FlushFolder(const FilePath& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -186,6 +267,18 @@ FilePath FileNameOfPath(const FilePath& path) {
   return slash == std::string::npos ? path : FilePath(bytes.substr(slash + 1));
 }
 
+FileResult MakeFolders(const FilePath& folder) {
+  const std::string& path = folder.bytes();
+  if (path.empty()) return {ENOENT};
+  for (size_t i = 1; i <= path.size(); ++i) {
+    if (i < path.size() && path[i] != '/') continue;
+    const std::string part = path.substr(0, i);
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return {errno};
+  }
+  // Something else of that name is no folder.
+  return IsFolder(path) ? FileResult{} : FileResult{ENOTDIR};
+}
+
 FilePath HomeFolder() {
   const char* home = std::getenv("HOME");
   if (home != nullptr && home[0] == '/') return FilePath(WithoutTrailingSlashes(home));
@@ -195,13 +288,23 @@ FilePath HomeFolder() {
   return FilePath("/");
 }
 
+FilePath CacheFolder() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return FilePath(WithoutTrailingSlashes(xdg));
+  return HomeFolder() / FilePath(".cache");
+}
+
+FilePath ConfigFolder() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return FilePath(WithoutTrailingSlashes(xdg));
+  return HomeFolder() / FilePath(".config");
+}
+
 FilePath DocumentsFolder() {
   const std::string home = HomeFolder().bytes();
   const std::string homePrefix = home == "/" ? "" : home;  // "$HOME/x" must not become "//x"
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  const std::string config = xdg != nullptr && xdg[0] == '/' ? std::string(xdg) : homePrefix + "/.config";
-  const std::string documents =
-      WithoutTrailingSlashes(DocumentsDirSetting(config + "/user-dirs.dirs", homePrefix));
+  const std::string documents = WithoutTrailingSlashes(
+      DocumentsDirSetting((ConfigFolder() / FilePath("user-dirs.dirs")).bytes(), homePrefix));
   return FilePath(IsFolder(documents) ? documents : home);
 }
 

@@ -268,12 +268,12 @@ int FontLineWidth(const Text& face, int sizePoints, bool bold, const Text& line)
   return static_cast<int>(std::min<long long>((advance + 32) >> 6, 1 << 30));
 }
 
-void FontDrawLine(uint32_t* pixels, int width, int height, int x, int y, const Text& face,
+void FontDrawLine(uint32_t* pixels, int width, int height, long long x, long long y, const Text& face,
                   int sizePoints, bool bold, uint32_t colour, const Text& line) {
   const Font& font = FontFor(face, sizePoints, bold);
   colour &= 0xFFFFFFu;
-  const long long baseline = static_cast<long long>(y) + font.metrics.ascent;
-  long long pen = static_cast<long long>(x) * 64;
+  const long long baseline = y + font.metrics.ascent;
+  long long pen = x * 64;
   for (char32_t cp : CodePoints(line)) {
     if (cp < 0x20) continue;
     if ((pen >> 6) >= width) break;

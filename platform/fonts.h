@@ -26,8 +26,9 @@ FontMetrics GetFontMetrics(const Text& face, int sizePoints, bool bold);
 // Advance width of one line of text (no line breaks expected), in pixels.
 int FontLineWidth(const Text& face, int sizePoints, bool bold, const Text& line);
 // Blends one line of text onto a 0x00BBGGRR raster with the top of the line at (x, y); no
-// background is filled. Glyphs are clipped to the raster.
-void FontDrawLine(uint32_t* pixels, int width, int height, int x, int y, const Text& face,
+// background is filled. Glyphs are clipped to the raster. x and y within kFarthestPosition of
+// the origin (as the canvas gives them) cannot overflow.
+void FontDrawLine(uint32_t* pixels, int width, int height, long long x, long long y, const Text& face,
                   int sizePoints, bool bold, uint32_t colour, const Text& line);
 // The font file (UTF-8 path) that the face name resolves to, for checks.
 std::string FontFileFor(const Text& face, bool bold);

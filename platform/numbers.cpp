@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -151,15 +152,26 @@ int Saturate(double v) {
 
 int ToInt(double value) { return Saturate(std::trunc(value)); }
 
-int FloorToInt(double value) {
-  if (std::isnan(value)) return 0;
+namespace {
+// Floor, after a fraction beyond 0.999999999999 snaps to the next whole number away from zero.
+// NaN and the infinities come back as they are.
+double SnappedFloor(double value) {
   double magnitude = std::fabs(value);
-  double whole = std::floor(magnitude);
+  const double whole = std::floor(magnitude);
   if (magnitude - whole > 0.999999999999) {
     magnitude = whole + 1.0;
     value = value < 0 ? -magnitude : magnitude;
   }
-  return Saturate(std::floor(value));
+  return std::floor(value);
+}
+}  // namespace
+
+int FloorToInt(double value) { return Saturate(SnappedFloor(value)); }
+
+long long FloorPosition(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double kFar = static_cast<double>(kFarthestPosition);
+  return static_cast<long long>(std::clamp(SnappedFloor(value), -kFar, kFar));
 }
 
 double RoundNumber(double value, int decimals) {

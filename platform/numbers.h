@@ -40,6 +40,14 @@ int ToInt(double value);
 // Floor, after a fraction beyond 0.999999999999 snaps to the next whole number away from
 // zero. Saturates to the 32-bit range; NaN gives 0.
 int FloorToInt(double value);
+// How far from the origin a drawing position is taken as given: the canvas draws ends this
+// close exactly and brings farther ones in to this distance. Sums of stored (32-bit) positions
+// and offsets lie well inside, and the difference of two such ends cannot overflow.
+constexpr long long kFarthestPosition = 1LL << 40;
+// A position or offset computed in 64 bits or as a real, as the canvas takes it: floored as
+// FloorToInt floors (NaN gives 0) but in 64 bits, and held within kFarthestPosition of the
+// origin. The one conversion for positions that need not fit an int.
+long long FloorPosition(double value);
 // To n decimals, halves away from zero after adding 1e-12 to the scaled magnitude.
 double RoundNumber(double value, int decimals = 0);
 

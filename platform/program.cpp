@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace {
@@ -19,6 +20,9 @@ ProgramPlace& Place() {
 }  // namespace
 
 void InitialiseProgram(int argc, char** argv) {
+  // Writing past a file-size limit (ulimit -f) must be an ordinary write error (EFBIG) that a
+  // save reports, not a signal that ends the program and loses the unsaved experiment.
+  std::signal(SIGXFSZ, SIG_IGN);
   ProgramPlace& p = Place();
   std::error_code error;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);

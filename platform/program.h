@@ -3,7 +3,8 @@
 #include "platform/file_path.h"
 
 // Remembers the command line, finds the program's directory and makes it the current
-// directory. Called once, first thing at start-up.
+// directory; a file-size limit (SIGXFSZ) no longer ends the program, a write past it fails
+// instead. Called once, first thing at start-up.
 void InitialiseProgram(int argc, char** argv);
 // The directory holding the executable (the file system's bytes, no trailing slash).
 FilePath ProgramDirectory();

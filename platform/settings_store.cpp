@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <vector>
 #include <utility>
 
 #include "platform/files.h"
@@ -31,17 +31,9 @@ Store& St() {
   return store;
 }
 
-std::string Folder() {
-  if (!St().folderOverride.empty()) return St().folderOverride.bytes();
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  std::string base;
-  if (xdg && xdg[0] == '/') {
-    base = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = std::string(home && home[0] ? home : ".") + "/.config";
-  }
-  return base + "/tovelin";
+FilePath Folder() {
+  if (!St().folderOverride.empty()) return St().folderOverride;
+  return ConfigFolder() / FilePath("tovelin");
 }
 
 // One value per line: key TAB name TAB value, with backslash, tab, CR and LF escaped.
@@ -112,28 +104,13 @@ std::string Compose(const Values& values) {
 
 // The file's bytes; a missing file is an empty one. False (errno in error) when it exists but
 // cannot be read.
-bool ReadContent(const std::string& path, std::string& content, int& error) {
-  content.clear();
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return true;
-    error = errno;
-    return false;
-  }
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    content.append(buffer, static_cast<size_t>(n));
-  }
-  close(fd);
-  return true;
+bool ReadContent(const FilePath& path, std::string& content, int& error) {
+  std::vector<uint8_t> bytes;
+  const FileResult read = ReadWholeFile(path, bytes);
+  content.assign(bytes.begin(), bytes.end());
+  if (read || read.error == ENOENT) return true;
+  error = read.error;
+  return false;
 }
 
 void Load() {
@@ -144,19 +121,7 @@ void Load() {
   s.pending.clear();
   std::string content;
   int error = 0;
-  if (ReadContent(SettingsFilePath().bytes(), content, error)) Parse(content, s.values);
-}
-
-bool MakeFolder(const std::string& path, int& error) {
-  for (size_t i = 1; i <= path.size(); ++i) {
-    if (i < path.size() && path[i] != '/') continue;
-    std::string part = path.substr(0, i);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-      error = errno;
-      return false;
-    }
-  }
-  return true;
+  if (ReadContent(SettingsFilePath(), content, error)) Parse(content, s.values);
 }
 
 // The lock every running copy of the program takes around its read, merge and replace. It is a
@@ -188,61 +153,29 @@ class WriteLock {
   int fd_ = -1;
 };
 
-// Writes the content to a hidden temporary file in the folder, flushes it to the disk and
-// renames it over path, so a crash leaves the old file or the new one, never half of one.
-bool ReplaceFile(const std::string& folder, const std::string& path, const std::string& content, int& error) {
-  std::string temp = folder + "/.settings.XXXXXX";
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) {
-    error = errno;
-    return false;
-  }
-  size_t done = 0;
-  bool ok = true;
-  while (ok && done < content.size()) {
-    const ssize_t n = write(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    if (n == 0) error = EIO;
-    if (n <= 0) ok = false;
-    else done += static_cast<size_t>(n);
-  }
-  if (ok && fsync(fd) != 0) {
-    error = errno;
-    ok = false;
-  }
-  if (close(fd) != 0 && ok) {
-    error = errno;
-    ok = false;
-  }
-  if (ok && rename(temp.c_str(), path.c_str()) != 0) {
-    error = errno;
-    ok = false;
-  }
-  if (!ok) {
-    unlink(temp.c_str());
-    return false;
-  }
-  // The rename is durable once the folder's entry is on the disk too.
-  FlushFolder(FilePath(folder));
-  return true;
-}
-
 // Under the lock: the file as it is now, this program's changes put into it, written back.
 bool Save(int& error) {
   Store& s = St();
-  const std::string folder = Folder();
-  if (!MakeFolder(folder, error)) return false;
+  const FilePath folder = Folder();
+  if (const FileResult made = MakeFolders(folder); !made) {
+    error = made.error;
+    return false;
+  }
   WriteLock lock;
-  if (!lock.Take(folder + "/settings.lock", error)) return false;
+  if (!lock.Take((folder / FilePath("settings.lock")).bytes(), error)) return false;
   std::string content;
   // A file that exists but cannot be read is not replaced: its values would be lost.
-  if (!ReadContent(SettingsFilePath().bytes(), content, error)) return false;
+  if (!ReadContent(SettingsFilePath(), content, error)) return false;
   Values merged;
   Parse(content, merged);
   for (const auto& [k, v] : s.pending) merged[k] = v;
   s.values = merged;
-  if (!ReplaceFile(folder, SettingsFilePath().bytes(), Compose(merged), error)) return false;
+  const std::string composed = Compose(merged);
+  const FileResult written = WriteWholeFile(SettingsFilePath(), std::vector<uint8_t>(composed.begin(), composed.end()));
+  if (!written) {
+    error = written.error;
+    return false;
+  }
   s.pending.clear();
   return true;
 }
@@ -268,7 +201,7 @@ FileResult WriteSetting(const Text& key, const Text& name, const Text& value) {
   return FileResult{error != 0 ? error : EIO};
 }
 
-FilePath SettingsFilePath() { return FilePath(Folder() + "/settings.txt"); }
+FilePath SettingsFilePath() { return Folder() / FilePath("settings.txt"); }
 
 void SetSettingsFolder(const FilePath& folder) {
   St().folderOverride = folder;

@@ -10,9 +10,8 @@
 // replaced), reads the file again, puts this program's changes into what it holds and writes
 // that back: a change another copy made survives, and where both changed one value the later
 // write wins. Reads do not go back to the file: values another copy wrote show here after this
-// program's next write, or in the next run. Writes go to a hidden temporary file in the same
-// folder that is flushed to the disk and then renamed over the old one (the folder flushed
-// after), so a crash leaves either the old file or the new one, never half of one.
+// program's next write, or in the next run. Writes replace the file as documents are replaced
+// (WriteWholeFile), so a crash leaves either the old file or the new one, never half of one.
 #pragma once
 #include "platform/file_path.h"
 #include "platform/files.h"

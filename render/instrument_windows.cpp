@@ -1,5 +1,7 @@
 #include "render/instrument_windows.h"
 
+#include <cmath>
+
 #include "app/main_window.h"
 #include "editor/toolbox.h"
 #include "model/component.h"
@@ -242,9 +244,10 @@ void DrawMeterCloseUp(int panel) {
   SetWindowTitle(window, meter.label);
 
   const double a = meter.extraValue;
-  const int tipX = ToInt(Cosine(a) * kCloseUpNeedleLength + kCloseUpPivotX);
-  const int tipY = ToInt(Sine(a) * kCloseUpNeedleLength + kCloseUpPivotY);
-  const int startX = ToInt(kCloseUpPivotX - 41 / Tangent(a));
+  // Truncated toward zero; 64-bit, as a needle near level starts far out.
+  const long long tipX = FloorPosition(std::trunc(Cosine(a) * kCloseUpNeedleLength + kCloseUpPivotX));
+  const long long tipY = FloorPosition(std::trunc(Sine(a) * kCloseUpNeedleLength + kCloseUpPivotY));
+  const long long startX = FloorPosition(std::trunc(kCloseUpPivotX - 41 / Tangent(a)));
 
   Canvas& back = UnitCanvas(BackUnit(panel));
   CanvasClear(back);

@@ -84,7 +84,7 @@ ScalePoint SingleRangeScalePoint(int mark) {
   return {kPivotX + kNumberRadius * std::cos(a), kPivotY + kNumberRadius * std::sin(a)};
 }
 
-void DrawSingleRangeScale(Canvas& canvas, int x, int y, double range) {
+void DrawSingleRangeScale(Canvas& canvas, long long x, long long y, double range) {
   const std::vector<Text> texts = SingleRangeScaleTexts(range);
   if (texts.empty()) return;
   const Text face = canvas.fontFace;
@@ -105,11 +105,12 @@ void DrawSingleRangeScale(Canvas& canvas, int x, int y, double range) {
   for (int m = 0; m <= kScaleMarks; ++m) {
     if (!fits && m != 0 && m != kScaleMarks) continue;
     const ScalePoint p = SingleRangeScalePoint(m);
-    // Centred on the point, the outer end ones kept inside the scale window.
-    int left = x + static_cast<int>(std::lround(p.x - widths[m] / 2.0));
-    left = std::max(left, x + 11);
-    left = std::min(left, x + 139 - widths[m]);
-    CanvasWriteAt(canvas, left, y + static_cast<int>(std::lround(p.y - height / 2.0)), texts[m]);
+    // Centred on the point, the outer end ones kept inside the scale window. Offsets from the
+    // meter's top-left, so that a meter anywhere a stored position reaches is written in place.
+    long long left = std::lround(p.x - widths[m] / 2.0);
+    left = std::max<long long>(left, 11);
+    left = std::min<long long>(left, 139 - widths[m]);
+    CanvasWriteAt(canvas, x + left, y + std::lround(p.y - height / 2.0), texts[m]);
   }
   CanvasFont(canvas, face, size, bold);
   CanvasTextColour(canvas, colour);
@@ -127,13 +128,13 @@ double DrawMeter(int index) {
                     PictureMode::Copy);
   CanvasDrawPicture(canvas, TablePicture(s.MeterScrewPictures, m.state2), x + 65, y + 95, 13, 13,
                     PictureMode::Copy);
-  if (m.kind == kKindSingleAmmeter) DrawSingleRangeScale(canvas, m.x, m.y, m.ratedCurrent);
-  if (m.kind == kKindSingleVoltmeter) DrawSingleRangeScale(canvas, m.x, m.y, m.ratedVoltage);
+  if (m.kind == kKindSingleAmmeter) DrawSingleRangeScale(canvas, x, y, m.ratedCurrent);
+  if (m.kind == kKindSingleVoltmeter) DrawSingleRangeScale(canvas, x, y, m.ratedVoltage);
 
   const double fraction = MeterScaleFraction(m.kind, m.readCurrent, m.readVoltage, m.ratedCurrent, m.ratedVoltage);
   const double angle = MeterNeedleDegrees(m.voltage, fraction);
   const double radians = angle * s.DegreesToRadians;
-  const NeedleLine needle = MeterNeedleLine(m.x, m.y, radians);
+  const NeedleLine needle = MeterNeedleLine(x, y, radians);
 
   CanvasPenStyle(canvas, 1);
   CanvasPenWidth(canvas, 2);

@@ -27,8 +27,8 @@ struct ScalePoint {
 ScalePoint SingleRangeScalePoint(int mark);
 // Writes the numbers on canvas for a single-range meter whose top-left is at (x, y). Where
 // the six do not fit side by side only the two ends are written. Canvas font and text colour
-// are left as they were.
-void DrawSingleRangeScale(Canvas& canvas, int x, int y, double range);
+// are left as they were. 64-bit: the meter may lie anywhere a stored position reaches.
+void DrawSingleRangeScale(Canvas& canvas, long long x, long long y, double range);
 
 // The rheostat at (x, y) with its slider at `slider` pixels (0..100) from the left stop.
 void DrawRheostat(long long x, long long y, int slider);

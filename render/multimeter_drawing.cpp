@@ -1,7 +1,6 @@
 #include "render/multimeter_drawing.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "model/program_state.h"
 #include "platform/canvas.h"
@@ -11,12 +10,8 @@
 
 namespace {
 
-long long CordShift(long long d, int i, int n) {
-  const double shift = static_cast<double>(d) * (i - 1) / (n - 1);
-  if (shift > -2147483648.0 && shift < 2147483647.0) return FloorToInt(shift);
-  // A probe billions of pixels from its meter: |shift| <= |d| < 2^34, exact in a double.
-  return static_cast<long long>(std::floor(shift));
-}
+// 64-bit: a probe may lie billions of pixels from its meter.
+long long CordShift(long long d, int i, int n) { return FloorPosition(static_cast<double>(d) * (i - 1) / (n - 1)); }
 
 // One cord from its socket to the probe: pen colour and width set here, style left solid.
 void DrawCord(Canvas& canvas, const std::vector<int32_t>& shape, int count, int colour, long long dx, long long dy,

@@ -1,5 +1,6 @@
 #include "render/multimeter_window.h"
 
+#include <cmath>
 #include <vector>
 
 #include "assets/assets.h"
@@ -282,9 +283,10 @@ void DrawMultimeterPanel() {
   CanvasDrawPicture(back, TablePicture(s.PanelDialPictures, s.PanelDialPosition), 117, 384, 186, 186);
 
   const double a = meter->extraValue;
-  const int tipX = ToInt(Cosine(a) * 200 + 209);
-  const int tipY = ToInt(Sine(a) * 200 + 256);
-  const int startX = ToInt(209 - 38 / Tangent(a));
+  // Truncated toward zero; 64-bit, as a needle near level starts far out.
+  const long long tipX = FloorPosition(std::trunc(Cosine(a) * 200 + 209));
+  const long long tipY = FloorPosition(std::trunc(Sine(a) * 200 + 256));
+  const long long startX = FloorPosition(std::trunc(209 - 38 / Tangent(a)));
   CanvasPenStyle(back, 1);
   CanvasPenWidth(back, 1);
   CanvasPenColour(back, 0x0000FF);

@@ -1,19 +1,14 @@
 #include "render/needle_geometry.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/numbers.h"
 
 namespace {
 
-// A needle end towards zero, as ToInt takes it, but in 64 bits: the meter may stand anywhere
-// an int reaches, and a needle near level sends its start far out. NaN gives 0 as ToInt does.
-long long TruncatedEnd(double value) {
-  constexpr double kFar = 4.0e15;  // beyond any canvas, still exact in a double
-  if (std::isnan(value)) return 0;
-  return static_cast<long long>(std::trunc(std::clamp(value, -kFar, kFar)));
-}
+// A needle end truncated toward zero, as ToInt takes it, but in 64 bits: the meter may stand
+// anywhere a stored position reaches, and a needle near level sends its start far out.
+long long TruncatedEnd(double value) { return FloorPosition(std::trunc(value)); }
 
 }  // namespace
 

@@ -1,10 +1,13 @@
 // Set-up for the application-shell tests: a fresh program state, MainWindow loaded headless,
-// the settings file and every written file in a temporary folder of the test's own.
+// the settings file, the user's cache folder and every written file in a temporary folder of
+// the test's own.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/main_window.h"
@@ -13,6 +16,24 @@
 #include "platform/numbers.h"
 #include "platform/settings_store.h"
 #include "platform/units.h"
+
+// Sets an environment variable for the scope and restores it after.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) setenv(name, value->c_str(), 1);
+    else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
 
 class AppTest : public ::testing::Test {
  protected:
@@ -23,6 +44,8 @@ class AppTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     SetSettingsFolder(FilePath((folder_ / "config").string()));
+    if (const char* cache = std::getenv("XDG_CACHE_HOME")) cacheVariable_ = cache;
+    setenv("XDG_CACHE_HOME", (folder_ / "cache").c_str(), 1);
     ResetUnits();
     ResetDialogs();
     ResetRandomGenerator();
@@ -33,6 +56,8 @@ class AppTest : public ::testing::Test {
     ResetUnits();
     ResetDialogs();
     SetSettingsFolder(FilePath());
+    if (cacheVariable_) setenv("XDG_CACHE_HOME", cacheVariable_->c_str(), 1);
+    else unsetenv("XDG_CACHE_HOME");
     std::filesystem::remove_all(folder_);
   }
   virtual bool LoadMainOnSetUp() { return true; }
@@ -50,4 +75,5 @@ class AppTest : public ::testing::Test {
   int MenuItem(const char* name) { return FindUnitByName(MainWindow().window, name); }
 
   std::filesystem::path folder_;
+  std::optional<std::string> cacheVariable_;
 };

@@ -51,28 +51,39 @@ Wire MakeWire(Rng& r, int number, const Text& from, const Text& to, bool board) 
   return w;
 }
 
-// A document of the program's own making: parts of the toolbox kinds with their defaults
-// (the one-of-a-kind limits kept), some values changed as the settings would, and wires
-// between their terminals, some with a free end. A hand drawing adds junctions, notes with
-// line breaks and arrows.
-DocumentContents MakeDocument(Rng& r, int kind) {
+// A document of the program's own making: parts of every kind a document can hold (the
+// single-range meters converted from dual-range ones, as the program makes them) with their
+// defaults (the one-of-a-kind limits kept), some values changed as the settings would, and
+// wires between their terminals, some with a free end. With everyKind each kind is there at
+// least once. A hand drawing adds junctions, notes with line breaks and arrows.
+DocumentContents MakeDocument(Rng& r, int kind, bool everyKind = false) {
   const bool board = kind == kHandDrawingDocument;
   DocumentContents c;
   std::vector<const PartKindInfo*> kinds;
-  for (const PartKindInfo& info : PartKindTable())
-    if (info.slot != 0) kinds.push_back(&info);
+  for (const PartKindInfo& info : PartKindTable()) kinds.push_back(&info);
   std::map<int, int> serials;
   std::set<Text> single;
-  const int parts = r.U(1, 12);
+  const int parts = r.U(1, 12) + (everyKind ? static_cast<int>(kinds.size()) : 0);
   for (int i = 0; i < parts; ++i) {
-    const PartKindInfo& info = *r.Pick(kinds);
+    const PartKindInfo& info = everyKind && i < static_cast<int>(kinds.size()) ? *kinds[i] : *r.Pick(kinds);
     const Text k = info.kind;
     if (k == kKindPowerSource || k == kKindMultimeter || k == kKindTemperatureLamp || k == kKindDiode) {
       if (!single.insert(k).second) continue;
     }
     Component p;
     const int x = board ? r.U(0, 30) : r.U(-20, 600), y = board ? r.U(0, 20) : r.U(-20, 480);
-    CreateComponentRecord(k, c.parts, board ? 2 : 1, ++serials[info.counter], x, y, p);
+    const bool singleRange = k == kKindSingleAmmeter || k == kKindSingleVoltmeter;
+    const Text made = !singleRange ? k : k == kKindSingleAmmeter ? kKindDualAmmeter : kKindDualVoltmeter;
+    CreateComponentRecord(made, c.parts, board ? 2 : 1, ++serials[info.counter], x, y, p);
+    if (singleRange) {
+      // As the double-click converts a meter.
+      p.kind = k;
+      p.state = 0;
+      p.state2 = 1;
+      p.voltage = 230.8;
+      if (k == kKindSingleAmmeter) p.ratedCurrent = 1.0;
+      else p.ratedVoltage = 10.0;
+    }
     if (r.Chance(0.3)) p.resistance = r.U(1, 100000) / 10.0;
     if (r.Chance(0.2)) p.voltage = r.U(1, 240) / 4.0;
     if (r.Chance(0.1)) p.paramsHidden = 1;
@@ -180,7 +191,7 @@ Text MutateText(Rng& r, Text text, std::string& what) {
     }
     case 7: {
       // A part of a kind the program does not know, or of another kind.
-      static const std::vector<Text> kinds = {"未知元件", "电灯", "温变电灯", "多用表", "变阻器", "接线柱", ""};
+      static const std::vector<Text> kinds = {"未知元件", "电灯", "温变电灯", "多用表", "变阻器", "接线柱", "流表单", "压表单", ""};
       // The kind is the fourth field of a part record: find a record and its third mark.
       const size_t record = text.find("元件■", r.U(0, n));
       if (record == Text::npos) return text;
@@ -303,8 +314,8 @@ TEST_F(DocumentFuzzTest, DamagedDocumentsOpenSoundOrAreRefusedLeavingTheExperime
   // The experiment and drawing on screen while the damaged documents are tried.
   Rng baseRng(0);
   const std::filesystem::path baseExperiment = folder_ / "base.aie", baseBoard = folder_ / "base.aip";
-  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, PathOf("base.aie"), MakeDocument(baseRng, kExperimentDocument)));
-  ASSERT_TRUE(WriteDocumentFile(kHandDrawingDocument, PathOf("base.aip"), MakeDocument(baseRng, kHandDrawingDocument)));
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, PathOf("base.aie"), MakeDocument(baseRng, kExperimentDocument, true)));
+  ASSERT_TRUE(WriteDocumentFile(kHandDrawingDocument, PathOf("base.aip"), MakeDocument(baseRng, kHandDrawingDocument, true)));
   auto openBase = [&] {
     ResetDialogs();
     return OpenDocumentFile(kExperimentDocument, PathOf("base.aie")) &&
@@ -312,6 +323,14 @@ TEST_F(DocumentFuzzTest, DamagedDocumentsOpenSoundOrAreRefusedLeavingTheExperime
   };
   ASSERT_TRUE(openBase());
   ASSERT_EQ(invariants::ExperimentFaults(), "");
+  // Every kind a document can hold is on screen, in the experiment and in the drawing.
+  for (const PartKindInfo& info : PartKindTable()) {
+    for (const ComponentList* parts : {&State().ExperimentComponents, &State().BoardComponents}) {
+      bool present = false;
+      for (const Component& p : *parts) present = present || p.kind == info.kind;
+      EXPECT_TRUE(present) << info.kind << (parts == &State().BoardComponents ? " in the drawing" : "");
+    }
+  }
 
   int failures = 0, opened = 0, refused = 0;
   for (uint64_t seed = firstSeed; seed < firstSeed + count && failures < maxFailures; ++seed) {

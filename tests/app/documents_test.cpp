@@ -483,12 +483,24 @@ TEST_F(DocumentsTest, ASaveTheReaderWouldRefuseIsNotWrittenAndTheOldFileStays) {
   ASSERT_TRUE(SaveDocumentFile(kExperimentDocument, path));
   std::vector<uint8_t> before;
   ASSERT_TRUE(ReadWholeFile(path, before));
+  // The message names what blocks the read-back, so the user can mend it.
   const struct {
     const char* what;
     void (*spoil)(ProgramState&);
+    Text blocked;
   } cases[] = {
-      {"a value beyond every number", [](ProgramState& s) { s.ExperimentComponents[1].resistance = 1e308 * 10; }},
-      {"two parts of one name", [](ProgramState& s) { s.ExperimentComponents.push_back(s.ExperimentComponents[1]); }},
+      {"a value beyond every number", [](ProgramState& s) { s.ExperimentComponents[1].resistance = 1e308 * 10; },
+       "元件“电灯1”的某个数值太大或不是一个数。"},
+      {"two parts of one name", [](ProgramState& s) { s.ExperimentComponents.push_back(s.ExperimentComponents[1]); },
+       "有两个元件都叫“电灯1”。"},
+      {"a second power source",
+       [](ProgramState& s) {
+         s.ExperimentComponents.push_back(s.ExperimentComponents[0]);
+         s.ExperimentComponents.back().name = "电源2";
+       },
+       "实验中有不止一个电源。"},
+      {"a wire from a terminal to itself", [](ProgramState& s) { s.ExperimentWires[0].endLabel = "电源1∧"; },
+       "有一根导线的两端接在同一个接线柱“电源1∧”上。"},
   };
   for (const auto& c : cases) {
     const ProgramState saved = S();
@@ -496,8 +508,9 @@ TEST_F(DocumentsTest, ASaveTheReaderWouldRefuseIsNotWrittenAndTheOldFileStays) {
     ResetDialogs();
     EXPECT_FALSE(SaveDocumentFile(kExperimentDocument, path)) << c.what;
     ASSERT_EQ(Messages().size(), 1u) << c.what;
-    EXPECT_NE(FindText(Messages()[0].text, PathForDisplay(path)), -1) << c.what;
-    EXPECT_NE(FindText(Messages()[0].text, "无法保存"), -1) << c.what;
+    EXPECT_EQ(Messages()[0].text, "无法保存文件：" + PathForDisplay(path) + "\r\n实验中有本程序无法再读回的内容：" +
+                                      c.blocked + "\r\n文件没有保存，原有的文件保持不变。")
+        << c.what;
     std::vector<uint8_t> after;
     ASSERT_TRUE(ReadWholeFile(path, after));
     EXPECT_EQ(after, before) << c.what;

@@ -12,6 +12,7 @@
 #include "app_fixture.h"
 #include "model/builder.h"
 #include "platform/files.h"
+#include "platform/program.h"
 #include "platform/shell.h"
 
 namespace {
@@ -24,24 +25,6 @@ std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text)
 const std::string kDocumentName = U8(u8"Versuch_ä.aie");
 const std::string kPictureName = U8(u8"Bild_ä.bmp");
 const std::string kHelpName = U8(u8"Tovelin使用帮助.html");
-
-// Sets an environment variable for the scope and restores it after.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class FilePathsTest : public AppTest {
  protected:
@@ -248,6 +231,42 @@ TEST_F(FilePathsTest, FileDialogsStartWhereTheLastFileWasOpenedOrSaved) {
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content.find(a), std::string::npos);
   }
+}
+
+// `tovelin lesson.aie` in the folder that holds the lesson: the dialogs start in that folder.
+TEST_F(FilePathsTest, ABareNameOnTheCommandLineStartsTheDialogsInTheCurrentFolder) {
+  const FilePath lessons = PathOf("lessons");
+  std::filesystem::create_directories(lessons.bytes());
+  Place(kKindPowerSource);
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, lessons / FilePath("lesson.aie"),
+                                CurrentDocument(kExperimentDocument)));
+  const std::filesystem::path started = std::filesystem::current_path();
+
+  // The program as started from there: the name is taken before it moves to its own folder.
+  std::filesystem::current_path(lessons.bytes());
+  char program[] = "tovelin", name[] = "lesson.aie";
+  char* argv[] = {program, name, nullptr};
+  InitialiseProgram(2, argv);
+  ResetUnits();
+  ResetProgramState();
+  LoadMainWindow();
+  EXPECT_EQ(S().ExperimentComponents.size(), 1u);
+  OpenDocumentDialog(kExperimentDocument);
+  EXPECT_EQ(LastDialogFolder(), lessons);
+
+  // The bare name itself, read from the current folder.
+  ResetDialogs();
+  StartNewExperiment();
+  std::filesystem::current_path(lessons.bytes());
+  OpenCommandLineDocument(FilePath("lesson.aie"));
+  EXPECT_EQ(S().ExperimentComponents.size(), 1u);
+  std::filesystem::current_path(started);
+  OpenDocumentDialog(kExperimentDocument);
+  EXPECT_EQ(LastDialogFolder(), lessons);
+  EXPECT_TRUE(Messages().empty());
+  char* none[] = {program, nullptr};
+  InitialiseProgram(1, none);
+  std::filesystem::current_path(started);
 }
 
 }  // namespace

@@ -231,14 +231,62 @@ TEST_F(ShellTest, HelpFileIsWrittenWhenMissingOrDifferentAndOpened) {
   EXPECT_EQ(std::filesystem::last_write_time(file), stamp - std::chrono::hours(1));
   EXPECT_TRUE(Messages().empty());
 
-  // Failures are told, not passed over.
+  // A desktop program that cannot start is told, not passed over.
   launchWorks_ = false;
   OpenHelpFile();
   ASSERT_EQ(Messages().size(), 1u);
-  S().RunDirectory = PathOf("no/such/folder");
-  OpenHelpFile();
-  ASSERT_EQ(Messages().size(), 2u);
-  EXPECT_NE(FindText(Messages()[1].text, "无法写入"), -1);
+  EXPECT_EQ(Messages()[0].text, "无法打开帮助文件：" + PathForDisplay(path));
+}
+
+// An installation the user may not change: the page goes to the user's cache folder, by the XDG
+// base directory rules, and opens from there.
+TEST_F(ShellTest, HelpGoesToTheUsersCacheFolderWhereTheProgramsFolderCannotTakeIt) {
+  const FilePath help(Cp936ToUtf8(kHelpFileName));
+  std::filesystem::create_directories(PathOf("home").bytes());
+  { std::ofstream(PathOf("file").bytes()) << "a file, not a folder"; }
+  ScopedEnv home("HOME", PathOf("home").bytes());
+  const struct {
+    const char* what;
+    FilePath programFolder;
+    std::optional<std::string> cacheVariable;
+    FilePath opened;  // empty: nothing opened, the failure told
+    Text cause;
+  } cases[] = {
+      {"the program's folder takes it", PathOf("program"), PathOf("cache").bytes(), PathOf("program") / help, ""},
+      {"a program folder that is not there", PathOf("gone"), PathOf("cache").bytes(),
+       PathOf("cache") / FilePath("tovelin") / help, ""},
+      {"a program folder under a file", PathOf("file/program"), PathOf("cache").bytes(),
+       PathOf("cache") / FilePath("tovelin") / help, ""},
+      {"no XDG_CACHE_HOME", PathOf("gone"), std::nullopt, PathOf("home/.cache/tovelin") / help, ""},
+      {"a relative XDG_CACHE_HOME is ignored", PathOf("gone"), "cache", PathOf("home/.cache/tovelin") / help, ""},
+      {"the cache folder cannot be made either", PathOf("gone"), PathOf("file/cache").bytes(), FilePath(),
+       FileErrorText(ENOTDIR)},
+  };
+  std::filesystem::create_directories(PathOf("program").bytes());
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(PathOf("cache").bytes());
+    std::filesystem::remove_all(PathOf("home/.cache").bytes());
+    ScopedEnv cache("XDG_CACHE_HOME", c.cacheVariable);
+    S().RunDirectory = c.programFolder;
+    ResetDialogs();
+    launched_.clear();
+    OpenHelpFile();
+    if (c.opened.empty()) {
+      EXPECT_TRUE(launched_.empty()) << c.what;
+      ASSERT_EQ(Messages().size(), 1u) << c.what;
+      EXPECT_EQ(Messages()[0].text, "无法写入帮助文件：" + PathForDisplay(PathOf("file/cache/tovelin") / help) +
+                                        "\r\n" + c.cause)
+          << c.what;
+      continue;
+    }
+    EXPECT_TRUE(Messages().empty()) << c.what;
+    ASSERT_EQ(launched_.size(), 1u) << c.what;
+    EXPECT_EQ(launched_[0].back(), c.opened.bytes()) << c.what;
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadWholeFile(c.opened, bytes)) << c.what;
+    EXPECT_EQ(Md5Hex(bytes), CarriedHelpDigest()) << c.what;
+  }
+  EXPECT_FALSE(std::filesystem::exists("cache")) << "nothing made in the current folder";
 }
 
 TEST_F(ShellTest, AboutIsModalAndClosesWithItsButtonEnterEscAndTheCloseButton) {

@@ -3,29 +3,55 @@
 // nothing out there, and leaves the far records where they are.
 #include <climits>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "editor/smoothing.h"
 #include "editor_fixture.h"
-#include "model/builder.h"
+#include "model/document_kinds.h"
 
 namespace {
 
 using FarPositionsTest = EditorTest;
 
-const char* const kKinds[] = {"电源", "开关", "双掷", "电灯", "温变电灯", "电铃", "电阻", "电阻箱", "变阻器",
-                              "电动机", "流计单", "流表双", "压表双", "多用表", "二极管", "接线柱", "电阻测试"};
+// Every kind a document can hold, in each state that draws or hits differently, in experiments
+// that a document could hold: each has every kind, and one source, multimeter, temperature lamp
+// and diode, whose states take turns.
+std::vector<std::vector<testbuild::KindCase>> KindExperiments() {
+  std::vector<testbuild::KindCase> common;
+  std::map<Text, std::vector<testbuild::KindCase>> once;
+  for (const testbuild::KindCase& k : testbuild::DocumentKindCases()) {
+    const Text kind = k.kind;
+    if (kind == kKindPowerSource || kind == kKindMultimeter || kind == kKindTemperatureLamp || kind == kKindDiode)
+      once[kind].push_back(k);
+    else
+      common.push_back(k);
+  }
+  size_t turns = 1;
+  for (const auto& [kind, states] : once) turns = std::max(turns, states.size());
+  std::vector<std::vector<testbuild::KindCase>> experiments(turns, common);
+  for (size_t e = 0; e < turns; ++e)
+    for (const auto& [kind, states] : once) experiments[e].push_back(states[e % states.size()]);
+  return experiments;
+}
 
 }  // namespace
 
 TEST_F(FarPositionsTest, GesturesOnTheAreaFindNothingFarOff) {
+  ASSERT_EQ(testbuild::MissingDocumentKinds(), "");
   const struct {
     int x, y;
   } places[] = {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN},
                 {100, INT_MAX},     {INT_MAX, 100},     {INT_MIN, 100},     {100, INT_MIN}};
+  const std::vector<std::vector<testbuild::KindCase>> experiments = KindExperiments();
+  for (size_t e = 0; e < experiments.size(); ++e)
   for (const auto& place : places) {
     TearDown();
     SetUp();
     ProgramState& s = S();
-    for (const char* kind : kKinds) {
-      Component& part = testbuild::Place(kind, 0, 0);
+    for (const testbuild::KindCase& kind : experiments[e]) {
+      Component& part = testbuild::PlaceKindCase(kind);
       part.x = place.x;
       part.y = place.y;
       const int away = place.x < 0 ? INT_MIN : INT_MAX;
@@ -57,7 +83,8 @@ TEST_F(FarPositionsTest, GesturesOnTheAreaFindNothingFarOff) {
       }
       return true;
     };
-    const Text where = std::to_string(place.x) + ", " + std::to_string(place.y);
+    const Text where = "experiment " + std::to_string(e + 1) + " at " + std::to_string(place.x) + ", " +
+                       std::to_string(place.y);
 
     ChooseSelectTool();
     Press(300, 250);
@@ -121,4 +148,28 @@ TEST_F(FarPositionsTest, AClipDraggedTowardsAFarClipStopsAtTheEndOfTheRange) {
   Move(450, 100);
   EXPECT_EQ(Part(1).state2, INT_MAX);
   Release(450, 100);
+}
+
+// A part wired to one that a document put far out: dragging it reshapes the wire with a bounded
+// number of points (one every 5 pixels of this segment would be 28 million), both ends staying
+// on their terminals.
+TEST_F(FarPositionsTest, DraggingAPartWiredToAFarOneKeepsTheWireBounded) {
+  ProgramState& s = S();
+  Place("电阻", 300, 400);  // at (240, 388), its ∧ terminal at (241, 400)
+  Component& far = testbuild::Place("电阻", 0, 0);
+  far.x = 100000000;
+  far.y = 100000000;
+  Wire lead;
+  lead.startLabel = "电阻1∧";
+  lead.endLabel = "电阻2∧";
+  lead.points = {{241, 400}, {100000001, 100000012}};
+  s.ExperimentWires.push_back(lead);
+  ChooseSelectTool();
+  Drag(300, 400, {{320, 410}, {340, 420}});
+  const std::vector<WirePoint>& points = WireAt(1).points;
+  EXPECT_LE(points.size(), static_cast<size_t>(kMostSamplesPerSegment) + 1);
+  EXPECT_EQ(points.front().x, 281);
+  EXPECT_EQ(points.front().y, 420);
+  EXPECT_EQ(points.back().x, 100000001);
+  EXPECT_EQ(points.back().y, 100000012);
 }

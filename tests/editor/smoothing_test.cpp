@@ -86,6 +86,29 @@ TEST(WireSmoothing, ResampleKeepsOutputForBadStepOrNoKnots) {
   EXPECT_GE(out.size(), 500u);
 }
 
+// Up to kMostSamplesPerSegment steps a segment is sampled every 5 pixels; a longer one (a part
+// far out) gets that many samples, evenly spread, instead of one every 5 pixels (20 million
+// here).
+TEST(WireSmoothing, ASegmentGetsAtMostItsShareOfSamples) {
+  const int most = kMostSamplesPerSegment;
+  const struct {
+    int length;
+    size_t points;
+  } cases[] = {{5 * most, static_cast<size_t>(most) + 1}, {5 * most + 5, static_cast<size_t>(most) + 1},
+               {100000000, static_cast<size_t>(most) + 1}};
+  for (const auto& c : cases) {
+    const Points out = Smooth({{0, 0}, {c.length, 0}});
+    ASSERT_EQ(out.size(), c.points) << c.length;
+    EXPECT_EQ(out.back().x, c.length);
+    bool even = true;
+    for (size_t i = 1; i + 1 < out.size(); ++i) {
+      const long long step = static_cast<long long>(out[i].x) - out[i - 1].x;
+      even = even && step >= c.length / most - 1 && step <= c.length / most + 1;
+    }
+    EXPECT_TRUE(even) << c.length;
+  }
+}
+
 TEST(WireSmoothing, SolverMatchesTheTridiagonalSystem) {
   const std::vector<double> x = SolveControlPointSystem({120.0, 10.0, 290.0});
   // 2 x1 + x2 = 120; x1 + 4 x2 + x3 = 10; x2 + 3.5 x3 = 290

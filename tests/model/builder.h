@@ -25,6 +25,22 @@ inline Component& Place(const Text& kind, int x = 0, int y = 0) {
   return s.ExperimentComponents.back();
 }
 
+// Places a part of any kind a document can hold (every row of PartKindTable): the toolbox kinds
+// as Place does, a single-range meter as a dual-range one converted the way the double-click
+// converts it (the same name, range 1 A or 10 V, needle zero 230.8).
+inline Component& PlaceAnyKind(const Text& kind, int x = 0, int y = 0) {
+  const bool ammeter = kind == kKindSingleAmmeter;
+  if (!ammeter && kind != kKindSingleVoltmeter) return Place(kind, x, y);
+  Component& m = Place(ammeter ? kKindDualAmmeter : kKindDualVoltmeter, x, y);
+  m.kind = kind;
+  m.state = 0;
+  m.state2 = 1;
+  m.voltage = 230.8;
+  if (ammeter) m.ratedCurrent = 1.0;
+  else m.ratedVoltage = 10.0;
+  return m;
+}
+
 // The part placed with this name, or nullptr.
 inline Component* Part(const Text& name) {
   for (Component& part : State().ExperimentComponents)

@@ -57,6 +57,24 @@ TEST(Rounding, SaturatesAndNaNIsZero) {
   EXPECT_EQ(FloorToInt(std::nan("")), 0);
 }
 
+// Drawing positions: FloorToInt's floor in 64 bits, held within what the canvas takes.
+TEST(Rounding, FloorPositionFloorsIn64BitsAndHoldsToTheCanvasRange) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    long long position;
+  } cases[] = {
+      {2.9999999999995, 3},   {-2.9999999999995, -3},   {-1.5, -2},           {7.0, 7},
+      {2147483647.5, 2147483647LL},                      {2147483648.0, 2147483648LL},
+      {-2147483648.5, -2147483649LL},                    {-6442450941.5, -6442450942LL},
+      {1099511627776.0, 1LL << 40},                      {1e300, 1LL << 40},   {-kInf, -(1LL << 40)},
+      {kInf, 1LL << 40},      {std::nan(""), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FloorPosition(c.value), c.position) << c.value;
+  // Within the int range it is FloorToInt.
+  for (double v : {-2147483648.0, -12.25, 0.5, 2147483646.75}) EXPECT_EQ(FloorPosition(v), FloorToInt(v)) << v;
+}
+
 TEST(Comparisons, Tolerance) {
   EXPECT_TRUE(RealEqual(1.0, 1.00000005));
   EXPECT_FALSE(RealLess(1.0, 1.00000005));

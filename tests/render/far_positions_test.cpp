@@ -6,7 +6,7 @@
 #include <climits>
 #include <vector>
 
-#include "model/builder.h"
+#include "model/document_kinds.h"
 #include "render/needle_geometry.h"
 #include "render_fixture.h"
 
@@ -16,18 +16,6 @@ using renderfixture::SlotColour;
 namespace {
 
 constexpr int kWhite = 0xFFFFFF;
-
-// Each kind once, in a state that draws its offset pieces (flames, clips, slider, probes).
-struct KindCase {
-  const char* kind;
-  int state, state2;
-};
-const KindCase kKinds[] = {
-    {"电源", 0, 0}, {"电源", 4, 1}, {"电源", 5, 0}, {"电源", 6, 1}, {"电源", 7, 0}, {"开关", 1, 0},
-    {"双掷", 2, 0}, {"电灯", 5, 0}, {"温变电灯", 5, 0}, {"电铃", 0, 0}, {"电阻", 1, 0}, {"电阻箱", 0, 0},
-    {"变阻器", 0, 0}, {"电动机", 0, 0}, {"流计单", 0, 3}, {"流表双", 2, 3}, {"压表双", 1, 3},
-    {"多用表", 14, 4}, {"二极管", 0, 1}, {"接线柱", 0, 0}, {"电阻测试", 0, 0},
-};
 
 bool AllWhite() {
   const Canvas& c = ExperimentDisplayCanvas();
@@ -39,6 +27,7 @@ bool AllWhite() {
 }  // namespace
 
 TEST_F(RenderTest, PartsFarOffLeaveTheAreaBlank) {
+  ASSERT_EQ(testbuild::MissingDocumentKinds(), "");
   UsePlainPictures();
   ProgramState& s = State();
   s.ShowPartLabels = 1;
@@ -56,12 +45,10 @@ TEST_F(RenderTest, PartsFarOffLeaveTheAreaBlank) {
       s.ExperimentComponents.clear();
       s.ExperimentWires.clear();
       s.MultimeterIndex = 0;
-      for (const KindCase& k : kKinds) {
-        Component& part = testbuild::Place(k.kind, 0, 0);
+      for (const testbuild::KindCase& k : testbuild::DocumentKindCases()) {
+        Component& part = testbuild::PlaceKindCase(k);
         part.x = x;
         part.y = y;
-        part.state = k.state;
-        part.state2 = k.state2;
         part.label = "R12";  // a head and a subscript
         // Clip and slider offsets as far as the position, the same way out.
         const int away = x < 0 ? INT_MIN : INT_MAX;
@@ -72,7 +59,8 @@ TEST_F(RenderTest, PartsFarOffLeaveTheAreaBlank) {
         if (part.kind == kKindRheostat) part.state = away;
         // A needle zero near level sends the needle's start out past any int.
         const bool needleMeter = part.kind == kKindGalvanometer || part.kind == kKindDualAmmeter ||
-                                 part.kind == kKindDualVoltmeter;
+                                 part.kind == kKindDualVoltmeter || part.kind == kKindSingleAmmeter ||
+                                 part.kind == kKindSingleVoltmeter;
         if (yFar && needleMeter) part.voltage = 180.0;
         if (part.kind == kKindMultimeter) {
           part.probePlusX = part.probeMinusX = x;

@@ -1,0 +1,347 @@
+// Saving where the file system gets in the way: links, write-protected files, other users'
+// files, long names, a file-size limit, a full disk and a missing folder. Each case saves in a
+// child process of its own, which may take another user's id, a size limit or a small disk of
+// its own, and reports what it found.
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <grp.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/document_cipher.h"
+#include "app/documents.h"
+#include "app_fixture.h"
+#include "model/builder.h"
+#include "platform/files.h"
+#include "platform/program.h"
+
+namespace {
+
+using namespace testbuild;
+
+constexpr uid_t kOtherUser = 65534;  // nobody
+constexpr gid_t kOtherGroup = 65534;
+constexpr rlim_t kSizeLimit = 512;  // bytes, for the file-size limit
+const std::string kOldContent = "the file as it was before the save\n";
+
+// Runs body in a child process and returns its report: lines, "note: ..." or "skip: ..." for
+// what the parent prints or skips on, anything else a fault. A child that dies reports that.
+std::string InChild(const std::function<std::string()>& body) {
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe to the child";
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return "no child process";
+  if (pid == 0) {
+    close(fds[0]);
+    std::string report;
+    try {
+      report = body();
+    } catch (const std::exception& e) {
+      report = std::string("an exception: ") + e.what() + "\n";
+    }
+    for (size_t done = 0; done < report.size();) {
+      const ssize_t n = write(fds[1], report.data() + done, report.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string report;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    report.append(buffer, static_cast<size_t>(n));
+  }
+  close(fds[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status))
+    report += std::string("the program was killed by signal ") + strsignal(WTERMSIG(status)) + "\n";
+  else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    report += "the child ended with status " + std::to_string(WEXITSTATUS(status)) + "\n";
+  return report;
+}
+
+void WriteFile(const std::string& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+std::string ContentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::string Listed(const std::set<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return "{" + out + "}";
+}
+
+// Where a case runs: who saves (the test's user; root, who may give files to others; another
+// user than root), under which limit, on which disk.
+enum class Runner { Owner, Root, OtherUser, SizeLimit, SmallDisk };
+
+struct SaveCase {
+  const char* what;
+  Runner runner;
+  // Makes the files of the case in its folder and gives the path the user saves to.
+  std::function<std::string(const std::string& folder)> prepare;
+  std::string target;  // the file the save must write or leave, relative to the case's folder
+  int cause;           // 0: the save succeeds; else the errno the message must name
+  std::vector<std::string> links;  // relative to the case's folder: must stay these links
+  // Anything more to check afterwards (empty when all is well).
+  std::function<std::string(const std::string& folder)> check;
+};
+
+class SavingTest : public AppTest {
+ protected:
+  // An experiment large enough to pass the file-size limit.
+  void BuildExperiment() {
+    Place(kKindPowerSource, 10, 10);
+    for (int i = 0; i < 12; ++i) Place(kKindResistor, 100 + 60 * i, 200);
+    Connect("电源1∧", "电阻1∧");
+    Connect("电阻1∨", "电源1∨");
+  }
+
+  // Runs one case in a child process; the report as InChild gives it.
+  std::string Run(const SaveCase& c, const std::string& folder) {
+    return InChild([&]() -> std::string {
+      std::string report;
+      if (c.runner == Runner::SmallDisk) {
+        // A small disk of the child's own: a 64 KiB tmpfs in a mount namespace nobody else sees.
+        if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            mount("tovelin-test", folder.c_str(), "tmpfs", 0, "size=64k") == 0) {
+          report += "note: " + std::string(c.what) + ": a 64 KiB tmpfs, filled up\n";
+        } else {
+          report += "note: " + std::string(c.what) + ": no file system could be made (" + strerror(errno) +
+                    "), a write failure simulated in platform/files instead\n";
+          SimulateWriteFailureForTests(ENOSPC);
+        }
+      }
+      const std::string path = c.prepare(folder);
+      if (c.runner == Runner::SmallDisk && report.find("tmpfs") != std::string::npos) {
+        // Fills what is left of the disk.
+        const std::string filler = folder + "/filler";
+        const int fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const std::string block(4096, 'x');
+        while (fd >= 0 && write(fd, block.data(), block.size()) > 0) {
+        }
+        if (fd >= 0) close(fd);
+      }
+      // What the folders and links hold before the save.
+      std::map<std::string, std::set<std::string>> before;
+      std::set<std::string> folders = {folder, std::filesystem::path(folder + "/" + c.target).parent_path().string()};
+      for (const std::string& link : c.links)
+        folders.insert(std::filesystem::path(folder + "/" + link).parent_path().string());
+      for (const std::string& f : folders) before[f] = NamesIn(f);
+      std::map<std::string, std::string> linkTargets;
+      for (const std::string& link : c.links)
+        linkTargets[link] = std::filesystem::read_symlink(folder + "/" + link).string();
+      const std::string target = folder + "/" + c.target;
+      std::error_code error;
+      const bool existed = std::filesystem::exists(target, error);
+      const std::string old = existed ? ContentOf(target) : "";
+
+      if (c.runner == Runner::OtherUser && getuid() == 0 &&
+          (setgroups(0, nullptr) != 0 || setgid(kOtherGroup) != 0 || setuid(kOtherUser) != 0))
+        return report + "skip: " + c.what + ": could not take the id of another user (" + strerror(errno) + ")\n";
+      if (c.runner == Runner::SizeLimit) {
+        // The program's own start-up, then the limit (ulimit -f).
+        char name[] = "tovelin";
+        char* argv[] = {name, nullptr};
+        InitialiseProgram(1, argv);
+        const rlimit limit = {kSizeLimit, kSizeLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return report + "could not set the size limit\n";
+      }
+
+      ResetDialogs();
+      const bool saved = SaveDocumentFile(kExperimentDocument, FilePath(path));
+      const std::string what = std::string(c.what) + ": ";
+      if (saved != (c.cause == 0)) report += what + (saved ? "saved, though it should fail\n" : "not saved\n");
+      const std::vector<DialogRecord> messages = Messages();
+      if (c.cause == 0 && !messages.empty()) report += what + "a message: " + Cp936ToUtf8(messages[0].text) + "\n";
+      if (c.cause != 0) {
+        const Text expected = "无法保存文件：" + PathForDisplay(FilePath(path)) + "\r\n" + FileErrorText(c.cause);
+        if (messages.size() != 1 || messages[0].text != expected)
+          report += what + "the message is not \"" + Cp936ToUtf8(expected) + "\" but \"" +
+                    (messages.empty() ? "" : Cp936ToUtf8(messages[0].text)) + "\"\n";
+      }
+      // The new file complete, or the old one byte for byte.
+      if (c.cause == 0) {
+        DocumentContents back;
+        if (!ReadDocumentFile(kExperimentDocument, FilePath(target), back) ||
+            back.parts.size() != S().ExperimentComponents.size())
+          report += what + "the saved file does not read back whole\n";
+      } else if (std::filesystem::exists(target, error) != existed || (existed && ContentOf(target) != old)) {
+        report += what + "the old file changed\n";
+      }
+      // Links stay links to where they pointed.
+      for (const auto& [link, pointed] : linkTargets) {
+        if (!std::filesystem::is_symlink(folder + "/" + link, error) ||
+            std::filesystem::read_symlink(folder + "/" + link, error).string() != pointed)
+          report += what + link + " is no longer the link it was\n";
+      }
+      // No temporary file left: each folder holds what it held, and the new file if one was made.
+      for (const auto& [f, names] : before) {
+        std::set<std::string> expected = names;
+        if (c.cause == 0 && std::filesystem::path(target).parent_path().string() == f)
+          expected.insert(std::filesystem::path(target).filename().string());
+        const std::set<std::string> after = NamesIn(f);
+        if (after != expected)
+          report += what + "the folder holds " + Listed(after) + " instead of " + Listed(expected) + "\n";
+      }
+      if (c.check) {
+        const std::string more = c.check(folder);
+        if (!more.empty()) report += what + more + "\n";
+      }
+      return report;
+    });
+  }
+};
+
+TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
+  BuildExperiment();
+  ASSERT_GT(EncipherDocument(DocumentText(kExperimentDocument, CurrentDocument(kExperimentDocument))).size(),
+            2 * kSizeLimit);
+  const bool root = getuid() == 0;
+  const std::string longName = std::string(246, 'a') + ".aie";  // 250 bytes
+  const auto oldFile = [](const std::string& path, mode_t mode = 0644) {
+    WriteFile(path, kOldContent);
+    chmod(path.c_str(), mode);
+  };
+  const auto made = [](const std::string& folder, const char* sub) {
+    std::filesystem::create_directories(folder + "/" + sub);
+    return folder + "/" + sub;
+  };
+  const std::vector<SaveCase> cases = {
+      {"a symbolic link to a file in another folder", Runner::Owner,
+       [&](const std::string& f) {
+         oldFile(made(f, "files") + "/real.aie");
+         std::filesystem::create_symlink("../files/real.aie", made(f, "links") + "/doc.aie");
+         return f + "/links/doc.aie";
+       },
+       "files/real.aie", 0, {"links/doc.aie"}, {}},
+      {"a chain of two links", Runner::Owner,
+       [&](const std::string& f) {
+         oldFile(made(f, "files") + "/real.aie");
+         std::filesystem::create_symlink(f + "/files/real.aie", made(f, "links") + "/chain.aie");
+         std::filesystem::create_symlink("chain.aie", f + "/links/doc.aie");
+         return f + "/links/doc.aie";
+       },
+       "files/real.aie", 0, {"links/doc.aie", "links/chain.aie"}, {}},
+      {"a link to a file not made yet", Runner::Owner,
+       [&](const std::string& f) {
+         made(f, "files");
+         std::filesystem::create_symlink("../files/new.aie", made(f, "links") + "/doc.aie");
+         return f + "/links/doc.aie";
+       },
+       "files/new.aie", 0, {"links/doc.aie"}, {}},
+      {"a write-protected file in a folder the user may write", Runner::OtherUser,
+       [&](const std::string& f) {
+         oldFile(f + "/doc.aie", 0444);
+         if (root) {
+           chown(f.c_str(), kOtherUser, kOtherGroup);
+           chown((f + "/doc.aie").c_str(), kOtherUser, kOtherGroup);
+         }
+         return f + "/doc.aie";
+       },
+       "doc.aie", EACCES, {},
+       [](const std::string& f) -> std::string {
+         struct stat s;
+         return stat((f + "/doc.aie").c_str(), &s) == 0 && (s.st_mode & 07777) == 0444 ? "" : "the mode changed";
+       }},
+      {"another user's file keeps its owner, group and mode", Runner::Root,
+       [&](const std::string& f) {
+         oldFile(f + "/doc.aie", 0640);
+         chown((f + "/doc.aie").c_str(), kOtherUser, kOtherGroup);
+         return f + "/doc.aie";
+       },
+       "doc.aie", 0, {},
+       [](const std::string& f) -> std::string {
+         struct stat s;
+         if (stat((f + "/doc.aie").c_str(), &s) != 0) return "the file is gone";
+         if (s.st_uid != kOtherUser || s.st_gid != kOtherGroup)
+           return "owner " + std::to_string(s.st_uid) + ":" + std::to_string(s.st_gid) + " instead of 65534:65534";
+         return (s.st_mode & 07777) == 0640 ? "" : "the mode changed";
+       }},
+      {"a file with a second name (hard link)", Runner::Owner,
+       [&](const std::string& f) {
+         oldFile(f + "/doc.aie");
+         std::filesystem::create_hard_link(f + "/doc.aie", f + "/other.aie");
+         return f + "/doc.aie";
+       },
+       "doc.aie", 0, {},
+       [](const std::string& f) -> std::string {
+         // This name gets a file of its own; the other name keeps the old content.
+         if (ContentOf(f + "/other.aie") != kOldContent) return "the other name changed";
+         struct stat s;
+         return stat((f + "/doc.aie").c_str(), &s) == 0 && s.st_nlink == 1 ? "" : "still linked";
+       }},
+      {"a 250-byte name", Runner::Owner,
+       [&](const std::string& f) {
+         oldFile(f + "/" + longName);
+         return f + "/" + longName;
+       },
+       longName, 0, {}, {}},
+      {"a name too long", Runner::Owner, [&](const std::string& f) { return f + "/" + std::string(252, 'b') + ".aie"; },
+       std::string(252, 'b') + ".aie", ENAMETOOLONG, {}, {}},
+      {"a file-size limit", Runner::SizeLimit,
+       [&](const std::string& f) {
+         oldFile(f + "/doc.aie");
+         return f + "/doc.aie";
+       },
+       "doc.aie", EFBIG, {}, {}},
+      {"a full disk", Runner::SmallDisk,
+       [&](const std::string& f) {
+         oldFile(f + "/doc.aie");
+         return f + "/doc.aie";
+       },
+       "doc.aie", ENOSPC, {}, {}},
+      {"a missing folder", Runner::Owner, [&](const std::string& f) { return f + "/gone/doc.aie"; }, "gone/doc.aie",
+       ENOENT, {}, {}},
+  };
+  std::string skipped;
+  int n = 0;
+  for (const SaveCase& c : cases) {
+    const std::string folder = PathOf("case" + std::to_string(++n)).bytes();
+    std::filesystem::create_directories(folder);
+    if (c.runner == Runner::Root && !root) {
+      skipped += std::string(c.what) + ": only root may give a file another owner\n";
+      continue;
+    }
+    std::string faults;
+    std::istringstream lines(Run(c, folder));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("note: ", 0) == 0) std::printf("%s\n", line.c_str());
+      else if (line.rfind("skip: ", 0) == 0) skipped += line.substr(6) + "\n";
+      else faults += line + "\n";
+    }
+    EXPECT_EQ(faults, "") << c.what;
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "not every case could run:\n" << skipped;
+}
+
+}  // namespace
