@@ -92,18 +92,14 @@ void PutDownProbe(int x, int y) {
   }
   // Letting go: a held wire end becomes free, a contact without points goes.
   bool released = false;
-  WireList kept;
-  kept.reserve(s.ExperimentWires.size());
-  for (Wire& wire : s.ExperimentWires) {
+  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [&](Wire& wire) {
     Text* end = wire.startLabel == p ? &wire.startLabel : (wire.endLabel == p ? &wire.endLabel : nullptr);
-    if (end != nullptr) {
-      released = true;
-      if (wire.points.empty()) continue;
-      end->clear();
-    }
-    kept.push_back(std::move(wire));
-  }
-  s.ExperimentWires = std::move(kept);
+    if (end == nullptr) return false;
+    released = true;
+    if (wire.points.empty()) return true;
+    end->clear();
+    return false;
+  });
   RefreshSettingsLocks();
   meter = Multimeter();
 
@@ -181,19 +177,15 @@ bool BringProbesHome(Component& meter, bool firstMove) {
   if (!firstMove) return false;
   ProgramState& s = State();
   bool lost = false;
-  WireList kept;
-  kept.reserve(s.ExperimentWires.size());
-  for (Wire& wire : s.ExperimentWires) {
+  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [&lost](Wire& wire) {
     Text* end = IsProbeLabel(wire.startLabel) ? &wire.startLabel
                                               : (IsProbeLabel(wire.endLabel) ? &wire.endLabel : nullptr);
-    if (end != nullptr) {
-      lost = true;
-      if (wire.points.empty()) continue;
-      end->clear();
-    }
-    kept.push_back(std::move(wire));
-  }
-  s.ExperimentWires = std::move(kept);
+    if (end == nullptr) return false;
+    lost = true;
+    if (wire.points.empty()) return true;
+    end->clear();
+    return false;
+  });
   return lost;
 }
 
@@ -226,14 +218,9 @@ void LiftProbeOfWire(int wireIndex, int& plusFlag, int& minusFlag) {
 
 void RemoveLiftedProbeWires(int plusFlag, int minusFlag) {
   ProgramState& s = State();
-  WireList kept;
-  kept.reserve(s.ExperimentWires.size());
-  for (Wire& wire : s.ExperimentWires) {
-    if (plusFlag == 1 && HasLabel(wire, kProbePlusLabel)) continue;
-    if (minusFlag == 1 && HasLabel(wire, kProbeMinusLabel)) continue;
-    kept.push_back(std::move(wire));
-  }
-  s.ExperimentWires = std::move(kept);
+  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [plusFlag, minusFlag](const Wire& wire) {
+    return (plusFlag == 1 && HasLabel(wire, kProbePlusLabel)) || (minusFlag == 1 && HasLabel(wire, kProbeMinusLabel));
+  });
   for (size_t w = 0; w < s.ExperimentWires.size(); ++w) {
     const Wire& wire = s.ExperimentWires[w];
     for (std::vector<DragWireEntry>* list : {&s.DragWiresBothMoving, &s.DragWiresStartMoving, &s.DragWiresEndMoving}) {
