@@ -112,6 +112,7 @@ void PutDownProbe(int x, int y) {
     else SetTip(*meter, 2, meter->probePlusX, meter->probePlusY);
     s.ExperimentWires.push_back(ContactWire(kProbePlusLabel, kProbeMinusLabel));
     s.PickedProbe = 0;
+    RefreshSettingsLocks();
     AnalyzeCircuit();
     return;
   }
@@ -165,8 +166,13 @@ void PutDownProbe(int x, int y) {
   }
   if (!found && !onWire) SetTip(*Multimeter(), picked, x, y);
   s.PickedProbe = 0;
-  if (found || onWire || released) AnalyzeCircuit();
-  else RedrawExperiment(0);
+  if (found || onWire || released) {
+    // The part the probe now touches counts as wired.
+    RefreshSettingsLocks();
+    AnalyzeCircuit();
+  } else {
+    RedrawExperiment(0);
+  }
 }
 
 bool BringProbesHome(Component& meter, bool firstMove) {
@@ -245,7 +251,10 @@ void RelayoutProbeLeads(const Text& terminalLabel, long long dx) {
           (wire.endLabel == terminalLabel && IsProbeLabel(wire.startLabel)))
         LiftProbeOfWire(static_cast<int>(w) + 1, plusFlag, minusFlag);
     }
-    if (plusFlag == 1 || minusFlag == 1) RemoveLiftedProbeWires(plusFlag, minusFlag);
+    if (plusFlag == 1 || minusFlag == 1) {
+      RemoveLiftedProbeWires(plusFlag, minusFlag);
+      RefreshSettingsLocks();
+    }
   }
   s.DragWiresPending = 0;
   ReshapeDraggedWires(dx, 0);

@@ -66,6 +66,7 @@ TEST_F(ProbeSession, PickUpAndPutDownOnTerminalsWireEndsAndTheOtherProbe) {
   EXPECT_EQ(Meter().probePlusY, 298);
   EXPECT_EQ(s.SelectedComponentIndex, 2);
   EXPECT_EQ(Calls().analyses, 1);
+  EXPECT_TRUE(UnitDisabled(SettingsGroup().categoryEdit)) << "the resistor a probe touches is wired";
 
   PickPlus();
   Click(41, 400);  // onto 电阻2∧: the old contact goes, the new one comes
@@ -223,6 +224,50 @@ TEST_F(ProbeSession, BusyDualRangePostParksTheProbe) {
   EXPECT_EQ(Meter().probePlusY, 409);
   EXPECT_EQ(S().ExperimentWires.size(), 1u);
   EXPECT_EQ(Part(4).state, 2);
+}
+
+// A dual-range ammeter whose middle post only a probe holds gives the post back (no post in
+// use, 3 A) as soon as the probe leaves it, whatever takes the probe off; a wire may then start
+// on its other post. Ammeter pressed at (174, 190): at (100, 100), middle "∧" (174, 239), right
+// "∧" (221, 239), "∨" (129, 239). Source pressed at (300, 460): "∧" (190, 460), "∨" (478, 460).
+TEST_F(ProbeSession, ADualRangeMeterGivesItsPostBackWhenTheProbeLeavesIt) {
+  enum class How { DragTheMeter, DragTheMultimeter, OhmmeterLift };
+  const std::pair<How, const char*> hows[] = {{How::DragTheMeter, "the meter dragged"},
+                                              {How::DragTheMultimeter, "the multimeter dragged"},
+                                              {How::OhmmeterLift, "the ohm range lifting the probes"}};
+  for (const auto& [how, what] : hows) {
+    TearDown();
+    SetUp();
+    SCOPED_TRACE(what);
+    ProgramState& s = S();
+    Place("流表双", 174, 190);
+    Place("电源", 300, 460);
+    ChooseSelectTool();
+    PickPlus();
+    Click(174, 239);
+    ASSERT_EQ(Part(4).state, 1);
+    ASSERT_DOUBLE_EQ(Part(4).ratedCurrent, 0.6);
+    if (how == How::DragTheMeter) {
+      Drag(200, 150, {{210, 150}});
+    } else if (how == How::DragTheMultimeter) {
+      Drag(400, 100, {{390, 100}});
+    } else {
+      // The source lies between the probes: the ohm range lifts both.
+      Meter().state = 4;
+      s.ExperimentWires.push_back(Wire{0, {{129, 239}, {190, 460}}, 0, "理想电流表1∨", "电源1∧"});
+      s.ExperimentWires.push_back(Wire{0, {}, 0, "多用表1∨", "电源1∨"});
+      AnalyzeCircuit();
+    }
+    for (const Wire& w : s.ExperimentWires) ASSERT_NE(w.startLabel, "多用表1∧");
+    EXPECT_EQ(Part(4).state, 0);
+    EXPECT_DOUBLE_EQ(Part(4).ratedCurrent, 3.0);
+    // The right post is free to take.
+    ChooseWireTool();
+    Click(221, 239);
+    EXPECT_EQ(s.WireDrawing, 1);
+    EXPECT_EQ(Part(4).state, 2);
+    RightPress(221, 239);
+  }
 }
 
 using SliderTest = EditorTest;

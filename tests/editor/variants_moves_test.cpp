@@ -203,6 +203,24 @@ TEST_F(LockTest, UnwiredDualMetersGetTheirHighRangeBack) {
   S().ExperimentWires.push_back(w);
   RefreshSettingsLocks();
   EXPECT_EQ(Part(1).state, 2);
+  // So does the wire being drawn from it: the post was taken at the press that started it, and
+  // a part deleted meanwhile (a tool chosen from the keyboard) must not give it back.
+  S().ExperimentWires.clear();
+  RefreshSettingsLocks();
+  Place("电阻", 400, 100);
+  ChooseWireTool();
+  Click(Part(1).x + 74, Part(1).y + 139);  // the middle post
+  ASSERT_EQ(S().WireDrawing, 1);
+  ASSERT_EQ(Part(1).state, 1);
+  DeliverClick(Toolbox().deleteTool);
+  Click(400, 100);
+  ASSERT_EQ(S().ExperimentComponents.size(), 1u);
+  EXPECT_EQ(Part(1).state, 1);
+  EXPECT_DOUBLE_EQ(Part(1).ratedVoltage, 3.0);
+  RightPress(10, 10);  // a right press with another tool keeps the wire going; moving off ends it
+  OnMainWindowMouseMoved(0, 0);
+  EXPECT_EQ(S().WireDrawing, 0);
+  EXPECT_EQ(Part(1).state, 0);
 }
 
 }  // namespace
