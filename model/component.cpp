@@ -165,6 +165,12 @@ bool IsTerminalWired(const Text& terminalLabel) {
   return false;
 }
 
+bool IsPartNameInUse(const Text& name) {
+  for (const Component& part : State().ExperimentComponents)
+    if (part.name == name) return true;
+  return false;
+}
+
 bool IsComponentWired(const Text& partName) {
   auto strip = [](const Text& label) { return label.size() < 3 ? Text() : label.substr(0, label.size() - 2); };
   for (const Wire& wire : State().ExperimentWires)

@@ -147,6 +147,8 @@ void RemoveWiresWhere(WireList& wires, int32_t& selected, Drop drop) {
 bool IsTerminalWired(const Text& terminalLabel);
 // Whether some wire end of ExperimentWires, less its end mark, equals the part name.
 bool IsComponentWired(const Text& partName);
+// Whether some part of ExperimentComponents is called `name`.
+bool IsPartNameInUse(const Text& name);
 
 // Text begins with prefix, byte for byte.
 inline bool TextStartsWith(const Text& text, const char* prefix) {

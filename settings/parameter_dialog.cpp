@@ -62,12 +62,6 @@ bool ValidIndex(int index) {
   return index >= 1 && index <= static_cast<int>(State().ExperimentComponents.size());
 }
 
-bool NameInUse(const Text& name) {
-  for (const Component& part : State().ExperimentComponents)
-    if (part.name == name) return true;
-  return false;
-}
-
 // The modes in which an entry of zero means nothing sensible.
 bool RefusesZero(const Text& mode) {
   for (const char* m : {kModeSourceVoltage, kModeResistance, kModeLampBaseResistance, kModeRatedVoltage,
@@ -225,7 +219,7 @@ void ApplyCategory(int index, int choice, Text& refusal, Text& title) {
     if (toTemperature && k == kKindLamp) {
       // As when placing one: only one, always the first of its kind.
       const Text newName = Text(warm.nameBase) + "1";
-      if (s.TemperatureLampPresent == 1 || (p.name != newName && NameInUse(newName))) {
+      if (s.TemperatureLampPresent == 1 || (p.name != newName && IsPartNameInUse(newName))) {
         Refuse(refusal, title, "程序目前只支持一个变阻电灯的实验。", kZeroRefusedTitle);
         return;
       }
@@ -242,7 +236,7 @@ void ApplyCategory(int index, int choice, Text& refusal, Text& title) {
       warmCounter = 0;
       Text newName;
       do newName = Text(lamp.nameBase) + ToText(static_cast<int>(++lampCounter));
-      while (NameInUse(newName));
+      while (IsPartNameInUse(newName));
       RenameComponent(index, newName);
     }
   } else if (IsConvertibleMeter(k)) {

@@ -474,6 +474,40 @@ TEST_F(EditedDocumentsTest, OpeningCountsEveryNameUnderItsNameBase) {
   }
 }
 
+// An older document: a lamp kept the temperature lamp's name 温变电灯1 and the temperature lamp
+// a lamp's name. Switched back to a lamp, the temperature lamp frees its counter; the next
+// one placed takes the next serial no part carries, and the experiment still saves.
+TEST_F(EditedDocumentsTest, APlacedPartNeverTakesANameInUse) {
+  DocumentContents d;
+  Component lamp, warm;
+  CreateComponentRecord(kKindLamp, d.parts, 1, 1, 100, 100, lamp);
+  lamp.name = "温变电灯1";
+  d.parts.push_back(lamp);
+  CreateComponentRecord(kKindTemperatureLamp, d.parts, 1, 1, 300, 100, warm);
+  warm.name = "电灯5";
+  d.parts.push_back(warm);
+  const Text path = PathOf("older.aie");
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, d));
+  ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
+  SwitchCategory(2, 0);
+  ASSERT_EQ(S().ExperimentComponents[1].kind, kKindLamp);
+  EXPECT_EQ(S().ExperimentComponents[1].name, "电灯6");
+  ResetDialogs();
+  PlaceWithTool(kKindTemperatureLamp, 300, 400);
+  ASSERT_EQ(Count(), 3u);
+  EXPECT_EQ(Last().kind, kKindTemperatureLamp);
+  EXPECT_EQ(Last().name, "温变电灯2");
+  EXPECT_EQ(Names().size(), 3u);
+  EXPECT_TRUE(SaveDocumentFile(kExperimentDocument, path));
+  EXPECT_TRUE(Messages().empty());
+  // Deleted, the temperature lamp frees its counter again, and the next one skips the name
+  // the old lamp still carries as before.
+  DeleteComponentWithWires(3);
+  PlaceWithTool(kKindTemperatureLamp, 300, 400);
+  EXPECT_EQ(Last().name, "温变电灯2");
+  EXPECT_EQ(Names().size(), 3u);
+}
+
 TEST_F(DocumentsTest, ASaveTheReaderWouldRefuseIsNotWrittenAndTheOldFileStays) {
   using namespace testbuild;
   Place(kKindPowerSource);
