@@ -1,4 +1,7 @@
 // The multimeter's probes, the rheostat's slider and the test stand's clips.
+#include <climits>
+#include <string>
+
 #include "editor_fixture.h"
 #include "model/geometry.h"
 
@@ -129,20 +132,32 @@ TEST_F(ProbeSession, PuttingAProbeDownOnItsOwnHeadAnalysesTheLetGo) {
 }
 
 TEST_F(ProbeSession, DraggingATouchedPartLiftsTheProbeOnce) {
-  ProgramState& s = S();
-  PickPlus();
-  Click(160, 300);
-  ResetCalls();
-  Press(100, 300);  // resistor 1's body
-  Move(110, 300);
-  EXPECT_TRUE(s.ExperimentWires.empty());
-  EXPECT_EQ(Meter().probePlusY, 278);
-  EXPECT_EQ(Calls().analyses, 1);
-  Move(120, 300);
-  EXPECT_EQ(Meter().probePlusY, 278);
-  EXPECT_EQ(Calls().analyses, 1);
-  EXPECT_EQ(Calls().plainRedraws, 1);
-  Release(120, 300);
+  // The tip where the put-down left it, or (a document or a long pan) at the top of the range,
+  // where the lift stops instead of wrapping round.
+  const struct {
+    int tipY;
+    int liftedY;
+  } rows[] = {{298, 278}, {INT_MIN + 5, INT_MIN}};
+  for (const auto& row : rows) {
+    TearDown();
+    SetUp();
+    SCOPED_TRACE(row.tipY);
+    ProgramState& s = S();
+    PickPlus();
+    Click(160, 300);
+    Meter().probePlusY = row.tipY;
+    ResetCalls();
+    Press(100, 300);  // resistor 1's body
+    Move(110, 300);
+    EXPECT_TRUE(s.ExperimentWires.empty());
+    EXPECT_EQ(Meter().probePlusY, row.liftedY);
+    EXPECT_EQ(Calls().analyses, 1);
+    Move(120, 300);
+    EXPECT_EQ(Meter().probePlusY, row.liftedY);
+    EXPECT_EQ(Calls().analyses, 1);
+    EXPECT_EQ(Calls().plainRedraws, 1);
+    Release(120, 300);
+  }
 }
 
 TEST_F(ProbeSession, LiftingAProbeListedFirstKeepsTheDragOnTheRightWires) {
@@ -177,19 +192,35 @@ TEST_F(ProbeSession, LiftingAProbeListedFirstKeepsTheDragOnTheRightWires) {
 }
 
 TEST_F(ProbeSession, BothProbesOnOneTerminalSpreadWhenLifted) {
-  ProgramState& s = S();
-  PickPlus();
-  Click(160, 300);
-  PickMinus();
-  Click(170, 310);  // the same terminal, farther than 6 from the other tip
-  ASSERT_EQ(s.ExperimentWires.size(), 2u);
-  Press(100, 300);
-  Move(105, 300);
-  EXPECT_EQ(Meter().probePlusX, 178);
-  EXPECT_EQ(Meter().probePlusY, 278);
-  EXPECT_EQ(Meter().probeMinusX, 138);
-  EXPECT_EQ(Meter().probeMinusY, 258);
-  EXPECT_TRUE(s.ExperimentWires.empty());
+  // The first contact spreads the coinciding tips, the second lifts the "∨" tip once more; at
+  // the ends of the position range the tips stop there.
+  const struct {
+    int tipX, tipY;  // both tips
+    int plusX, plusY, minusX, minusY;
+  } rows[] = {{158, 298, 178, 278, 138, 258},
+              {INT_MAX - 5, INT_MIN + 5, INT_MAX, INT_MIN, INT_MAX - 25, INT_MIN},
+              {INT_MIN + 5, INT_MIN + 25, INT_MIN + 25, INT_MIN + 5, INT_MIN, INT_MIN}};
+  for (const auto& row : rows) {
+    TearDown();
+    SetUp();
+    SCOPED_TRACE(std::to_string(row.tipX) + ", " + std::to_string(row.tipY));
+    ProgramState& s = S();
+    PickPlus();
+    Click(160, 300);
+    PickMinus();
+    Click(170, 310);  // the same terminal, farther than 6 from the other tip
+    ASSERT_EQ(s.ExperimentWires.size(), 2u);
+    Meter().probePlusX = Meter().probeMinusX = row.tipX;
+    Meter().probePlusY = Meter().probeMinusY = row.tipY;
+    Press(100, 300);
+    Move(105, 300);
+    EXPECT_EQ(Meter().probePlusX, row.plusX);
+    EXPECT_EQ(Meter().probePlusY, row.plusY);
+    EXPECT_EQ(Meter().probeMinusX, row.minusX);
+    EXPECT_EQ(Meter().probeMinusY, row.minusY);
+    EXPECT_TRUE(s.ExperimentWires.empty());
+    Release(105, 300);
+  }
 }
 
 TEST_F(ProbeSession, DraggingTheMultimeterBringsTheProbesHome) {
