@@ -8,6 +8,7 @@
 #include "app/experiment_commands.h"
 #include "app/main_window.h"
 #include "editor/canvas_editing.h"
+#include "editor/terminals.h"
 #include "board/hand_drawing_board.h"
 #include "editor/toolbox.h"
 #include "model/analysis.h"
@@ -189,14 +190,9 @@ const char* SignatureOf(int kind) { return kind == kHandDrawingDocument ? kHandD
 // two probes, whose labels are the same whatever the multimeter is called.
 std::vector<Text> TerminalLabelsOf(const Component& p) {
   if (p.kind == kKindMultimeter) return {kProbePlusLabel, kProbeMinusLabel};
-  if (p.kind == kKindTerminalPost) return {p.name + kPlusMark};
-  if (p.kind == kKindRheostat)
-    return {p.name + kLeftHalf + kPlusMark, p.name + kLeftHalf + kMinusMark, p.name + kRightHalf + kPlusMark,
-            p.name + kRightHalf + kMinusMark};
-  // The pivot seen from the right half ("右∧") is no terminal of its own.
-  if (p.kind == kKindDoubleThrow)
-    return {p.name + kLeftHalf + kPlusMark, p.name + kLeftHalf + kMinusMark, p.name + kRightHalf + kMinusMark};
-  return {p.name + kPlusMark, p.name + kMinusMark};
+  std::vector<Text> labels;
+  for (const Text& mark : TerminalMarksOf(p.kind)) labels.push_back(p.name + mark);
+  return labels;
 }
 
 // Wire ends must name a terminal of a part that was read. An end at a part that was skipped

@@ -12,6 +12,7 @@
 #include "settings/settings_group.h"
 #include "app/main_window.h"
 #include "editor/canvas_editing.h"
+#include "editor/terminals.h"
 #include "render/instrument_windows.h"
 #include "app/menus.h"
 
@@ -649,13 +650,13 @@ void RenameComponent(int index, const Text& newName) {
   Component& p = s.ExperimentComponents[index - 1];
   const Text oldName = p.name;
   if (oldName == newName) return;
-  // A terminal label is the name and one of these endings.
-  static const char* const kEndings[] = {"∧", "∨", "左∧", "左∨", "右∧", "右∨"};
+  // A terminal label is the name and one of the kind's end marks.
+  const std::vector<Text>& marks = TerminalMarksOf(p.kind);
   auto relabel = [&](Text& label) {
     if (label.size() <= oldName.size() || label.compare(0, oldName.size(), oldName) != 0) return;
     const Text ending = label.substr(oldName.size());
-    for (const char* e : kEndings)
-      if (ending == e) {
+    for (const Text& mark : marks)
+      if (ending == mark) {
         label = newName + ending;
         return;
       }

@@ -14,6 +14,7 @@
 
 #include "app/documents.h"
 #include "editor/canvas_editing.h"
+#include "editor/terminals.h"
 #include "model/component.h"
 #include "model/program_state.h"
 #include "platform/numbers.h"
@@ -34,24 +35,13 @@ inline constexpr const char* kRefusedOwn = "[refused-own-document]";
 
 inline bool HasFault(const std::string& faults, const char* tag) { return faults.find(tag) != std::string::npos; }
 
-// The terminal marks a part of this kind can have wires on. The multimeter has none of its own:
-// its probes carry "多用表1∧" and "多用表1∨".
-inline std::vector<Text> TerminalMarks(const Text& kind) {
-  if (kind == kKindTerminalPost) return {kPlusMark};
-  if (kind == kKindMultimeter) return {};
-  if (kind == kKindDoubleThrow || kind == kKindRheostat)
-    return {Text(kLeftHalf) + kPlusMark, Text(kLeftHalf) + kMinusMark, Text(kRightHalf) + kPlusMark,
-            Text(kRightHalf) + kMinusMark};
-  if (FindPartKind(kind) == nullptr) return {};
-  return {kPlusMark, kMinusMark};
-}
-
-// Every label a wire end may carry among these parts.
+// Every label a wire end may carry among these parts: their terminals (TerminalMarksOf), and the
+// probes' "多用表1∧" and "多用表1∨" when there is a multimeter.
 inline std::set<Text> TerminalLabels(const ComponentList& parts) {
   std::set<Text> labels;
   bool multimeter = false;
   for (const Component& p : parts) {
-    for (const Text& mark : TerminalMarks(p.kind)) labels.insert(p.name + mark);
+    for (const Text& mark : TerminalMarksOf(p.kind)) labels.insert(p.name + mark);
     multimeter = multimeter || p.kind == kKindMultimeter;
   }
   if (multimeter) {
