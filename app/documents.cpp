@@ -247,13 +247,9 @@ int SerialOf(const Text& name) {
   return i == name.size() ? 0 : ToInt(ToNumber(name.substr(i)));
 }
 
-Text WithoutIdealPrefix(const Text& text) {
-  const Text ideal = "理想";
-  return text.compare(0, ideal.size(), ideal) == 0 ? text.substr(ideal.size()) : text;
-}
-
 // The counter whose name base a name is built on (0 for none). A meter counts under its base
-// with or without the "理想" that the settings take off a meter given a resistance.
+// without any "理想": the settings take it off a meter given a resistance and put it back in
+// front of whatever is left, so every such name can become one built on the base.
 int CounterOfName(const Text& name) {
   const Text stem = WithoutIdealPrefix(name.substr(0, SerialStart(name)));
   if (stem.empty() || SerialStart(name) == name.size()) return 0;

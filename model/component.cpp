@@ -165,6 +165,8 @@ bool IsTerminalWired(const Text& terminalLabel) {
   return false;
 }
 
+Text WithoutIdealPrefix(const Text& name) { return ReplaceText(name, kIdealPrefix, "", false); }
+
 bool IsPartNameInUse(const Text& name) {
   for (const Component& part : State().ExperimentComponents)
     if (part.name == name) return true;

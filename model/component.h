@@ -150,6 +150,12 @@ bool IsComponentWired(const Text& partName);
 // Whether some part of ExperimentComponents is called `name`.
 bool IsPartNameInUse(const Text& name);
 
+// What makes a meter ideal by its name.
+inline constexpr const char* kIdealPrefix = "理想";
+// The name without any "理想" in it: the name a meter has as a real meter, its name base (less
+// the "理想") and serial. The settings give a meter "理想" followed by this, or this alone.
+Text WithoutIdealPrefix(const Text& name);
+
 // Text begins with prefix, byte for byte.
 inline bool TextStartsWith(const Text& text, const char* prefix) {
   return text.compare(0, Text(prefix).size(), prefix) == 0;

@@ -24,7 +24,6 @@ ParameterDialogUnits& ParameterDialog() {
 namespace {
 
 const char* const kHintTitle = "提示";
-const char* const kIdealPrefix = "理想";
 // The power source's cells: 1..4 dry cells of 1.5 V, 5..7 one to three accumulators of 2 V.
 constexpr int kMaxDryCells = 4;
 constexpr int kMaxAccumulators = 3;
@@ -136,8 +135,6 @@ bool IsWholeNumber(double v) { return RealEqual(v, static_cast<double>(FloorToIn
 bool LabelFitsDocuments(const Text& label) {
   return !HasControlBytes(label) && FindText(label, "■") < 0;
 }
-
-Text WithoutIdealPrefix(const Text& name) { return ReplaceText(name, kIdealPrefix, "", false); }
 
 void Refuse(Text& text, Text& title, const Text& message, const char* messageTitle) {
   text = message;

@@ -450,6 +450,9 @@ TEST_F(EditedDocumentsTest, OpeningCountsEveryNameUnderItsNameBase) {
       {"temperature lamp named as a lamp", "电灯4", kKindTemperatureLamp, 3, 4, kKindLamp, "电灯5"},
       {"lamp named as a temperature lamp", "温变电灯1", kKindLamp, 16, 1, kKindLamp, "电灯2"},
       {"ammeter given a resistance", "电流表6", kKindDualAmmeter, 7, 6, kKindDualAmmeter, "理想电流表7"},
+      // A meter of that name made ideal would be called 理想电流表3: every "理想" goes, as the
+      // settings take it.
+      {"named with \"理想\" twice", "理想理想电流表3", kKindResistor, 7, 3, kKindDualAmmeter, "理想电流表4"},
   };
   for (const auto& c : cases) {
     ResetProgramState();
