@@ -726,20 +726,34 @@ void RandomUser::ChooseCategory(int choice) {
   Mouse(SettingsGroup().categoryEdit, MouseAction::DoubleClicked, 5, 5);
 }
 
-// A temperature lamp back to a lamp when there is one, else a lamp (placed if need be) to a
-// temperature lamp: the part takes the other kind's name and counter.
+// The lamp switch both ways: a temperature lamp (now and then a placed one, else one switched
+// from a lamp, placed if need be) back to a lamp, the way there often in the same action. The
+// part takes the other kind's name and counter each time.
 void RandomUser::LampSwitch() {
+  Note("family: lamp switch");
   int index = FindPart({kKindTemperatureLamp});
-  const bool toLamp = index != 0;
-  if (!toLamp) index = FindPart({kKindLamp});
-  Note(std::string("family: lamp switch ") + (toLamp ? "back to a lamp" : "to a temperature lamp"));
-  if (index == 0) index = PlacePart(kKindLamp);
-  if (index == 0 || !SelectPart(index)) return;
-  ChooseCategory(toLamp ? 0 : 1);
+  if (index == 0 && Chance(0.3)) index = PlacePart(kKindTemperatureLamp);
+  if (index == 0) {
+    index = FindPart({kKindLamp});
+    if (index == 0) index = PlacePart(kKindLamp);
+    if (!SwitchLamp(index, true)) return;
+    if (Chance(0.5)) return;
+  }
+  SwitchLamp(index, false);
+}
+
+// Switches lamp `index` to a temperature lamp or back through the parameter dialog; whether it
+// changed kind.
+bool RandomUser::SwitchLamp(int index, bool toTemperature) {
+  if (index == 0 || !SelectPart(index)) return false;
+  Note(std::string("  switch part ") + std::to_string(index) + (toTemperature ? " to a temperature lamp" : " to a lamp"));
+  ChooseCategory(toTemperature ? 1 : 0);
   const ComponentList& parts = State().ExperimentComponents;
-  if (index > static_cast<int>(parts.size())) return;
-  if (toLamp && parts[index - 1].kind == kKindLamp) warmToLamp_ = true;
-  if (!toLamp && parts[index - 1].kind == kKindTemperatureLamp) lampToWarm_ = true;
+  if (index > static_cast<int>(parts.size())) return false;
+  const bool switched = parts[index - 1].kind == (toTemperature ? kKindTemperatureLamp : kKindLamp);
+  if (switched && toTemperature) lampToWarm_ = true;
+  if (switched && !toTemperature) warmToLamp_ = true;
+  return switched;
 }
 
 // A probe put on a part's terminal (a dual-range meter's post half the time), often a wire
@@ -829,12 +843,25 @@ void RandomUser::DeleteBesideTheSelectedWire() {
   ProgramState& s = State();
   Note("family: delete beside the selected wire");
   std::vector<int> drawn;
-  for (size_t i = 0; i < s.ExperimentWires.size(); ++i)
-    if (!s.ExperimentWires[i].points.empty()) drawn.push_back(static_cast<int>(i) + 1);
-  if (drawn.size() < 2) {
-    DrawWire();
-    return;
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    drawn.clear();
+    for (size_t i = 0; i < s.ExperimentWires.size(); ++i)
+      if (!s.ExperimentWires[i].points.empty()) drawn.push_back(static_cast<int>(i) + 1);
+    if (drawn.size() >= 2) break;
+    // A wire from a terminal to a free end well away from it.
+    int part = s.ExperimentComponents.empty() ? 0 : U(1, static_cast<int>(s.ExperimentComponents.size()));
+    if (part == 0) part = PlacePart(kKindResistor);
+    Point from;
+    if (part == 0 || !TerminalPointOf(part, from)) continue;
+    const Point to{from.x + (Chance(0.5) ? 120 : -120), from.y + U(-120, 120)};
+    Note("  wire " + std::to_string(from.x) + "," + std::to_string(from.y) + " -> " + std::to_string(to.x) + "," +
+         std::to_string(to.y));
+    MouseClick(Toolbox().wireTool);
+    CanvasPress(from);
+    CanvasMouse(MouseAction::Moved, (from.x + to.x) / 2, (from.y + to.y) / 2);
+    CanvasPress(to);
   }
+  if (drawn.size() < 2) return;
   const int selected = drawn[U(1, static_cast<int>(drawn.size()) - 1)];
   const std::vector<WirePoint>& points = s.ExperimentWires[selected - 1].points;
   const WirePoint p = points[U(0, static_cast<int>(points.size()) - 1)];
@@ -842,7 +869,7 @@ void RandomUser::DeleteBesideTheSelectedWire() {
   Note("  select at " + std::to_string(p.x) + "," + std::to_string(p.y));
   CanvasPress({p.x, p.y});
   if (s.SelectedWireIndex == 0) return;
-  const int earlier = U(1, s.SelectedWireIndex);
+  const int earlier = U(1, std::max(1, s.SelectedWireIndex - 1));
   const Wire& victim = s.ExperimentWires[earlier - 1];
   Point at{0, 0};
   if (!victim.points.empty() && Chance(0.7)) {

@@ -101,6 +101,7 @@ class RandomUser {
 
   // Gesture families every run goes through, each behind faults the invariants look for.
   void LampSwitch();
+  bool SwitchLamp(int index, bool toTemperature);
   void ProbeLiftInADrag();
   void DeleteThePartAWireIsDrawnFrom();
   void DeleteBesideTheSelectedWire();

@@ -18,7 +18,7 @@
 namespace {
 
 // Runs this long carry every gesture family through at least once.
-constexpr int kActionsForEveryFamily = 100;
+constexpr int kActionsForEveryFamily = 150;
 
 class RandomUseTest : public AppTest {
  protected:
