@@ -82,10 +82,18 @@ std::vector<TerminalArea> AreasOf(const Component& p) {
       const int far = 72 * p.state;
       return {{first, -20, 20, -3, 37, 0, 17, -1}, {second, far - 20, far + 20, -3, 37, far, 17, -1}};
     }
-    if (p.state == 5 && p.state2 == 0) return {{kPlus, 95, 135, 40, 80, 115, 60, -1}, {kMinus, 18, 58, 28, 68, 38, 48, -1}};
-    if (p.state == 5 && p.state2 == 1) return {{kPlus, 19, 59, 31, 71, 39, 51, -1}, {kMinus, 96, 136, 43, 63, 116, 63, -1}};
-    if (p.state == 7 && p.state2 == 0) return {{kPlus, 95, 135, 40, 80, 115, 60, -1}, {kMinus, 64, 104, 1, 41, 84, 21, -1}};
-    if (p.state == 7 && p.state2 == 1) return {{kPlus, 65, 105, 3, 43, 85, 23, -1}, {kMinus, 95, 135, 43, 83, 115, 63, -1}};
+    if (p.state == 5 && p.state2 == 0)
+      return {{kPlus, 95, 135, 40, 80, 115, 60, -1},
+              {kMinus, 18, 58, 28, 68, 38, 48, -1}};
+    if (p.state == 5 && p.state2 == 1)
+      return {{kPlus, 19, 59, 31, 71, 39, 51, -1},
+              {kMinus, 96, 136, 43, 63, 116, 63, -1}};
+    if (p.state == 7 && p.state2 == 0)
+      return {{kPlus, 95, 135, 40, 80, 115, 60, -1},
+              {kMinus, 64, 104, 1, 41, 84, 21, -1}};
+    if (p.state == 7 && p.state2 == 1)
+      return {{kPlus, 65, 105, 3, 43, 85, 23, -1},
+              {kMinus, 95, 135, 43, 83, 115, 63, -1}};
     return {};
   }
   if (Is(k, kKindDiode)) {

@@ -746,7 +746,8 @@ void RandomUser::LampSwitch() {
 // changed kind.
 bool RandomUser::SwitchLamp(int index, bool toTemperature) {
   if (index == 0 || !SelectPart(index)) return false;
-  Note(std::string("  switch part ") + std::to_string(index) + (toTemperature ? " to a temperature lamp" : " to a lamp"));
+  Note(std::string("  switch part ") + std::to_string(index) +
+       (toTemperature ? " to a temperature lamp" : " to a lamp"));
   ChooseCategory(toTemperature ? 1 : 0);
   const ComponentList& parts = State().ExperimentComponents;
   if (index > static_cast<int>(parts.size())) return false;
@@ -772,7 +773,8 @@ void RandomUser::ProbeLiftInADrag() {
   for (int attempt = 0; attempt < 5 && s.PickedProbe == 0; ++attempt) CanvasPress(ProbePoint());
   if (s.PickedProbe == 0) return;
   const Text name = s.ExperimentComponents[part - 1].name;
-  Note("  probe " + std::to_string(s.PickedProbe) + " onto " + std::to_string(terminal.x) + "," + std::to_string(terminal.y));
+  Note("  probe " + std::to_string(s.PickedProbe) + " onto " + std::to_string(terminal.x) + "," +
+       std::to_string(terminal.y));
   CanvasPress(terminal);
   auto contacts = [&s] {
     auto probe = [](const Text& label) { return label == kProbePlusLabel || label == kProbeMinusLabel; };
