@@ -8,6 +8,7 @@
 #include "app/experiment_commands.h"
 #include "app/main_window.h"
 #include "editor/canvas_editing.h"
+#include "editor/terminals.h"
 #include "board/hand_drawing_board.h"
 #include "editor/toolbox.h"
 #include "model/analysis.h"
@@ -195,14 +196,9 @@ const char* SignatureOf(int kind) { return kind == kHandDrawingDocument ? kHandD
 // two probes, whose labels are the same whatever the multimeter is called.
 std::vector<Text> TerminalLabelsOf(const Component& p) {
   if (p.kind == kKindMultimeter) return {kProbePlusLabel, kProbeMinusLabel};
-  if (p.kind == kKindTerminalPost) return {p.name + kPlusMark};
-  if (p.kind == kKindRheostat)
-    return {p.name + kLeftHalf + kPlusMark, p.name + kLeftHalf + kMinusMark, p.name + kRightHalf + kPlusMark,
-            p.name + kRightHalf + kMinusMark};
-  // The pivot seen from the right half ("右∧") is no terminal of its own.
-  if (p.kind == kKindDoubleThrow)
-    return {p.name + kLeftHalf + kPlusMark, p.name + kLeftHalf + kMinusMark, p.name + kRightHalf + kMinusMark};
-  return {p.name + kPlusMark, p.name + kMinusMark};
+  std::vector<Text> labels;
+  for (const Text& mark : TerminalMarksOf(p.kind)) labels.push_back(p.name + mark);
+  return labels;
 }
 
 // Wire ends must name a terminal of a part that was read. An end at a part that was skipped
@@ -263,13 +259,9 @@ int SerialOf(const Text& name) {
   return i == name.size() ? 0 : ToInt(ToNumber(name.substr(i)));
 }
 
-Text WithoutIdealPrefix(const Text& text) {
-  const Text ideal = "理想";
-  return text.compare(0, ideal.size(), ideal) == 0 ? text.substr(ideal.size()) : text;
-}
-
 // The counter whose name base a name is built on (0 for none). A meter counts under its base
-// with or without the "理想" that the settings take off a meter given a resistance.
+// without any "理想": the settings take it off a meter given a resistance and put it back in
+// front of whatever is left, so every such name can become one built on the base.
 int CounterOfName(const Text& name) {
   const Text stem = WithoutIdealPrefix(name.substr(0, SerialStart(name)));
   if (stem.empty() || SerialStart(name) == name.size()) return 0;

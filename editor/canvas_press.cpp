@@ -6,6 +6,7 @@
 #include "model/geometry.h"
 #include "model/program_state.h"
 #include "platform/dialogs.h"
+#include "platform/numbers.h"
 #include "render/experiment_drawing.h"
 #include "settings/settings_group.h"
 
@@ -95,7 +96,11 @@ void PlacementPress(int x, int y) {
     return;
   }
   if (s.CurrentTool == kKindTemperatureLamp) s.TemperatureLampPresent = 1;
-  counter += 1;
+  // The next serial no part carries yet: a document of an older version may hold a part of
+  // another kind under a name built on this kind's base.
+  const Text base = FindPartKind(s.CurrentTool)->nameBase;
+  do counter += 1;
+  while (IsPartNameInUse(base + ToText(counter)));
   Component record;
   CreateComponentRecord(s.CurrentTool, s.ExperimentComponents, 1, counter, x - row->dx, y - row->dy, record);
   s.ExperimentComponents.push_back(std::move(record));

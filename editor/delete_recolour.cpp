@@ -22,18 +22,9 @@ void DeleteComponentWithWires(int index) {
   const Text name = s.ExperimentComponents[index - 1].name;
   const Text kind = s.ExperimentComponents[index - 1].kind;
 
-  WireList kept;
-  kept.reserve(s.ExperimentWires.size());
-  int selectedWire = 0;
-  for (size_t i = 0; i < s.ExperimentWires.size(); ++i) {
-    Wire& wire = s.ExperimentWires[i];
-    if (TerminalToComponentName(wire.startLabel) == name || TerminalToComponentName(wire.endLabel) == name) continue;
-    kept.push_back(std::move(wire));
-    if (static_cast<int>(i) + 1 == s.SelectedWireIndex) selectedWire = static_cast<int>(kept.size());
-  }
-  s.ExperimentWires = std::move(kept);
-  // The selection stays on its wire, or goes with it.
-  s.SelectedWireIndex = selectedWire;
+  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [&name](const Wire& wire) {
+    return TerminalToComponentName(wire.startLabel) == name || TerminalToComponentName(wire.endLabel) == name;
+  });
   // A wire being drawn from this part (a tool chosen from the keyboard leaves it going) has
   // nothing to start from any more; the redraw below takes it off the canvas.
   if (s.WireDrawing == 1 && TerminalToComponentName(s.WireStartTerminal) == name) {
@@ -100,10 +91,8 @@ void DeleteWireAt(int x, int y) {
   ProgramState& s = State();
   const int hit = FirstWireHitAt(s.ExperimentWires, x, y, 10);
   if (hit == 0) return;
-  s.ExperimentWires.erase(s.ExperimentWires.begin() + (hit - 1));
-  // The selection stays on its wire, or goes with it.
-  if (hit == s.SelectedWireIndex) s.SelectedWireIndex = 0;
-  else if (hit < s.SelectedWireIndex) s.SelectedWireIndex -= 1;
+  int wire = 0;
+  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [&wire, hit](const Wire&) { return ++wire == hit; });
   RefreshSettingsLocks();
   AnalyzeCircuit();
 }

@@ -167,8 +167,13 @@ void PartDragMove(int x, int y) {
   }
   s.DragWiresPending = 0;
   ReshapeDraggedWires(dx, dy);
-  if (reanalyse) AnalyzeCircuit();
-  else RedrawExperiment(0);
+  if (reanalyse) {
+    // A probe let go: a dual-range meter's post it held is free again.
+    RefreshSettingsLocks();
+    AnalyzeCircuit();
+  } else {
+    RedrawExperiment(0);
+  }
 }
 
 void OnDisplayCanvasLeftReleased(int x, int y) {

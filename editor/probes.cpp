@@ -94,18 +94,14 @@ void PutDownProbe(int x, int y) {
   }
   // Letting go: a held wire end becomes free, a contact without points goes.
   bool released = false;
-  WireList kept;
-  kept.reserve(s.ExperimentWires.size());
-  for (Wire& wire : s.ExperimentWires) {
+  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [&](Wire& wire) {
     Text* end = wire.startLabel == p ? &wire.startLabel : (wire.endLabel == p ? &wire.endLabel : nullptr);
-    if (end != nullptr) {
-      released = true;
-      if (wire.points.empty()) continue;
-      end->clear();
-    }
-    kept.push_back(std::move(wire));
-  }
-  s.ExperimentWires = std::move(kept);
+    if (end == nullptr) return false;
+    released = true;
+    if (wire.points.empty()) return true;
+    end->clear();
+    return false;
+  });
   RefreshSettingsLocks();
   meter = Multimeter();
 
@@ -118,6 +114,7 @@ void PutDownProbe(int x, int y) {
     else SetTip(*meter, 2, meter->probePlusX, meter->probePlusY);
     s.ExperimentWires.push_back(ContactWire(kProbePlusLabel, kProbeMinusLabel));
     s.PickedProbe = 0;
+    RefreshSettingsLocks();
     AnalyzeCircuit();
     return;
   }
@@ -171,8 +168,13 @@ void PutDownProbe(int x, int y) {
   }
   if (!found && !onWire) SetTip(*Multimeter(), picked, x, y);
   s.PickedProbe = 0;
-  if (found || onWire || released) AnalyzeCircuit();
-  else RedrawExperiment(0);
+  if (found || onWire || released) {
+    // The part the probe now touches counts as wired.
+    RefreshSettingsLocks();
+    AnalyzeCircuit();
+  } else {
+    RedrawExperiment(0);
+  }
 }
 
 bool BringProbesHome(Component& meter, bool firstMove) {
@@ -183,19 +185,15 @@ bool BringProbesHome(Component& meter, bool firstMove) {
   if (!firstMove) return false;
   ProgramState& s = State();
   bool lost = false;
-  WireList kept;
-  kept.reserve(s.ExperimentWires.size());
-  for (Wire& wire : s.ExperimentWires) {
+  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [&lost](Wire& wire) {
     Text* end = IsProbeLabel(wire.startLabel) ? &wire.startLabel
                                               : (IsProbeLabel(wire.endLabel) ? &wire.endLabel : nullptr);
-    if (end != nullptr) {
-      lost = true;
-      if (wire.points.empty()) continue;
-      end->clear();
-    }
-    kept.push_back(std::move(wire));
-  }
-  s.ExperimentWires = std::move(kept);
+    if (end == nullptr) return false;
+    lost = true;
+    if (wire.points.empty()) return true;
+    end->clear();
+    return false;
+  });
   return lost;
 }
 
@@ -228,14 +226,9 @@ void LiftProbeOfWire(int wireIndex, int& plusFlag, int& minusFlag) {
 
 void RemoveLiftedProbeWires(int plusFlag, int minusFlag) {
   ProgramState& s = State();
-  WireList kept;
-  kept.reserve(s.ExperimentWires.size());
-  for (Wire& wire : s.ExperimentWires) {
-    if (plusFlag == 1 && HasLabel(wire, kProbePlusLabel)) continue;
-    if (minusFlag == 1 && HasLabel(wire, kProbeMinusLabel)) continue;
-    kept.push_back(std::move(wire));
-  }
-  s.ExperimentWires = std::move(kept);
+  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [plusFlag, minusFlag](const Wire& wire) {
+    return (plusFlag == 1 && HasLabel(wire, kProbePlusLabel)) || (minusFlag == 1 && HasLabel(wire, kProbeMinusLabel));
+  });
   for (size_t w = 0; w < s.ExperimentWires.size(); ++w) {
     const Wire& wire = s.ExperimentWires[w];
     for (std::vector<DragWireEntry>* list : {&s.DragWiresBothMoving, &s.DragWiresStartMoving, &s.DragWiresEndMoving}) {
@@ -260,7 +253,10 @@ void RelayoutProbeLeads(const Text& terminalLabel, long long dx) {
           (wire.endLabel == terminalLabel && IsProbeLabel(wire.startLabel)))
         LiftProbeOfWire(static_cast<int>(w) + 1, plusFlag, minusFlag);
     }
-    if (plusFlag == 1 || minusFlag == 1) RemoveLiftedProbeWires(plusFlag, minusFlag);
+    if (plusFlag == 1 || minusFlag == 1) {
+      RemoveLiftedProbeWires(plusFlag, minusFlag);
+      RefreshSettingsLocks();
+    }
   }
   s.DragWiresPending = 0;
   ReshapeDraggedWires(dx, 0);

@@ -255,7 +255,7 @@ void WireEndRelease(int x, int y) {
     kept.push_back(std::move(w));
   }
   s.ExperimentWires = std::move(kept);
-  if (cleaned || removed) RefreshSettingsLocks();
+  if (cleaned || removed || target > 0) RefreshSettingsLocks();
   if (target > 0) AnalyzeCircuit();
   else RedrawExperiment(0);
   if (probeMessage) ShowMessageBox(kWireEndOntoProbeMessage, "提示：", kMessageOk);

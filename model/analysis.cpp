@@ -10,6 +10,7 @@
 #include "model/reduction.h"
 #include "platform/numbers.h"
 #include "render/experiment_drawing.h"
+#include "settings/settings_group.h"
 
 namespace {
 
@@ -270,7 +271,11 @@ void RunCircuitAnalysis(AnalysisResultList& results) {
 
 void AnalyzeCircuit() {
   AnalysisResultList results;
+  const size_t wires = State().ExperimentWires.size();
   RunCircuitAnalysis(results);
+  // The ohmmeter lifted its probes off the terminals they touched: a dual-range meter's post
+  // one of them held is free again.
+  if (State().ExperimentWires.size() != wires) RefreshSettingsLocks();
   RedrawExperiment(1);
   State().AnalysisRunning = 0;
 }

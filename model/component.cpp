@@ -165,6 +165,14 @@ bool IsTerminalWired(const Text& terminalLabel) {
   return false;
 }
 
+Text WithoutIdealPrefix(const Text& name) { return ReplaceText(name, kIdealPrefix, "", false); }
+
+bool IsPartNameInUse(const Text& name) {
+  for (const Component& part : State().ExperimentComponents)
+    if (part.name == name) return true;
+  return false;
+}
+
 bool IsComponentWired(const Text& partName) {
   auto strip = [](const Text& label) { return label.size() < 3 ? Text() : label.substr(0, label.size() - 2); };
   for (const Wire& wire : State().ExperimentWires)

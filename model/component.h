@@ -2,6 +2,7 @@
 // table, the one constructor with logic, and the small wiring queries.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -125,10 +126,35 @@ void CreateComponentRecord(const Text& kind, const ComponentList& targetList, in
 // 1 when no byte of the text is 0x80 or above (the empty text gives 1).
 bool IsSingleByteText(const Text& text);
 
+// Takes out of `wires` every wire `drop` picks (drop may also change a wire it keeps), the
+// others keeping their order. `selected` (1-based, 0 for none) stays on its own wire, or becomes
+// 0 when that wire goes: a selection left on its old number would name another wire.
+template <typename Drop>
+void RemoveWiresWhere(WireList& wires, int32_t& selected, Drop drop) {
+  WireList kept;
+  kept.reserve(wires.size());
+  int32_t keptSelected = 0;
+  for (size_t i = 0; i < wires.size(); ++i) {
+    if (drop(wires[i])) continue;
+    kept.push_back(std::move(wires[i]));
+    if (static_cast<int64_t>(i) + 1 == selected) keptSelected = static_cast<int32_t>(kept.size());
+  }
+  wires = std::move(kept);
+  selected = keptSelected;
+}
+
 // Whether some wire of ExperimentWires ends at this terminal label.
 bool IsTerminalWired(const Text& terminalLabel);
 // Whether some wire end of ExperimentWires, less its end mark, equals the part name.
 bool IsComponentWired(const Text& partName);
+// Whether some part of ExperimentComponents is called `name`.
+bool IsPartNameInUse(const Text& name);
+
+// What makes a meter ideal by its name.
+inline constexpr const char* kIdealPrefix = "理想";
+// The name without any "理想" in it: the name a meter has as a real meter, its name base (less
+// the "理想") and serial. The settings give a meter "理想" followed by this, or this alone.
+Text WithoutIdealPrefix(const Text& name);
 
 // Text begins with prefix, byte for byte.
 inline bool TextStartsWith(const Text& text, const char* prefix) {

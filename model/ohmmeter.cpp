@@ -132,11 +132,13 @@ void AnalyzeOhmmeterCircuit(const NetList& nets, ComponentList& parts, WireList&
     meter->readResistance = kInfiniteValue;
     meter->probePlusY = OffsetPosition(meter->probePlusY, -25);
     meter->probeMinusY = OffsetPosition(meter->probeMinusY, -25);
-    WireList kept;
-    kept.reserve(wires.size());
-    for (const Wire& wire : wires)
-      if (!IsProbeLabel(wire.startLabel) && !IsProbeLabel(wire.endLabel)) kept.push_back(wire);
-    wires = std::move(kept);
+    // The experiment's wire selection follows its wire; another list has none.
+    ProgramState& s = State();
+    int32_t noSelection = 0;
+    int32_t& selected = &wires == &s.ExperimentWires ? s.SelectedWireIndex : noSelection;
+    RemoveWiresWhere(wires, selected, [](const Wire& wire) {
+      return IsProbeLabel(wire.startLabel) || IsProbeLabel(wire.endLabel);
+    });
     return;
   }
 

@@ -12,6 +12,7 @@
 #include "settings/settings_group.h"
 #include "app/main_window.h"
 #include "editor/canvas_editing.h"
+#include "editor/terminals.h"
 #include "render/instrument_windows.h"
 #include "app/menus.h"
 
@@ -23,7 +24,6 @@ ParameterDialogUnits& ParameterDialog() {
 namespace {
 
 const char* const kHintTitle = "提示";
-const char* const kIdealPrefix = "理想";
 // The power source's cells: 1..4 dry cells of 1.5 V, 5..7 one to three accumulators of 2 V.
 constexpr int kMaxDryCells = 4;
 constexpr int kMaxAccumulators = 3;
@@ -60,12 +60,6 @@ bool IsConvertibleMeter(const Text& k) {
 
 bool ValidIndex(int index) {
   return index >= 1 && index <= static_cast<int>(State().ExperimentComponents.size());
-}
-
-bool NameInUse(const Text& name) {
-  for (const Component& part : State().ExperimentComponents)
-    if (part.name == name) return true;
-  return false;
 }
 
 // The modes in which an entry of zero means nothing sensible.
@@ -141,8 +135,6 @@ bool IsWholeNumber(double v) { return RealEqual(v, static_cast<double>(FloorToIn
 bool LabelFitsDocuments(const Text& label) {
   return !HasControlBytes(label) && FindText(label, "■") < 0;
 }
-
-Text WithoutIdealPrefix(const Text& name) { return ReplaceText(name, kIdealPrefix, "", false); }
 
 void Refuse(Text& text, Text& title, const Text& message, const char* messageTitle) {
   text = message;
@@ -225,7 +217,7 @@ void ApplyCategory(int index, int choice, Text& refusal, Text& title) {
     if (toTemperature && k == kKindLamp) {
       // As when placing one: only one, always the first of its kind.
       const Text newName = Text(warm.nameBase) + "1";
-      if (s.TemperatureLampPresent == 1 || (p.name != newName && NameInUse(newName))) {
+      if (s.TemperatureLampPresent == 1 || (p.name != newName && IsPartNameInUse(newName))) {
         Refuse(refusal, title, "程序目前只支持一个变阻电灯的实验。", kZeroRefusedTitle);
         return;
       }
@@ -242,7 +234,7 @@ void ApplyCategory(int index, int choice, Text& refusal, Text& title) {
       warmCounter = 0;
       Text newName;
       do newName = Text(lamp.nameBase) + ToText(static_cast<int>(++lampCounter));
-      while (NameInUse(newName));
+      while (IsPartNameInUse(newName));
       RenameComponent(index, newName);
     }
   } else if (IsConvertibleMeter(k)) {
@@ -650,13 +642,13 @@ void RenameComponent(int index, const Text& newName) {
   Component& p = s.ExperimentComponents[index - 1];
   const Text oldName = p.name;
   if (oldName == newName) return;
-  // A terminal label is the name and one of these endings.
-  static const char* const kEndings[] = {"∧", "∨", "左∧", "左∨", "右∧", "右∨"};
+  // A terminal label is the name and one of the kind's end marks.
+  const std::vector<Text>& marks = TerminalMarksOf(p.kind);
   auto relabel = [&](Text& label) {
     if (label.size() <= oldName.size() || label.compare(0, oldName.size(), oldName) != 0) return;
     const Text ending = label.substr(oldName.size());
-    for (const char* e : kEndings)
-      if (ending == e) {
+    for (const Text& mark : marks)
+      if (ending == mark) {
         label = newName + ending;
         return;
       }

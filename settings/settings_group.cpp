@@ -300,7 +300,10 @@ void RefreshSettingsLocks() {
     Component& p = s.ExperimentComponents[i - 1];
     const bool ammeter = p.kind == kKindDualAmmeter;
     if (!ammeter && p.kind != kKindDualVoltmeter) continue;
-    if (IsTerminalWired(p.name + kPlusMark)) continue;
+    const Text plus = p.name + kPlusMark;
+    if (IsTerminalWired(plus)) continue;
+    // The wire being drawn holds the post its first press took until it is finished or dropped.
+    if (s.WireDrawing == 1 && s.WireStartTerminal == plus) continue;
     p.state = 0;
     if (ammeter) p.ratedCurrent = 3.0;
     else p.ratedVoltage = 15.0;

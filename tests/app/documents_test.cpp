@@ -450,6 +450,9 @@ TEST_F(EditedDocumentsTest, OpeningCountsEveryNameUnderItsNameBase) {
       {"temperature lamp named as a lamp", "电灯4", kKindTemperatureLamp, 3, 4, kKindLamp, "电灯5"},
       {"lamp named as a temperature lamp", "温变电灯1", kKindLamp, 16, 1, kKindLamp, "电灯2"},
       {"ammeter given a resistance", "电流表6", kKindDualAmmeter, 7, 6, kKindDualAmmeter, "理想电流表7"},
+      // A meter of that name made ideal would be called 理想电流表3: every "理想" goes, as the
+      // settings take it.
+      {"named with \"理想\" twice", "理想理想电流表3", kKindResistor, 7, 3, kKindDualAmmeter, "理想电流表4"},
   };
   for (const auto& c : cases) {
     ResetProgramState();
@@ -472,6 +475,40 @@ TEST_F(EditedDocumentsTest, OpeningCountsEveryNameUnderItsNameBase) {
     EXPECT_TRUE(OpenDocumentFile(kExperimentDocument, path)) << c.what;
     EXPECT_TRUE(Messages().empty()) << c.what;
   }
+}
+
+// An older document: a lamp kept the temperature lamp's name 温变电灯1 and the temperature lamp
+// a lamp's name. Switched back to a lamp, the temperature lamp frees its counter; the next
+// one placed takes the next serial no part carries, and the experiment still saves.
+TEST_F(EditedDocumentsTest, APlacedPartNeverTakesANameInUse) {
+  DocumentContents d;
+  Component lamp, warm;
+  CreateComponentRecord(kKindLamp, d.parts, 1, 1, 100, 100, lamp);
+  lamp.name = "温变电灯1";
+  d.parts.push_back(lamp);
+  CreateComponentRecord(kKindTemperatureLamp, d.parts, 1, 1, 300, 100, warm);
+  warm.name = "电灯5";
+  d.parts.push_back(warm);
+  const FilePath path = PathOf("older.aie");
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, d));
+  ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
+  SwitchCategory(2, 0);
+  ASSERT_EQ(S().ExperimentComponents[1].kind, kKindLamp);
+  EXPECT_EQ(S().ExperimentComponents[1].name, "电灯6");
+  ResetDialogs();
+  PlaceWithTool(kKindTemperatureLamp, 300, 400);
+  ASSERT_EQ(Count(), 3u);
+  EXPECT_EQ(Last().kind, kKindTemperatureLamp);
+  EXPECT_EQ(Last().name, "温变电灯2");
+  EXPECT_EQ(Names().size(), 3u);
+  EXPECT_TRUE(SaveDocumentFile(kExperimentDocument, path));
+  EXPECT_TRUE(Messages().empty());
+  // Deleted, the temperature lamp frees its counter again, and the next one skips the name
+  // the old lamp still carries as before.
+  DeleteComponentWithWires(3);
+  PlaceWithTool(kKindTemperatureLamp, 300, 400);
+  EXPECT_EQ(Last().name, "温变电灯2");
+  EXPECT_EQ(Names().size(), 3u);
 }
 
 TEST_F(DocumentsTest, ASaveTheReaderWouldRefuseIsNotWrittenAndTheOldFileStays) {

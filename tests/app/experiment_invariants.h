@@ -1,8 +1,10 @@
 // What must hold of the experiment (and of an opened hand drawing) whatever the user did or
 // whatever document was opened: finite numbers, wire ends that are free or name a terminal that
-// exists, the one-of-a-kind limits, unique and printable names, indexes that point where they
-// say, and a document that reads back as it was written. Each check returns the faults found,
-// one line each and tagged by their sort, so the callers can print and classify them.
+// exists (the wire being drawn too), the one-of-a-kind limits, unique and printable names,
+// counters that keep placed names new, dual-range meter posts in use only while something is on
+// them, indexes that point where they say (the wire selection on the wire that was selected),
+// and a document that reads back as it was written. Each check returns the faults found, one
+// line each and tagged by their sort, so the callers can print and classify them.
 #pragma once
 #include <cmath>
 #include <cstdio>
@@ -14,6 +16,7 @@
 
 #include "app/documents.h"
 #include "editor/canvas_editing.h"
+#include "editor/terminals.h"
 #include "model/component.h"
 #include "model/program_state.h"
 #include "platform/numbers.h"
@@ -31,27 +34,19 @@ inline constexpr const char* kBadName = "[bad-name]";
 inline constexpr const char* kIndex = "[index]";
 inline constexpr const char* kRoundTrip = "[round-trip]";
 inline constexpr const char* kRefusedOwn = "[refused-own-document]";
+inline constexpr const char* kNextName = "[next-name]";
+inline constexpr const char* kPost = "[post]";
+inline constexpr const char* kSelection = "[selection]";
 
 inline bool HasFault(const std::string& faults, const char* tag) { return faults.find(tag) != std::string::npos; }
 
-// The terminal marks a part of this kind can have wires on. The multimeter has none of its own:
-// its probes carry "多用表1∧" and "多用表1∨".
-inline std::vector<Text> TerminalMarks(const Text& kind) {
-  if (kind == kKindTerminalPost) return {kPlusMark};
-  if (kind == kKindMultimeter) return {};
-  if (kind == kKindDoubleThrow || kind == kKindRheostat)
-    return {Text(kLeftHalf) + kPlusMark, Text(kLeftHalf) + kMinusMark, Text(kRightHalf) + kPlusMark,
-            Text(kRightHalf) + kMinusMark};
-  if (FindPartKind(kind) == nullptr) return {};
-  return {kPlusMark, kMinusMark};
-}
-
-// Every label a wire end may carry among these parts.
+// Every label a wire end may carry among these parts: their terminals (TerminalMarksOf), and the
+// probes' "多用表1∧" and "多用表1∨" when there is a multimeter.
 inline std::set<Text> TerminalLabels(const ComponentList& parts) {
   std::set<Text> labels;
   bool multimeter = false;
   for (const Component& p : parts) {
-    for (const Text& mark : TerminalMarks(p.kind)) labels.insert(p.name + mark);
+    for (const Text& mark : TerminalMarksOf(p.kind)) labels.insert(p.name + mark);
     multimeter = multimeter || p.kind == kKindMultimeter;
   }
   if (multimeter) {
@@ -117,8 +112,34 @@ inline std::string ExperimentFaults() {
     ++perKind[p.kind];
     if (!names.insert(p.name).second) out << kDuplicateName << " two parts named " << Quote(p.name) << "\n";
   }
-  for (const char* kind : {kKindPowerSource, kKindMultimeter, kKindTemperatureLamp, kKindDiode})
+  const char* const limited[] = {kKindPowerSource, kKindMultimeter, kKindTemperatureLamp, kKindDiode};
+  for (const char* kind : limited)
     if (perKind[kind] > 1) out << kLimit << " " << perKind[kind] << " parts of kind " << Quote(kind) << "\n";
+  // The counters keep pace with the names: for every kind the toolbox places, the name the next
+  // placement gives (its base and the serial after its counter) is free; a one-of-a-kind kind
+  // counts while its counter lets one be placed. Only a document of an older version breaks this
+  // (a part under a name built on another kind's base); placing then takes the next free serial
+  // all the same, as its own test shows.
+  for (const PartKindInfo& info : PartKindTable()) {
+    if (info.slot == 0) continue;
+    const long long counter = s.PartCounters[info.counter - 1];
+    bool oneOnly = false;
+    for (const char* kind : limited) oneOnly = oneOnly || info.kind == Text(kind);
+    if (oneOnly && counter != 0) continue;
+    const Text next = Text(info.nameBase) + ToText(counter + 1);
+    if (names.count(next) > 0)
+      out << kNextName << " placing a " << Quote(info.kind) << " would name it " << Quote(next) << ", a name in use\n";
+  }
+  // A dual-range meter's post is in use only while a wire or probe is on it, or the wire being
+  // drawn starts there.
+  for (const Component& p : parts) {
+    if ((p.kind != kKindDualAmmeter && p.kind != kKindDualVoltmeter) || p.state == 0) continue;
+    const Text plus = p.name + kPlusMark;
+    if (IsTerminalWired(plus) || (s.WireDrawing == 1 && s.WireStartTerminal == plus)) continue;
+    out << kPost << " " << Quote(p.name) << " keeps post " << p.state << " with nothing on it\n";
+  }
+  if (s.WireDrawing == 1 && TerminalLabels(parts).count(s.WireStartTerminal) == 0)
+    out << kLooseEnd << " the wire being drawn starts at " << Quote(s.WireStartTerminal) << ", no terminal\n";
   const int count = static_cast<int>(parts.size());
   if (s.MultimeterIndex < 0 || s.MultimeterIndex > count ||
       (s.MultimeterIndex > 0 && parts[s.MultimeterIndex - 1].kind != kKindMultimeter) ||
@@ -130,6 +151,46 @@ inline std::string ExperimentFaults() {
     out << kIndex << " SelectedWireIndex " << s.SelectedWireIndex << "\n";
   return out.str();
 }
+
+// Follows the selected wire through one event. Before() marks every wire of the experiment with
+// its place in `number` (a field the experiment does not use; After() puts the old values
+// back); After() says whether SelectedWireIndex still names the wire that was selected, or 0.
+// Only a select-tool press may select another wire (selectionMayChange). Nothing that reads
+// documents may run in between: they carry `number`.
+class SelectedWireWatch {
+ public:
+  void Before() {
+    ProgramState& s = State();
+    saved_.clear();
+    for (size_t i = 0; i < s.ExperimentWires.size(); ++i) {
+      saved_.push_back(s.ExperimentWires[i].number);
+      s.ExperimentWires[i].number = static_cast<int32_t>(i) + 1;
+    }
+    const int selected = s.SelectedWireIndex;
+    selected_ = selected >= 1 && selected <= static_cast<int>(s.ExperimentWires.size()) ? selected : 0;
+  }
+  std::string After(bool selectionMayChange) {
+    ProgramState& s = State();
+    std::ostringstream out;
+    const int selected = s.SelectedWireIndex;
+    if (!selectionMayChange && selected >= 1 && selected <= static_cast<int>(s.ExperimentWires.size())) {
+      const int was = s.ExperimentWires[selected - 1].number;
+      if (was == 0 || was != selected_) {
+        out << kSelection << " SelectedWireIndex " << selected << " names ";
+        if (was == 0) out << "a new wire";
+        else out << "the wire that was " << was;
+        out << ", the selected wire was " << selected_ << "\n";
+      }
+    }
+    for (Wire& w : s.ExperimentWires)
+      if (w.number >= 1 && w.number <= static_cast<int>(saved_.size())) w.number = saved_[w.number - 1];
+    return out.str();
+  }
+
+ private:
+  std::vector<int32_t> saved_;
+  int selected_ = 0;
+};
 
 // The hand drawing in the program state: finite numbers and good wire ends.
 inline std::string BoardFaults() {

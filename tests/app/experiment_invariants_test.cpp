@@ -21,6 +21,7 @@ class InvariantsTest : public AppTest {
       parts.push_back(p);
     }
     S().MultimeterIndex = 3;
+    for (const char* kind : kinds) S().PartCounters[FindPartKind(kind)->counter - 1] = 1;
     Wire a, b, probe, free;
     a.startLabel = "电源1∧";
     a.endLabel = "电灯1∧";
@@ -58,12 +59,41 @@ TEST_F(InvariantsTest, EachFaultIsSeenAndASoundExperimentPasses) {
       {invariants::kBadName, [](ProgramState& s) { s.ExperimentComponents[1].label = "L\x01"; }},
       {invariants::kIndex, [](ProgramState& s) { s.MultimeterIndex = 2; }},
       {invariants::kIndex, [](ProgramState& s) { s.SelectedComponentIndex = 4; }},
+      {invariants::kNextName, [](ProgramState& s) { s.PartCounters[FindPartKind(kKindLamp)->counter - 1] = 0; }},
+      {invariants::kNextName, [](ProgramState& s) { s.PartCounters[FindPartKind(kKindPowerSource)->counter - 1] = 0; }},
+      {invariants::kNextName, [](ProgramState& s) { s.ExperimentComponents[1].name = "电灯2"; }},
+      {invariants::kPost, [](ProgramState& s) {
+         Component meter;
+         CreateComponentRecord(kKindDualVoltmeter, s.ExperimentComponents, 1, 1, 300, 10, meter);
+         meter.state = 1;  // the middle post, with nothing on it
+         s.ExperimentComponents.push_back(meter);
+         s.PartCounters[FindPartKind(kKindDualVoltmeter)->counter - 1] = 1;
+       }},
+      {invariants::kLooseEnd, [](ProgramState& s) {
+         s.WireDrawing = 1;
+         s.WireStartTerminal = "电阻1∧";
+       }},
   };
   for (const Case& c : cases) {
     SoundExperiment();
     c.spoil(S());
     EXPECT_TRUE(invariants::HasFault(invariants::ExperimentFaults(), c.tag)) << c.tag;
   }
+  // A post held by a wire or by the wire being drawn from it is in use; a wire drawn from a
+  // terminal that exists is sound.
+  SoundExperiment();
+  Component meter;
+  CreateComponentRecord(kKindDualVoltmeter, S().ExperimentComponents, 1, 1, 300, 10, meter);
+  meter.state = 2;
+  S().ExperimentComponents.push_back(meter);
+  S().PartCounters[FindPartKind(kKindDualVoltmeter)->counter - 1] = 1;
+  S().WireDrawing = 1;
+  S().WireStartTerminal = "理想电压表1∧";
+  EXPECT_EQ(invariants::ExperimentFaults(), "");
+  S().WireDrawing = 0;
+  S().ExperimentWires[3].endLabel = "理想电压表1∧";
+  EXPECT_EQ(invariants::ExperimentFaults(), "");
+
   // A document its own reader refuses, and one that reads back otherwise than it was written.
   SoundExperiment();
   S().ExperimentComponents[1].voltage = INFINITY;
@@ -75,6 +105,42 @@ TEST_F(InvariantsTest, EachFaultIsSeenAndASoundExperimentPasses) {
   const std::string differences = invariants::CompareDocuments(written, read);
   EXPECT_NE(differences.find("ratedVoltage"), std::string::npos);
   EXPECT_NE(differences.find("wire point count"), std::string::npos);
+}
+
+// The selected wire followed through a change of the list: kept on its own wire, cleared with
+// it, or left on a number that now names another wire.
+TEST_F(InvariantsTest, TheSelectionIsFollowedToItsOwnWire) {
+  invariants::SelectedWireWatch watch;
+  const struct {
+    const char* what;
+    int selectedAfter;
+    bool mayChange;
+    bool fault;
+  } rows[] = {
+      {"kept on its wire", 2, false, false},
+      {"cleared", 0, false, false},
+      {"left on its old number", 3, false, true},
+      {"on another wire", 1, false, true},
+      {"another wire by a select press", 1, true, false},
+  };
+  for (const auto& row : rows) {
+    SoundExperiment();
+    S().ExperimentWires[2].number = 7;  // a number the experiment had keeps it
+    S().SelectedWireIndex = 3;
+    watch.Before();
+    S().ExperimentWires.erase(S().ExperimentWires.begin());
+    S().SelectedWireIndex = row.selectedAfter;
+    const std::string faults = watch.After(row.mayChange);
+    EXPECT_EQ(invariants::HasFault(faults, invariants::kSelection), row.fault) << row.what << "\n" << faults;
+    EXPECT_EQ(S().ExperimentWires[1].number, 7) << row.what;
+    EXPECT_EQ(S().ExperimentWires[2].number, 0) << row.what;
+  }
+  // A wire added meanwhile is never the one selected.
+  SoundExperiment();
+  watch.Before();
+  S().ExperimentWires.push_back(Wire{});
+  S().SelectedWireIndex = 5;
+  EXPECT_TRUE(invariants::HasFault(watch.After(false), invariants::kSelection));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "editor/terminals.h"
 #include "editor/toolbox.h"
 #include "experiment_invariants.h"
+#include "model/geometry.h"
 #include "model/program_state.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
@@ -39,6 +40,8 @@ bool SanitizerBuild() {
 namespace {
 
 constexpr size_t kLogLength = 30;
+// One action in this many is a gesture family (RandomUser::Act).
+constexpr int kFamilyEvery = 5;
 
 // Entries typed into the parameter dialog: good values, huge, tiny, negative, zero, text,
 // empty and full-width ones.
@@ -94,12 +97,26 @@ void RandomUser::ScriptAnswers() {
   for (int i = 0; i < 2; ++i) ScriptFileDialogAnswer(PathFor("answer" + std::to_string(U(0, 3))));
 }
 
+void RandomUser::Mouse(int unit, MouseAction action, int x, int y) {
+  const bool selectPress =
+      unit == MainWindow().displayCanvas && action == MouseAction::LeftPressed && State().CurrentTool == kToolSelect;
+  selection_.Before();
+  DeliverMouse(unit, action, x, y);
+  actionFault_ += selection_.After(selectPress);
+}
+
+void RandomUser::KeyOn(int unit) {
+  if (unit == 0 || !UnitVisible(unit) || UnitDisabled(unit)) return;
+  SetFocusToUnit(unit);
+  DeliverClick(unit);
+}
+
 // The mouse leaves the canvas over the window's background and comes to rest on a control:
 // what every mouse click on a control outside the canvas is preceded by.
 void RandomUser::MouseOnto(int unit) {
-  DeliverMouse(MainWindow().window, MouseAction::Moved, kExperimentAreaLeft - 2, kExperimentAreaTop - 3);
+  Mouse(MainWindow().window, MouseAction::Moved, kExperimentAreaLeft - 2, kExperimentAreaTop - 3);
   if (unit != 0 && KindOfUnit(unit) != UnitKind::MenuItem)
-    DeliverMouse(unit, MouseAction::Moved, UnitWidth(unit) / 2, UnitHeight(unit) / 2);
+    Mouse(unit, MouseAction::Moved, UnitWidth(unit) / 2, UnitHeight(unit) / 2);
 }
 
 void RandomUser::MouseClick(int unit) {
@@ -195,7 +212,7 @@ void RandomUser::ChooseTool() {
   } else if (what == 3) {
     Note("page toggle");
     MouseOnto(t.pageToggle);
-    DeliverMouse(t.pageToggle, MouseAction::LeftPressed, 1, 1);
+    Mouse(t.pageToggle, MouseAction::LeftPressed, 1, 1);
   } else {
     const int slot = U(1, 14);
     Note("slot " + std::to_string(slot) + " (page " + std::to_string(State().ToolboxPage) + ")");
@@ -206,8 +223,8 @@ void RandomUser::ChooseTool() {
 void RandomUser::CanvasClick() {
   const Point p = Target();
   Note("click " + std::to_string(p.x) + "," + std::to_string(p.y));
-  DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftPressed, p.x, p.y);
-  DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftReleased, p.x, p.y);
+  Mouse(MainWindow().displayCanvas, MouseAction::LeftPressed, p.x, p.y);
+  Mouse(MainWindow().displayCanvas, MouseAction::LeftReleased, p.x, p.y);
 }
 
 void RandomUser::CanvasDrag() {
@@ -217,14 +234,14 @@ void RandomUser::CanvasDrag() {
   const int steps = U(1, 6);
   Note("drag " + std::to_string(from.x) + "," + std::to_string(from.y) + " -> " + std::to_string(to.x) + "," +
        std::to_string(to.y) + " in " + std::to_string(steps));
-  DeliverMouse(canvas, MouseAction::LeftPressed, from.x, from.y);
+  Mouse(canvas, MouseAction::LeftPressed, from.x, from.y);
   for (int k = 1; k <= steps; ++k)
-    DeliverMouse(canvas, MouseAction::Moved, from.x + (to.x - from.x) * k / steps, from.y + (to.y - from.y) * k / steps);
+    Mouse(canvas, MouseAction::Moved, from.x + (to.x - from.x) * k / steps, from.y + (to.y - from.y) * k / steps);
   if (Chance(0.05)) {
     Note("  (a key on a button while the button is held)");
     KeyboardActivation();
   }
-  DeliverMouse(canvas, MouseAction::LeftReleased, to.x, to.y);
+  Mouse(canvas, MouseAction::LeftReleased, to.x, to.y);
 }
 
 void RandomUser::CanvasMoves() {
@@ -232,7 +249,7 @@ void RandomUser::CanvasMoves() {
   Note("moves x" + std::to_string(n));
   for (int k = 0; k < n; ++k) {
     const Point p = Target();
-    DeliverMouse(MainWindow().displayCanvas, MouseAction::Moved, p.x, p.y);
+    Mouse(MainWindow().displayCanvas, MouseAction::Moved, p.x, p.y);
   }
 }
 
@@ -240,18 +257,18 @@ void RandomUser::CanvasDoubleClick() {
   const int canvas = MainWindow().displayCanvas;
   const Point p = Chance(0.7) ? PartPoint() : Target();
   Note("double-click " + std::to_string(p.x) + "," + std::to_string(p.y));
-  DeliverMouse(canvas, MouseAction::LeftPressed, p.x, p.y);
-  DeliverMouse(canvas, MouseAction::LeftReleased, p.x, p.y);
-  DeliverMouse(canvas, MouseAction::DoubleClicked, p.x, p.y);
-  DeliverMouse(canvas, MouseAction::LeftReleased, p.x, p.y);
+  Mouse(canvas, MouseAction::LeftPressed, p.x, p.y);
+  Mouse(canvas, MouseAction::LeftReleased, p.x, p.y);
+  Mouse(canvas, MouseAction::DoubleClicked, p.x, p.y);
+  Mouse(canvas, MouseAction::LeftReleased, p.x, p.y);
 }
 
 void RandomUser::CanvasRightClick() {
   const int canvas = MainWindow().displayCanvas;
   const Point p = Chance(0.7) ? PartPoint() : Target();
   Note("right click " + std::to_string(p.x) + "," + std::to_string(p.y));
-  DeliverMouse(canvas, MouseAction::RightPressed, p.x, p.y);
-  DeliverMouse(canvas, MouseAction::RightReleased, p.x, p.y);
+  Mouse(canvas, MouseAction::RightPressed, p.x, p.y);
+  Mouse(canvas, MouseAction::RightReleased, p.x, p.y);
 }
 
 void RandomUser::DrawWire() {
@@ -259,16 +276,16 @@ void RandomUser::DrawWire() {
   if (Chance(0.8)) MouseClick(Toolbox().wireTool);
   const Point a = Chance(0.8) ? TerminalPoint() : Target();
   Note("wire from " + std::to_string(a.x) + "," + std::to_string(a.y));
-  DeliverMouse(canvas, MouseAction::LeftPressed, a.x, a.y);
-  DeliverMouse(canvas, MouseAction::LeftReleased, a.x, a.y);
+  Mouse(canvas, MouseAction::LeftPressed, a.x, a.y);
+  Mouse(canvas, MouseAction::LeftReleased, a.x, a.y);
   const int bends = U(0, 3);
   for (int k = 0; k < bends; ++k) {
     const Point m = AnyPoint();
-    DeliverMouse(canvas, MouseAction::Moved, m.x, m.y);
+    Mouse(canvas, MouseAction::Moved, m.x, m.y);
     if (Chance(0.5)) {
       Note("  bend at " + std::to_string(m.x) + "," + std::to_string(m.y));
-      DeliverMouse(canvas, MouseAction::LeftPressed, m.x, m.y);
-      DeliverMouse(canvas, MouseAction::LeftReleased, m.x, m.y);
+      Mouse(canvas, MouseAction::LeftPressed, m.x, m.y);
+      Mouse(canvas, MouseAction::LeftReleased, m.x, m.y);
     }
   }
   if (Chance(0.12)) {
@@ -277,15 +294,15 @@ void RandomUser::DrawWire() {
   }
   if (Chance(0.1)) {
     Note("  right press ends it");
-    DeliverMouse(canvas, MouseAction::RightPressed, a.x, a.y);
-    DeliverMouse(canvas, MouseAction::RightReleased, a.x, a.y);
+    Mouse(canvas, MouseAction::RightPressed, a.x, a.y);
+    Mouse(canvas, MouseAction::RightReleased, a.x, a.y);
     return;
   }
   const Point b = Chance(0.8) ? TerminalPoint() : (Chance(0.5) ? ProbePoint() : Target());
   Note("  to " + std::to_string(b.x) + "," + std::to_string(b.y));
-  DeliverMouse(canvas, MouseAction::Moved, b.x, b.y);
-  DeliverMouse(canvas, MouseAction::LeftPressed, b.x, b.y);
-  DeliverMouse(canvas, MouseAction::LeftReleased, b.x, b.y);
+  Mouse(canvas, MouseAction::Moved, b.x, b.y);
+  Mouse(canvas, MouseAction::LeftPressed, b.x, b.y);
+  Mouse(canvas, MouseAction::LeftReleased, b.x, b.y);
 }
 
 void RandomUser::EditParameter() {
@@ -298,8 +315,8 @@ void RandomUser::EditParameter() {
     const int canvas = MainWindow().displayCanvas;
     for (int attempt = 0; attempt < 30 && s.SelectedComponentIndex != index; ++attempt) {
       const int x = p.x + U(0, 150), y = p.y + U(0, 170);
-      DeliverMouse(canvas, MouseAction::LeftPressed, x, y);
-      DeliverMouse(canvas, MouseAction::LeftReleased, x, y);
+      Mouse(canvas, MouseAction::LeftPressed, x, y);
+      Mouse(canvas, MouseAction::LeftReleased, x, y);
     }
     Note("select part " + std::to_string(index) + " -> selected " + std::to_string(s.SelectedComponentIndex));
   }
@@ -340,7 +357,7 @@ void RandomUser::EditParameter() {
     else DeliverClick(d.okButton);
   });
   MouseOnto(g.group);
-  DeliverMouse(boxes[which], MouseAction::DoubleClicked, 5, 5);
+  Mouse(boxes[which], MouseAction::DoubleClicked, 5, 5);
   // A lamp switched to a temperature lamp (or back) keeps its name.
   for (const Component& p : s.ExperimentComponents)
     for (const auto& [name, kind] : kinds)
@@ -405,8 +422,8 @@ void RandomUser::InstrumentAction() {
     const Component& p = *instruments[U(0, static_cast<int>(instruments.size()) - 1)];
     const int x = p.x + U(10, 120), y = p.y + U(10, 120);
     Note("right click on instrument " + invariants::Quote(p.name));
-    DeliverMouse(MainWindow().displayCanvas, MouseAction::RightPressed, x, y);
-    DeliverMouse(MainWindow().displayCanvas, MouseAction::RightReleased, x, y);
+    Mouse(MainWindow().displayCanvas, MouseAction::RightPressed, x, y);
+    Mouse(MainWindow().displayCanvas, MouseAction::RightReleased, x, y);
     return;
   }
   const int window = open[U(0, static_cast<int>(open.size()) - 1)];
@@ -419,19 +436,19 @@ void RandomUser::InstrumentAction() {
     const int front = window == w.closeUp1 ? w.closeUpFront1 : w.closeUpFront2;
     const int x = U(150, 300), y = U(200, 320);
     Note("close-up " + UnitName(window) + " at " + std::to_string(x) + "," + std::to_string(y));
-    DeliverMouse(front, MouseAction::Moved, x, y);
-    DeliverMouse(front, MouseAction::LeftPressed, x, y);
-    DeliverMouse(front, MouseAction::LeftReleased, x, y);
+    Mouse(front, MouseAction::Moved, x, y);
+    Mouse(front, MouseAction::LeftPressed, x, y);
+    Mouse(front, MouseAction::LeftReleased, x, y);
   } else if (window == w.multimeter) {
     static const int centres[][3] = {{210, 476, 93}, {335, 371, 35}, {207, 287, 23}, {200, 300, 200}};
     const auto& c = centres[U(0, 3)];
     const int x = c[0] + U(-c[2], c[2]), y = c[1] + U(-c[2], c[2]);
     const int presses = U(1, 4);
     Note("multimeter panel at " + std::to_string(x) + "," + std::to_string(y) + " x" + std::to_string(presses));
-    DeliverMouse(w.multimeterFront, MouseAction::Moved, x, y);
+    Mouse(w.multimeterFront, MouseAction::Moved, x, y);
     for (int k = 0; k < presses; ++k) {
-      DeliverMouse(w.multimeterFront, MouseAction::LeftPressed, x, y);
-      DeliverMouse(w.multimeterFront, MouseAction::LeftReleased, x, y);
+      Mouse(w.multimeterFront, MouseAction::LeftPressed, x, y);
+      Mouse(w.multimeterFront, MouseAction::LeftReleased, x, y);
     }
   } else {
     const int canvas = w.resistanceBoxCanvas;
@@ -454,9 +471,9 @@ void RandomUser::InstrumentAction() {
     }
     Note("resistance box drag " + std::to_string(a.x) + "," + std::to_string(a.y) + " -> " + std::to_string(b.x) +
          "," + std::to_string(b.y));
-    DeliverMouse(canvas, MouseAction::LeftPressed, a.x, a.y);
-    DeliverMouse(canvas, MouseAction::Moved, b.x, b.y);
-    DeliverMouse(canvas, MouseAction::LeftReleased, b.x, b.y);
+    Mouse(canvas, MouseAction::LeftPressed, a.x, a.y);
+    Mouse(canvas, MouseAction::Moved, b.x, b.y);
+    Mouse(canvas, MouseAction::LeftReleased, b.x, b.y);
   }
 }
 
@@ -531,20 +548,20 @@ void RandomUser::SmallControls() {
     const int x = U(0, 129), y = U(0, 23);
     Note("colour bar " + std::to_string(x) + "," + std::to_string(y));
     MouseOnto(0);
-    DeliverMouse(Toolbox().colourBar, MouseAction::Moved, x, y);
-    DeliverMouse(Toolbox().colourBar, MouseAction::LeftPressed, x, y);
+    Mouse(Toolbox().colourBar, MouseAction::Moved, x, y);
+    Mouse(Toolbox().colourBar, MouseAction::LeftPressed, x, y);
   } else if (what == 1) {
     Note("wire colour strip");
     MouseOnto(Toolbox().wireColourStrip);
-    DeliverMouse(Toolbox().wireColourStrip, MouseAction::LeftPressed, 2, 1);
+    Mouse(Toolbox().wireColourStrip, MouseAction::LeftPressed, 2, 1);
   } else if (what == 2) {
     Note("visibility mark");
     MouseOnto(SettingsGroup().group);
-    DeliverMouse(SettingsGroup().visibilityMark, MouseAction::LeftPressed, 3, 3);
+    Mouse(SettingsGroup().visibilityMark, MouseAction::LeftPressed, 3, 3);
   } else if (what == 3) {
     Note("hint box double-click");
     MouseOnto(MainWindow().hintBox);
-    DeliverMouse(MainWindow().hintBox, MouseAction::DoubleClicked, 10, 10);
+    Mouse(MainWindow().hintBox, MouseAction::DoubleClicked, 10, 10);
   } else {
     const int ticks = U(1, 8);
     Note("motor timer x" + std::to_string(ticks));
@@ -580,23 +597,24 @@ void RandomUser::SaveAndReopen() {
   const DocumentContents before = CurrentDocument(kExperimentDocument);
   DeliverClick(MainMenus().saveExperiment);
   if (!std::filesystem::exists(folder_ / name)) {
-    actionFault_ = std::string(invariants::kRefusedOwn) + " saving " + name + " wrote no file\n";
+    actionFault_ += std::string(invariants::kRefusedOwn) + " saving " + name + " wrote no file\n";
     return;
   }
   DocumentContents read;
   if (!ReadDocumentFile(kExperimentDocument, path, read)) {
-    actionFault_ = std::string(invariants::kRefusedOwn) + " the file just saved is refused by the reader\n";
+    actionFault_ += std::string(invariants::kRefusedOwn) + " the file just saved is refused by the reader\n";
     return;
   }
-  actionFault_ = invariants::CompareDocuments(before, read);
-  if (!actionFault_.empty()) return;
+  const std::string differences = invariants::CompareDocuments(before, read);
+  actionFault_ += differences;
+  if (!differences.empty()) return;
   ResetDialogs();
   for (int i = 0; i < 3; ++i) ScriptMessageBoxAnswer(kAnswerNo);
   ScriptFileDialogAnswer(path);
   MouseClick(MainMenus().openExperiment);
   for (const DialogRecord& r : DialogLog())
     if (r.kind == DialogKindAsked::MessageBox && r.text.find("无法打开") != Text::npos)
-      actionFault_ = std::string(invariants::kRefusedOwn) + " opening the file just saved is refused\n";
+      actionFault_ += std::string(invariants::kRefusedOwn) + " opening the file just saved is refused\n";
 }
 
 void RandomUser::OpenOtherFile() {
@@ -619,11 +637,285 @@ void RandomUser::OpenOtherFile() {
   MouseClick(MainMenus().openExperiment);
 }
 
+// --- gesture families ---
+
+int RandomUser::FindPart(const std::vector<const char*>& kinds) {
+  std::vector<int> found;
+  const ComponentList& parts = State().ExperimentComponents;
+  for (size_t i = 0; i < parts.size(); ++i)
+    for (const char* kind : kinds)
+      if (parts[i].kind == kind) found.push_back(static_cast<int>(i) + 1);
+  return found.empty() ? 0 : found[U(0, static_cast<int>(found.size()) - 1)];
+}
+
+// Places one part of the kind as the user does (its toolbox slot, turning the page when the
+// slot is on the other one, and a press on the canvas); its index, or 0 when none was placed.
+int RandomUser::PlacePart(const Text& kind) {
+  ProgramState& s = State();
+  const size_t before = s.ExperimentComponents.size();
+  for (int page : {s.ToolboxPage, s.ToolboxPage == 0 ? 3 : 0}) {
+    for (int k = 1; k <= 14; ++k) {
+      if (s.ToolboxKindNames[page + k - 1] != kind) continue;
+      if (page != s.ToolboxPage) {
+        MouseOnto(Toolbox().pageToggle);
+        Mouse(Toolbox().pageToggle, MouseAction::LeftPressed, 1, 1);
+      }
+      MouseClick(Toolbox().slots[k - 1]);
+      const Point p{U(60, kExperimentAreaWidth - 60), U(60, kExperimentAreaHeight - 60)};
+      Note("  place " + std::string(Cp936ToUtf8(kind)) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
+      CanvasPress(p);
+      const size_t after = s.ExperimentComponents.size();
+      return after > before && s.ExperimentComponents.back().kind == kind ? static_cast<int>(after) : 0;
+    }
+  }
+  return 0;
+}
+
+bool RandomUser::TerminalPointOf(int index, Point& point) {
+  const ComponentList& parts = State().ExperimentComponents;
+  if (index < 1 || index > static_cast<int>(parts.size())) return false;
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    const Component& p = parts[index - 1];
+    const int x = p.x + U(-25, 225), y = p.y + U(-20, 185);
+    Text label;
+    int tx = 0, ty = 0, post = 0;
+    if (FindComponentTerminalAt(index, x, y, label, tx, ty, post)) {
+      point = {x, y};
+      return true;
+    }
+  }
+  return false;
+}
+
+// A point of the part's body that is none of its terminals.
+bool RandomUser::BodyPointOf(int index, Point& point) {
+  const ComponentList& parts = State().ExperimentComponents;
+  if (index < 1 || index > static_cast<int>(parts.size())) return false;
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    const Component& p = parts[index - 1];
+    const int x = p.x + U(0, 200), y = p.y + U(0, 250);
+    Text label;
+    int tx = 0, ty = 0, post = 0;
+    if (HitTestComponent(index, x, y) && !FindComponentTerminalAt(index, x, y, label, tx, ty, post)) {
+      point = {x, y};
+      return true;
+    }
+  }
+  return false;
+}
+
+// Selects the part with the select tool, as EditParameter does.
+bool RandomUser::SelectPart(int index) {
+  MouseClick(Toolbox().selectTool);
+  Point p;
+  for (int attempt = 0; attempt < 10 && State().SelectedComponentIndex != index; ++attempt)
+    if (BodyPointOf(index, p)) CanvasPress(p);
+  return State().SelectedComponentIndex == index;
+}
+
+// Picks a category of the part shown in the parameter dialog and confirms it.
+void RandomUser::ChooseCategory(int choice) {
+  ScriptModalWindow([choice](int window) {
+    const ParameterDialogUnits& d = ParameterDialog();
+    if (window != d.window) return;
+    if (d.choiceCombo != 0 && UnitVisible(d.choiceCombo)) DeliverComboSelection(d.choiceCombo, choice);
+    if (IsUnitAlive(window)) DeliverClick(d.okButton);
+    if (IsUnitAlive(window)) DeliverClick(d.cancelButton);
+  });
+  MouseOnto(SettingsGroup().group);
+  Mouse(SettingsGroup().categoryEdit, MouseAction::DoubleClicked, 5, 5);
+}
+
+// The lamp switch both ways: a temperature lamp (now and then a placed one, else one switched
+// from a lamp, placed if need be) back to a lamp, the way there often in the same action. The
+// part takes the other kind's name and counter each time.
+void RandomUser::LampSwitch() {
+  Note("family: lamp switch");
+  int index = FindPart({kKindTemperatureLamp});
+  if (index == 0 && Chance(0.3)) index = PlacePart(kKindTemperatureLamp);
+  if (index == 0) {
+    index = FindPart({kKindLamp});
+    if (index == 0) index = PlacePart(kKindLamp);
+    if (!SwitchLamp(index, true)) return;
+    if (Chance(0.5)) return;
+  }
+  SwitchLamp(index, false);
+}
+
+// Switches lamp `index` to a temperature lamp or back through the parameter dialog; whether it
+// changed kind.
+bool RandomUser::SwitchLamp(int index, bool toTemperature) {
+  if (index == 0 || !SelectPart(index)) return false;
+  Note(std::string("  switch part ") + std::to_string(index) +
+       (toTemperature ? " to a temperature lamp" : " to a lamp"));
+  ChooseCategory(toTemperature ? 1 : 0);
+  const ComponentList& parts = State().ExperimentComponents;
+  if (index > static_cast<int>(parts.size())) return false;
+  const bool switched = parts[index - 1].kind == (toTemperature ? kKindTemperatureLamp : kKindLamp);
+  if (switched && toTemperature) lampToWarm_ = true;
+  if (switched && !toTemperature) warmToLamp_ = true;
+  return switched;
+}
+
+// A probe put on a part's terminal (a dual-range meter's post half the time), often a wire
+// drawn from the part afterwards, then the part dragged by a press on that wire's first point or
+// on its body: the probe is lifted, its contact goes, and the wires after it move up one place.
+void RandomUser::ProbeLiftInADrag() {
+  ProgramState& s = State();
+  Note("family: probe lift in a drag");
+  if (s.MultimeterIndex == 0 && PlacePart(kKindMultimeter) == 0) return;
+  int part = Chance(0.5) ? FindPart({kKindDualAmmeter, kKindDualVoltmeter})
+                         : FindPart({kKindResistor, kKindLamp, kKindSwitch, kKindDualAmmeter, kKindBell});
+  if (part == 0) part = PlacePart(Chance(0.5) ? (Chance(0.5) ? kKindDualAmmeter : kKindDualVoltmeter) : kKindResistor);
+  Point terminal;
+  if (part == 0 || !TerminalPointOf(part, terminal)) return;
+  MouseClick(Toolbox().selectTool);
+  for (int attempt = 0; attempt < 5 && s.PickedProbe == 0; ++attempt) CanvasPress(ProbePoint());
+  if (s.PickedProbe == 0) return;
+  const Text name = s.ExperimentComponents[part - 1].name;
+  Note("  probe " + std::to_string(s.PickedProbe) + " onto " + std::to_string(terminal.x) + "," +
+       std::to_string(terminal.y));
+  CanvasPress(terminal);
+  auto contacts = [&s] {
+    auto probe = [](const Text& label) { return label == kProbePlusLabel || label == kProbeMinusLabel; };
+    int n = 0;
+    for (const Wire& w : s.ExperimentWires) n += w.points.empty() && (probe(w.startLabel) || probe(w.endLabel));
+    return n;
+  };
+  const int before = contacts();
+  int index = 0;
+  for (int i = 1; i <= static_cast<int>(s.ExperimentComponents.size()); ++i)
+    if (s.ExperimentComponents[i - 1].name == name) index = i;
+  Point press;
+  if (index == 0 || !BodyPointOf(index, press)) return;
+  Point from;
+  if (Chance(0.7) && TerminalPointOf(index, from)) {
+    // Its first point lies on the part: pressing it selects the wire and drags the part.
+    MouseClick(Toolbox().wireTool);
+    const Point to{from.x + U(-200, 200), from.y + (Chance(0.5) ? 150 : -150)};
+    Note("  wire " + std::to_string(from.x) + "," + std::to_string(from.y) + " -> " + std::to_string(to.x) + "," +
+         std::to_string(to.y));
+    CanvasPress(from);
+    CanvasMouse(MouseAction::Moved, (from.x + to.x) / 2, (from.y + to.y) / 2);
+    CanvasPress(to);
+    const Wire& last = s.ExperimentWires.empty() ? Wire{} : s.ExperimentWires.back();
+    if (!last.points.empty() && HitTestComponent(index, last.points.front().x, last.points.front().y))
+      press = {last.points.front().x, last.points.front().y};
+  }
+  MouseClick(Toolbox().selectTool);
+  const Point to{press.x + U(-60, 60), press.y + U(-60, 60)};
+  Note("  drag " + std::to_string(press.x) + "," + std::to_string(press.y) + " -> " + std::to_string(to.x) + "," +
+       std::to_string(to.y));
+  CanvasMouse(MouseAction::LeftPressed, press.x, press.y);
+  CanvasMouse(MouseAction::Moved, (press.x + to.x) / 2, (press.y + to.y) / 2);
+  CanvasMouse(MouseAction::Moved, to.x, to.y);
+  CanvasMouse(MouseAction::LeftReleased, to.x, to.y);
+  if (before > 0 && contacts() < before) probeLifted_ = true;
+}
+
+// A wire started on a part, the delete tool chosen from the keyboard (no mouse move over the
+// toolbox ends the wire), the part deleted, the wire tool chosen again and the wire ended.
+void RandomUser::DeleteThePartAWireIsDrawnFrom() {
+  ProgramState& s = State();
+  Note("family: delete the part a wire is drawn from");
+  if (s.ExperimentComponents.size() < 2) PlacePart(Chance(0.5) ? kKindResistor : kKindLamp);
+  if (s.ExperimentComponents.empty()) return;
+  const int part = U(1, static_cast<int>(s.ExperimentComponents.size()));
+  Point start, body;
+  if (!TerminalPointOf(part, start) || !BodyPointOf(part, body)) return;
+  MouseClick(Toolbox().wireTool);
+  CanvasPress(start);
+  CanvasMouse(MouseAction::Moved, start.x + U(-80, 80), start.y + U(-80, 80));
+  if (s.WireDrawing != 1) return;
+  KeyOn(Toolbox().deleteTool);
+  const size_t parts = s.ExperimentComponents.size();
+  Note("  key: delete tool, delete at " + std::to_string(body.x) + "," + std::to_string(body.y));
+  CanvasPress(body);
+  if (s.ExperimentComponents.size() < parts) deletedWhileDrawn_ = true;
+  KeyOn(Toolbox().wireTool);
+  const Point end = TerminalPoint();
+  Note("  key: wire tool, end at " + std::to_string(end.x) + "," + std::to_string(end.y));
+  CanvasMouse(MouseAction::Moved, end.x, end.y);
+  CanvasPress(end);
+}
+
+// A wire selected, then an earlier wire, or a part with an earlier wire, deleted: the
+// selection must stay on its own wire.
+void RandomUser::DeleteBesideTheSelectedWire() {
+  ProgramState& s = State();
+  Note("family: delete beside the selected wire");
+  std::vector<int> drawn;
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    drawn.clear();
+    for (size_t i = 0; i < s.ExperimentWires.size(); ++i)
+      if (!s.ExperimentWires[i].points.empty()) drawn.push_back(static_cast<int>(i) + 1);
+    if (drawn.size() >= 2) break;
+    // A wire from a terminal to a free end well away from it.
+    int part = s.ExperimentComponents.empty() ? 0 : U(1, static_cast<int>(s.ExperimentComponents.size()));
+    if (part == 0) part = PlacePart(kKindResistor);
+    Point from;
+    if (part == 0 || !TerminalPointOf(part, from)) continue;
+    const Point to{from.x + (Chance(0.5) ? 120 : -120), from.y + U(-120, 120)};
+    Note("  wire " + std::to_string(from.x) + "," + std::to_string(from.y) + " -> " + std::to_string(to.x) + "," +
+         std::to_string(to.y));
+    MouseClick(Toolbox().wireTool);
+    CanvasPress(from);
+    CanvasMouse(MouseAction::Moved, (from.x + to.x) / 2, (from.y + to.y) / 2);
+    CanvasPress(to);
+  }
+  if (drawn.size() < 2) return;
+  const int selected = drawn[U(1, static_cast<int>(drawn.size()) - 1)];
+  const std::vector<WirePoint>& points = s.ExperimentWires[selected - 1].points;
+  const WirePoint p = points[U(0, static_cast<int>(points.size()) - 1)];
+  MouseClick(Toolbox().selectTool);
+  Note("  select at " + std::to_string(p.x) + "," + std::to_string(p.y));
+  CanvasPress({p.x, p.y});
+  if (s.SelectedWireIndex == 0) return;
+  const int earlier = U(1, std::max(1, s.SelectedWireIndex - 1));
+  const Wire& victim = s.ExperimentWires[earlier - 1];
+  Point at{0, 0};
+  if (!victim.points.empty() && Chance(0.7)) {
+    const WirePoint q = victim.points[U(0, static_cast<int>(victim.points.size()) - 1)];
+    at = {q.x, q.y};
+  } else {
+    // A part at one end of it.
+    const Text end = TerminalToComponentName(victim.startLabel.empty() ? victim.endLabel : victim.startLabel);
+    int index = 0;
+    for (size_t i = 0; i < s.ExperimentComponents.size(); ++i)
+      if (s.ExperimentComponents[i].name == end) index = static_cast<int>(i) + 1;
+    if (index == 0 || !BodyPointOf(index, at)) return;
+  }
+  const size_t wires = s.ExperimentWires.size();
+  MouseClick(Toolbox().deleteTool);
+  Note("  delete at " + std::to_string(at.x) + "," + std::to_string(at.y));
+  CanvasPress(at);
+  if (s.ExperimentWires.size() < wires) deletedBeforeSelection_ = true;
+}
+
+std::string RandomUser::MissedFamilies() const {
+  std::string missed;
+  if (!lampToWarm_) missed += "  no lamp switched to a temperature lamp\n";
+  if (!warmToLamp_) missed += "  no temperature lamp switched back to a lamp\n";
+  if (!probeLifted_) missed += "  no probe lifted by a drag\n";
+  if (!deletedWhileDrawn_) missed += "  no part deleted while a wire was drawn from it\n";
+  if (!deletedBeforeSelection_) missed += "  no wire deleted beside the selected one\n";
+  return missed;
+}
+
 void RandomUser::Act() {
   ++actions_;
   actionFault_.clear();
   if (MainWindow().window == 0 || !IsUnitAlive(MainWindow().window)) Start();
   ScriptAnswers();
+  // Every few actions one of the gesture families, in turn, whatever the stream chooses.
+  if (actions_ % kFamilyEvery == 0) {
+    switch ((actions_ / kFamilyEvery) % 4) {
+      case 0: return LampSwitch();
+      case 1: return ProbeLiftInADrag();
+      case 2: return DeleteThePartAWireIsDrawnFrom();
+      default: return DeleteBesideTheSelectedWire();
+    }
+  }
   const int roll = U(0, 999);
   if (roll < 110) ChooseTool();
   else if (roll < 290) CanvasClick();

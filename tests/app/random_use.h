@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
+#include "experiment_invariants.h"
 #include "platform/file_path.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 // A number from the environment, or the fallback when it is unset or empty.
 uint64_t EnvNumber(const char* name, uint64_t fallback);
@@ -28,10 +31,12 @@ class RandomUser {
   // One action of the user; afterwards every dialog it raised has been answered.
   void Act();
   // What the last action found beyond the invariants (a saved document that reads back
-  // wrong or not at all), empty when nothing.
+  // wrong or not at all, a wire selection that moved to another wire), empty when nothing.
   const std::string& ActionFault() const { return actionFault_; }
   // Whether a lamp was switched to a temperature lamp or back in this run.
   bool LampKindSwitched() const { return lampKindSwitched_; }
+  // The gesture families (below) this run has not yet carried through, one a line.
+  std::string MissedFamilies() const;
   // The last actions, oldest first.
   std::string RecentActions() const;
   int ActionsDone() const { return actions_; }
@@ -54,9 +59,27 @@ class RandomUser {
   Point Target();
 
   void Note(const std::string& what);
+  // A mouse event, after which the wire selection must name the wire it named before (a
+  // select-tool press on the canvas may choose another).
+  void Mouse(int unit, MouseAction action, int x, int y);
+  void CanvasMouse(MouseAction action, int x, int y) { Mouse(MainWindow().displayCanvas, action, x, y); }
+  void CanvasPress(Point p) {
+    CanvasMouse(MouseAction::LeftPressed, p.x, p.y);
+    CanvasMouse(MouseAction::LeftReleased, p.x, p.y);
+  }
   void MouseOnto(int unit);
   void MouseClick(int unit);
+  // Enter or space on a button of MainWindow: no mouse moves over the toolbox on the way.
+  void KeyOn(int unit);
   void ScriptAnswers();
+
+  // Parts the gesture families below work on.
+  int FindPart(const std::vector<const char*>& kinds);
+  int PlacePart(const Text& kind);
+  bool TerminalPointOf(int index, Point& point);
+  bool BodyPointOf(int index, Point& point);
+  bool SelectPart(int index);
+  void ChooseCategory(int choice);
 
   void ChooseTool();
   void CanvasClick();
@@ -77,11 +100,24 @@ class RandomUser {
   void SaveAndReopen();
   void OpenOtherFile();
 
+  // Gesture families every run goes through, each behind faults the invariants look for.
+  void LampSwitch();
+  bool SwitchLamp(int index, bool toTemperature);
+  void ProbeLiftInADrag();
+  void DeleteThePartAWireIsDrawnFrom();
+  void DeleteBesideTheSelectedWire();
+
   std::mt19937_64 rng_;
   std::filesystem::path folder_;
   std::deque<std::string> log_;
   std::string actionFault_;
+  invariants::SelectedWireWatch selection_;
   bool lampKindSwitched_ = false;
+  // Carried through so far: a lamp switched to a temperature lamp, one switched back, a probe
+  // lifted by a drag, a part deleted while a wire was drawn from it, a wire deleted before the
+  // selected one.
+  bool lampToWarm_ = false, warmToLamp_ = false, probeLifted_ = false, deletedWhileDrawn_ = false,
+       deletedBeforeSelection_ = false;
   int actions_ = 0;
   int files_ = 0;
 };

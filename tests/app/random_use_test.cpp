@@ -1,6 +1,9 @@
 // The program driven by a seeded stream of plausible user actions; after every action the
 // experiment keeps its invariants (experiment_invariants.h) and reads back from its own
-// document text as it is.
+// document text as it is, and after every mouse event the wire selection names the wire it
+// named before (or none). Every run goes through the gesture families the invariants were
+// written for (RandomUser::Act); a run long enough that misses one fails, so that the test
+// keeps being able to see those faults.
 //
 // In the test run a few short runs go by; a longer one is one variable away:
 //   TOVELIN_RANDOM_USE_SEED=<first seed> TOVELIN_RANDOM_USE_COUNT=<runs>
@@ -13,6 +16,9 @@
 #include "watchdog.h"
 
 namespace {
+
+// Runs this long carry every gesture family through at least once.
+constexpr int kActionsForEveryFamily = 150;
 
 class RandomUseTest : public AppTest {
  protected:
@@ -41,6 +47,11 @@ TEST_F(RandomUseTest, EveryActionKeepsTheExperimentSoundAndItsDocumentReadsBack)
       watchdog.Progress("random use, seed " + std::to_string(seed) + " action " + std::to_string(k) +
                         " (replay: " + replay + ")\n" + user.RecentActions());
       faults = user.ActionFault() + invariants::ExperimentFaults() + invariants::TextRoundTripFaults(kExperimentDocument);
+    }
+    if (faults.empty() && actions >= kActionsForEveryFamily && !user.MissedFamilies().empty()) {
+      ++failures;
+      ADD_FAILURE() << "seed " << seed << " (replay: " << replay << ") missed gesture families:\n"
+                    << user.MissedFamilies();
     }
     if (EnvNumber("TOVELIN_RANDOM_USE_DUMP", 0) != 0)
       std::printf("seed %llu after %d actions:\n%s", static_cast<unsigned long long>(seed), user.ActionsDone(),

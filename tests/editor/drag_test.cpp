@@ -303,7 +303,20 @@ TEST_F(DragTest, ReleasedFreeEndsNearTheirStartAreCleanedUp) {
   ProgramState& s = S();
   Place("电阻", 100, 100);  // "∨" at (158, 98)
   s.ExperimentWires.push_back(MakeWire("电阻1∨", "", Points({{158, 98}, {300, 300}})));
-  s.ExperimentWires.push_back(MakeWire("", "", Points({{400, 50}, {460, 110}})));  // 60 apart: goes too
+  // Other free wires the clean-up looks at: ends less than 70 apart go, also far out; ends at
+  // the two ends of the position range lie as far apart as ends can.
+  const struct {
+    std::vector<WirePoint> points;
+    bool goes;
+  } others[] = {
+      {Points({{400, 50}, {460, 110}}), true},
+      {Points({{INT_MAX, 20}, {INT_MIN, 20}}), false},
+      {Points({{INT_MIN, 30}, {INT_MAX, 30}}), false},
+      {Points({{500, INT_MAX}, {500, INT_MIN}}), false},
+      {Points({{INT_MIN, INT_MIN}, {INT_MIN + 69, INT_MIN + 69}}), true},
+      {Points({{INT_MAX, INT_MAX}, {INT_MAX - 70, INT_MAX}}), false},
+  };
+  for (const auto& other : others) s.ExperimentWires.push_back(MakeWire("", "", other.points));
   ChooseSelectTool();
   Click(300, 300);
   Press(300, 300);  // grabs the free end
@@ -311,7 +324,11 @@ TEST_F(DragTest, ReleasedFreeEndsNearTheirStartAreCleanedUp) {
   Move(220, 160);
   ResetCalls();
   Release(220, 160);  // 62 and 62 from the start: removed by the clean-up
-  EXPECT_TRUE(s.ExperimentWires.empty());
+  std::vector<const std::vector<WirePoint>*> stay;
+  for (const auto& other : others)
+    if (!other.goes) stay.push_back(&other.points);
+  ASSERT_EQ(s.ExperimentWires.size(), stay.size());
+  for (size_t i = 0; i < stay.size(); ++i) EXPECT_TRUE(Same(s.ExperimentWires[i].points, *stay[i])) << i;
   EXPECT_EQ(Calls().analyses, 0);
   EXPECT_EQ(Calls().plainRedraws, 1);
 }

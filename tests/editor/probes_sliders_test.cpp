@@ -1,4 +1,7 @@
 // The multimeter's probes, the rheostat's slider and the test stand's clips.
+#include <climits>
+#include <string>
+
 #include "editor_fixture.h"
 #include "model/geometry.h"
 
@@ -66,6 +69,7 @@ TEST_F(ProbeSession, PickUpAndPutDownOnTerminalsWireEndsAndTheOtherProbe) {
   EXPECT_EQ(Meter().probePlusY, 298);
   EXPECT_EQ(s.SelectedComponentIndex, 2);
   EXPECT_EQ(Calls().analyses, 1);
+  EXPECT_TRUE(UnitDisabled(SettingsGroup().categoryEdit)) << "the resistor a probe touches is wired";
 
   PickPlus();
   Click(41, 400);  // onto 电阻2∧: the old contact goes, the new one comes
@@ -128,20 +132,32 @@ TEST_F(ProbeSession, PuttingAProbeDownOnItsOwnHeadAnalysesTheLetGo) {
 }
 
 TEST_F(ProbeSession, DraggingATouchedPartLiftsTheProbeOnce) {
-  ProgramState& s = S();
-  PickPlus();
-  Click(160, 300);
-  ResetCalls();
-  Press(100, 300);  // resistor 1's body
-  Move(110, 300);
-  EXPECT_TRUE(s.ExperimentWires.empty());
-  EXPECT_EQ(Meter().probePlusY, 278);
-  EXPECT_EQ(Calls().analyses, 1);
-  Move(120, 300);
-  EXPECT_EQ(Meter().probePlusY, 278);
-  EXPECT_EQ(Calls().analyses, 1);
-  EXPECT_EQ(Calls().plainRedraws, 1);
-  Release(120, 300);
+  // The tip where the put-down left it, or (a document or a long pan) at the top of the range,
+  // where the lift stops instead of wrapping round.
+  const struct {
+    int tipY;
+    int liftedY;
+  } rows[] = {{298, 278}, {INT_MIN + 5, INT_MIN}};
+  for (const auto& row : rows) {
+    TearDown();
+    SetUp();
+    SCOPED_TRACE(row.tipY);
+    ProgramState& s = S();
+    PickPlus();
+    Click(160, 300);
+    Meter().probePlusY = row.tipY;
+    ResetCalls();
+    Press(100, 300);  // resistor 1's body
+    Move(110, 300);
+    EXPECT_TRUE(s.ExperimentWires.empty());
+    EXPECT_EQ(Meter().probePlusY, row.liftedY);
+    EXPECT_EQ(Calls().analyses, 1);
+    Move(120, 300);
+    EXPECT_EQ(Meter().probePlusY, row.liftedY);
+    EXPECT_EQ(Calls().analyses, 1);
+    EXPECT_EQ(Calls().plainRedraws, 1);
+    Release(120, 300);
+  }
 }
 
 TEST_F(ProbeSession, LiftingAProbeListedFirstKeepsTheDragOnTheRightWires) {
@@ -176,19 +192,35 @@ TEST_F(ProbeSession, LiftingAProbeListedFirstKeepsTheDragOnTheRightWires) {
 }
 
 TEST_F(ProbeSession, BothProbesOnOneTerminalSpreadWhenLifted) {
-  ProgramState& s = S();
-  PickPlus();
-  Click(160, 300);
-  PickMinus();
-  Click(170, 310);  // the same terminal, farther than 6 from the other tip
-  ASSERT_EQ(s.ExperimentWires.size(), 2u);
-  Press(100, 300);
-  Move(105, 300);
-  EXPECT_EQ(Meter().probePlusX, 178);
-  EXPECT_EQ(Meter().probePlusY, 278);
-  EXPECT_EQ(Meter().probeMinusX, 138);
-  EXPECT_EQ(Meter().probeMinusY, 258);
-  EXPECT_TRUE(s.ExperimentWires.empty());
+  // The first contact spreads the coinciding tips, the second lifts the "∨" tip once more; at
+  // the ends of the position range the tips stop there.
+  const struct {
+    int tipX, tipY;  // both tips
+    int plusX, plusY, minusX, minusY;
+  } rows[] = {{158, 298, 178, 278, 138, 258},
+              {INT_MAX - 5, INT_MIN + 5, INT_MAX, INT_MIN, INT_MAX - 25, INT_MIN},
+              {INT_MIN + 5, INT_MIN + 25, INT_MIN + 25, INT_MIN + 5, INT_MIN, INT_MIN}};
+  for (const auto& row : rows) {
+    TearDown();
+    SetUp();
+    SCOPED_TRACE(std::to_string(row.tipX) + ", " + std::to_string(row.tipY));
+    ProgramState& s = S();
+    PickPlus();
+    Click(160, 300);
+    PickMinus();
+    Click(170, 310);  // the same terminal, farther than 6 from the other tip
+    ASSERT_EQ(s.ExperimentWires.size(), 2u);
+    Meter().probePlusX = Meter().probeMinusX = row.tipX;
+    Meter().probePlusY = Meter().probeMinusY = row.tipY;
+    Press(100, 300);
+    Move(105, 300);
+    EXPECT_EQ(Meter().probePlusX, row.plusX);
+    EXPECT_EQ(Meter().probePlusY, row.plusY);
+    EXPECT_EQ(Meter().probeMinusX, row.minusX);
+    EXPECT_EQ(Meter().probeMinusY, row.minusY);
+    EXPECT_TRUE(s.ExperimentWires.empty());
+    Release(105, 300);
+  }
 }
 
 TEST_F(ProbeSession, DraggingTheMultimeterBringsTheProbesHome) {
@@ -223,6 +255,50 @@ TEST_F(ProbeSession, BusyDualRangePostParksTheProbe) {
   EXPECT_EQ(Meter().probePlusY, 409);
   EXPECT_EQ(S().ExperimentWires.size(), 1u);
   EXPECT_EQ(Part(4).state, 2);
+}
+
+// A dual-range ammeter whose middle post only a probe holds gives the post back (no post in
+// use, 3 A) as soon as the probe leaves it, whatever takes the probe off; a wire may then start
+// on its other post. Ammeter pressed at (174, 190): at (100, 100), middle "∧" (174, 239), right
+// "∧" (221, 239), "∨" (129, 239). Source pressed at (300, 460): "∧" (190, 460), "∨" (478, 460).
+TEST_F(ProbeSession, ADualRangeMeterGivesItsPostBackWhenTheProbeLeavesIt) {
+  enum class How { DragTheMeter, DragTheMultimeter, OhmmeterLift };
+  const std::pair<How, const char*> hows[] = {{How::DragTheMeter, "the meter dragged"},
+                                              {How::DragTheMultimeter, "the multimeter dragged"},
+                                              {How::OhmmeterLift, "the ohm range lifting the probes"}};
+  for (const auto& [how, what] : hows) {
+    TearDown();
+    SetUp();
+    SCOPED_TRACE(what);
+    ProgramState& s = S();
+    Place("流表双", 174, 190);
+    Place("电源", 300, 460);
+    ChooseSelectTool();
+    PickPlus();
+    Click(174, 239);
+    ASSERT_EQ(Part(4).state, 1);
+    ASSERT_DOUBLE_EQ(Part(4).ratedCurrent, 0.6);
+    if (how == How::DragTheMeter) {
+      Drag(200, 150, {{210, 150}});
+    } else if (how == How::DragTheMultimeter) {
+      Drag(400, 100, {{390, 100}});
+    } else {
+      // The source lies between the probes: the ohm range lifts both.
+      Meter().state = 4;
+      s.ExperimentWires.push_back(Wire{0, {{129, 239}, {190, 460}}, 0, "理想电流表1∨", "电源1∧"});
+      s.ExperimentWires.push_back(Wire{0, {}, 0, "多用表1∨", "电源1∨"});
+      AnalyzeCircuit();
+    }
+    for (const Wire& w : s.ExperimentWires) ASSERT_NE(w.startLabel, "多用表1∧");
+    EXPECT_EQ(Part(4).state, 0);
+    EXPECT_DOUBLE_EQ(Part(4).ratedCurrent, 3.0);
+    // The right post is free to take.
+    ChooseWireTool();
+    Click(221, 239);
+    EXPECT_EQ(s.WireDrawing, 1);
+    EXPECT_EQ(Part(4).state, 2);
+    RightPress(221, 239);
+  }
 }
 
 using SliderTest = EditorTest;

@@ -149,25 +149,50 @@ TEST_F(MoveTest, EveryMoveRefreshesTheHintAndClearsCloseUpHover) {
 using LockTest = EditorTest;
 
 TEST_F(LockTest, WiringLocksAndAbandoningUnlocks) {
-  const int category = SettingsGroup().categoryEdit;
+  using U = SettingsGroupUnits;
   struct Case {
     const char* kind;
     int pressX, pressY;  // a press placing the part
     int termX, termY;    // a terminal of it
+    bool endsOnIt;       // the wire starts on a terminal post and ends on the part
+    int U::*box;
   };
   // The galvanometer is locked by the wire tool like the other meters and unlocked like them.
-  for (const Case& c : {Case{"流计单", 174, 190, 221, 239}, Case{"电阻", 160, 112, 101, 112}}) {
+  // A source of cells keeps its voltage only once the wire ending on it is finished: the wire
+  // tool's own locks at the press leave that box alone.
+  for (const Case& c : {Case{"流计单", 174, 190, 221, 239, false, &U::categoryEdit},
+                        Case{"电阻", 160, 112, 101, 112, false, &U::categoryEdit},
+                        Case{"电源", 300, 100, 190, 100, true, &U::voltageEdit}}) {
     ResetProgramState();
     ResetUnits();
     LoadMainWindow();
     Place(c.kind, c.pressX, c.pressY);
-    ChooseWireTool();
-    Press(c.termX, c.termY);
+    const int box = SettingsGroup().*c.box;
     SCOPED_TRACE(c.kind);
-    EXPECT_EQ(S().WireDrawing, 1);
-    EXPECT_TRUE(UnitDisabled(category));
-    RightPress(c.termX, c.termY);  // abandons: the part is unwired again
-    EXPECT_FALSE(UnitDisabled(category));
+    if (c.endsOnIt) {
+      Place("接线柱", 470, 437);  // at (400, 400): its terminal at (472, 435)
+      ChooseWireTool();
+      Click(472, 435);
+      ASSERT_EQ(S().WireDrawing, 1);
+      Move(300, 300);
+      Click(c.termX, c.termY);
+      ASSERT_EQ(S().ExperimentWires.size(), 1u);
+      ASSERT_EQ(S().SelectedComponentIndex, 1);
+      EXPECT_TRUE(UnitDisabled(box));
+      // Deleting the wire unlocks the part again.
+      const WirePoint middle = WireAt(1).points[WireAt(1).points.size() / 2];
+      ChooseDeleteTool();
+      Click(middle.x, middle.y);
+      ASSERT_TRUE(S().ExperimentWires.empty());
+      EXPECT_FALSE(UnitDisabled(box));
+    } else {
+      ChooseWireTool();
+      Press(c.termX, c.termY);
+      EXPECT_EQ(S().WireDrawing, 1);
+      EXPECT_TRUE(UnitDisabled(box));
+      RightPress(c.termX, c.termY);  // abandons: the part is unwired again
+      EXPECT_FALSE(UnitDisabled(box));
+    }
   }
 }
 
@@ -203,6 +228,24 @@ TEST_F(LockTest, UnwiredDualMetersGetTheirHighRangeBack) {
   S().ExperimentWires.push_back(w);
   RefreshSettingsLocks();
   EXPECT_EQ(Part(1).state, 2);
+  // So does the wire being drawn from it: the post was taken at the press that started it, and
+  // a part deleted meanwhile (a tool chosen from the keyboard) must not give it back.
+  S().ExperimentWires.clear();
+  RefreshSettingsLocks();
+  Place("电阻", 400, 100);
+  ChooseWireTool();
+  Click(Part(1).x + 74, Part(1).y + 139);  // the middle post
+  ASSERT_EQ(S().WireDrawing, 1);
+  ASSERT_EQ(Part(1).state, 1);
+  DeliverClick(Toolbox().deleteTool);
+  Click(400, 100);
+  ASSERT_EQ(S().ExperimentComponents.size(), 1u);
+  EXPECT_EQ(Part(1).state, 1);
+  EXPECT_DOUBLE_EQ(Part(1).ratedVoltage, 3.0);
+  RightPress(10, 10);  // a right press with another tool keeps the wire going; moving off ends it
+  OnMainWindowMouseMoved(0, 0);
+  EXPECT_EQ(S().WireDrawing, 0);
+  EXPECT_EQ(Part(1).state, 0);
 }
 
 }  // namespace

@@ -73,6 +73,62 @@ TEST_F(WireSelectionTest, DeletingAPartWithItsWiresKeepsTheSelectionOnItsWire) {
   EXPECT_EQ(S().SelectedWireIndex, 0);
 }
 
+// Gestures that take probe contacts out of the list while a wire is selected: the selection
+// stays on its own wire (the contacts came before it), or goes when its wire goes with them.
+// The wire is selected by the very press that starts the drag, as a press on a wire lying over
+// a part does. Multimeter pressed at (400, 126): at (330, 0), tips (329, 348) and (407, 348);
+// resistor pressed at (100, 300): at (40, 288), its "∨" at (158, 298); source pressed at
+// (300, 460): at (190, 443).
+TEST_F(WireSelectionTest, LiftedProbesLeaveTheSelectionOnItsWire) {
+  const struct Row {
+    const char* what;
+    int pressX, pressY;  // a point of the selected wire, on the part the press drags
+    const char* selectedEnd;  // the selected wire's end label
+    bool ohmmeter;        // the probes lie across the source and the analysis lifts them
+    int selectedAfter;
+  } rows[] = {
+      {"dragging the part a probe touches", 100, 300, "", false, 1},
+      {"dragging the multimeter", 400, 100, "", false, 1},
+      {"dragging the part: the wire the probe held goes too", 100, 300, "多用表1∧", false, 0},
+      {"an analysis that lifts the ohmmeter's probes", 100, 300, "", true, 1},
+  };
+  for (const Row& row : rows) {
+    TearDown();
+    SetUp();
+    SCOPED_TRACE(row.what);
+    ProgramState& s = S();
+    Place("多用表", 400, 126);
+    Place("电阻", 100, 300);
+    Place("电源", 300, 460);
+    if (row.ohmmeter) {
+      Part(1).state = 4;  // an ohm range
+      s.ExperimentWires.push_back(Wire{0, {}, 0, "多用表1∧", "电源1∧"});
+      s.ExperimentWires.push_back(Wire{0, {}, 0, "多用表1∨", "电源1∨"});
+    } else {
+      s.ExperimentWires.push_back(Wire{0, {}, 0, "多用表1∧", "电阻1∨"});
+    }
+    const int x = row.pressX, y = row.pressY;
+    s.ExperimentWires.push_back(Wire{0, {{x - 40, y}, {x, y}, {x + 40, y}}, 0, "", row.selectedEnd});
+    const size_t before = s.ExperimentWires.size();
+    ChooseSelectTool();
+    Press(x, y);
+    ASSERT_EQ(s.SelectedWireIndex, static_cast<int>(before));
+    if (row.ohmmeter) {
+      Release(x, y);
+      AnalyzeCircuit();
+    } else {
+      ASSERT_EQ(s.ComponentDragging, 1);
+      Move(x + 10, y);
+      Release(x + 10, y);
+    }
+    ASSERT_LT(s.ExperimentWires.size(), before);
+    EXPECT_EQ(s.SelectedWireIndex, row.selectedAfter);
+    if (row.selectedAfter > 0) {
+      EXPECT_EQ(WireAt(row.selectedAfter).points[1].y, y);
+    }
+  }
+}
+
 }  // namespace
 
 // Tools chosen from the keyboard: no mouse move over the toolbox ends the wire being drawn.

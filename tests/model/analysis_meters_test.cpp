@@ -2,6 +2,8 @@
 // multimeter on every dial position.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "model/analysis.h"
 #include "model/apply_results.h"
 #include "model/builder.h"
@@ -142,19 +144,30 @@ TEST_F(AnalysisMeters, OhmmeterReadings) {
 }
 
 TEST_F(AnalysisMeters, OhmmeterAcrossTheSourceLiftsTheProbes) {
-  DividerCircuit();
-  Component& meter = Place(kKindMultimeter, 100, 50);
-  meter.state = 4;
-  ConnectAll({{"多用表1∧", "电阻1∧"}, {"多用表1∨", "电阻1∨"}});
-  AnalysisResultList results = Analyze();
-  const Component& m = *Part("多用表1");
-  EXPECT_EQ(m.inCircuit, 0);
-  EXPECT_EQ(m.readResistance, kInfiniteValue);
-  EXPECT_EQ(m.probePlusY, 398 - 25);
-  EXPECT_EQ(m.probeMinusY, 398 - 25);
-  EXPECT_EQ(State().ExperimentWires.size(), 3u);
-  EXPECT_EQ(State().AnalysisStatus, Text("提示：电路畅通。"));
-  for (const AnalysisResult& r : results) EXPECT_EQ(r.origin, 0);
+  // Tips where a new multimeter has them, or at the top of the position range, where the lift
+  // stops instead of wrapping round.
+  const struct {
+    int tipY;
+    int liftedY;
+  } rows[] = {{398, 398 - 25}, {INT_MIN + 5, INT_MIN}, {INT_MIN + 25, INT_MIN}};
+  for (const auto& row : rows) {
+    InitGlobals();
+    SCOPED_TRACE(row.tipY);
+    DividerCircuit();
+    Component& meter = Place(kKindMultimeter, 100, 50);
+    meter.state = 4;
+    meter.probePlusY = meter.probeMinusY = row.tipY;
+    ConnectAll({{"多用表1∧", "电阻1∧"}, {"多用表1∨", "电阻1∨"}});
+    AnalysisResultList results = Analyze();
+    const Component& m = *Part("多用表1");
+    EXPECT_EQ(m.inCircuit, 0);
+    EXPECT_EQ(m.readResistance, kInfiniteValue);
+    EXPECT_EQ(m.probePlusY, row.liftedY);
+    EXPECT_EQ(m.probeMinusY, row.liftedY);
+    EXPECT_EQ(State().ExperimentWires.size(), 3u);
+    EXPECT_EQ(State().AnalysisStatus, Text("提示：电路畅通。"));
+    for (const AnalysisResult& r : results) EXPECT_EQ(r.origin, 0);
+  }
 }
 
 TEST_F(AnalysisMeters, OhmmeterBeyondCapacity) {

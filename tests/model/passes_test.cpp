@@ -2,6 +2,9 @@
 // they serve.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "app/watchdog.h"
 #include "builder.h"
 #include "model/reduction.h"
 #include "platform/numbers.h"
@@ -306,7 +309,8 @@ TEST(ParallelTest, DiagramSizesAndIdealAmmeters) {
 }
 
 // A wire from a terminal to itself puts its label into a net twice. The label is still one
-// part's end: the pass pairs it once, so it ends in every mode.
+// part's end: the pass pairs it once, so it ends in every mode. Pairing it twice merges it with
+// itself for ever; the watchdog turns that into a failure naming the case.
 TEST(ParallelTest, ALabelStandingTwiceInANetPairsOnce) {
   const struct {
     const char* what;
@@ -325,8 +329,11 @@ TEST(ParallelTest, ALabelStandingTwiceInANetPairsOnce) {
       {"label twice beside a true pair", Nets({{"x", "A∧", "A∧", "B∧"}, {"y", "A∨", "B∨"}}), {1, 1, 0, 1},
        {"B∧", "A∧"}},
   };
+  Watchdog watchdog(30);
   for (const auto& c : cases) {
     for (int mode = 1; mode <= 4; ++mode) {
+      watchdog.Progress(std::string("ParallelTest.ALabelStandingTwiceInANetPairsOnce: ") + c.what + ", mode " +
+                        std::to_string(mode));
       NetList nets = c.nets;
       PseudoPartList pseudo = mode == 4 ? testbuild::DiagramPseudoParts() : PseudoPartList();
       int counter = mode == 4 ? 1 : 0;
@@ -340,6 +347,7 @@ TEST(ParallelTest, ALabelStandingTwiceInANetPairsOnce) {
       }
     }
   }
+  watchdog.Disarm();
 }
 
 TEST(DanglingTest, LoneLabelsAndOneEndedParts) {
