@@ -13,27 +13,13 @@ start_xserver "$probe"
 
 settings_folder
 # The two clicks of the double-click still make one when a busy machine delays the second.
-mkdir -p "$config/gtk-3.0"
-printf '[Settings]\ngtk-double-click-time = 2000\n' >"$config/gtk-3.0/settings.ini"
+slow_double_clicks
 start_program "$program" "$probe" "$out" || exit 1
 
 # A picture of the window as a binary PPM.
 shot() { "$probe" shot "$window" "$1" >/dev/null; }
 
-# The experiment canvas is the only white area exactly 621 pixels wide: its top-left, once
-# the window is painted.
-canvas_shown() {
-  shot "$out/start.ppm" && python3 - "$out/start.ppm" >"$out/canvas.txt" <<'EOF'
-import sys
-from pixels import Picture
-spot = Picture(sys.argv[1]).white_run(619, 623)
-if spot is None:
-    sys.exit(1)
-print(*spot)
-EOF
-}
-wait_until 60 canvas_shown || { echo "FAIL: the experiment canvas was not on the screen within 60 s"; exit 1; }
-read -r cx cy <"$out/canvas.txt"
+find_canvas "$probe" "$out/start.ppm"
 echo "canvas at ($cx, $cy)"
 
 # Window point of a canvas point; the toolbox lies left of the canvas (canvas at client 84, 68).

@@ -16,20 +16,7 @@ start_program "$program" "$probe" "$out" || exit 1
 
 shot() { "$probe" shot "$1" "$2" >/dev/null; }
 
-# The experiment canvas is the only white area exactly 621 pixels wide: its top-left, once
-# the window is painted.
-canvas_shown() {
-  shot "$window" "$out/start.png" && python3 - "$out/start.png" >"$out/canvas.txt" <<'EOF'
-import sys
-from pixels import Picture
-spot = Picture(sys.argv[1]).white_run(619, 623)
-if spot is None:
-    sys.exit(1)
-print(*spot)
-EOF
-}
-wait_until 60 canvas_shown || { echo "FAIL: the experiment canvas was not on the screen within 60 s"; exit 1; }
-read -r cx cy <"$out/canvas.txt"
+find_canvas "$probe" "$out/start.png"
 echo "canvas at ($cx, $cy)"
 
 # The program takes the events in order, however late: the short pauses only pace the pointer.

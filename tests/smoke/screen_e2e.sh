@@ -16,12 +16,7 @@ mkdir -p "$out"
 
 source "$(dirname "$0")/xserver.sh"
 start_xserver "$probe"
-work=$(mktemp -d)
-at_exit rm -rf "$(printf %q "$work")"
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+work_folder
 
 "$assetgen" --files "$work/assets" >/dev/null
 for n in 1 2; do

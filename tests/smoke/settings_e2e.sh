@@ -18,39 +18,18 @@ make_experiment=$4
 mkdir -p "$out"
 source "$(dirname "$0")/xserver.sh"
 start_xserver "$probe"
-work=$(mktemp -d)
-at_exit rm -rf "$(printf %q "$work")"
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+work_folder
 
 XDG_CONFIG_HOME=$work "$make_experiment" "$work/wired.aie" || fail "could not write the experiment"
 settings_folder
 # The two clicks of a double-click still make one when a busy machine delays the second, and a
 # steady text cursor keeps two pictures of the same box the same.
-mkdir -p "$config/gtk-3.0"
-printf '[Settings]\ngtk-double-click-time = 2000\ngtk-cursor-blink = false\n' >"$config/gtk-3.0/settings.ini"
+slow_double_clicks "gtk-cursor-blink = false"
 start_program "$program" "$probe" "$out" "$work/wired.aie" || exit 1
 
 shot() { "$probe" shot "$window" "$1" >/dev/null; }
 
-# The experiment canvas is the only white area exactly 621 pixels wide; it stands at (84, 68) of
-# the window's client area, which gives where the client area lies in the window's pictures.
-canvas_shown() {
-  shot "$out/start.png" && python3 - "$out/start.png" >"$out/canvas.txt" <<'EOF'
-import sys
-from pixels import Picture
-spot = Picture(sys.argv[1]).white_run(619, 623)
-if spot is None:
-    sys.exit(1)
-print(*spot)
-EOF
-}
-wait_until 60 canvas_shown || fail "the experiment canvas was not on the screen within 60 s"
-read -r cx cy <"$out/canvas.txt"
-ox=$((cx - 84))
-oy=$((cy - 68))
+find_canvas "$probe" "$out/start.png"
 
 # The settings group at client (708, 62), 130 x 508; its edit boxes 122 x 20 at (4, 49 + 37 r)
 # in it, row r: 0 名称, 1 类别, 2 电压, 3 电阻, 4 极性 (the contact box); the visibility mark 16 x 16

@@ -16,19 +16,13 @@ make_experiment=$4
 mkdir -p "$out"
 source "$(dirname "$0")/xserver.sh"
 start_xserver "$probe"
-work=$(mktemp -d)
-at_exit rm -rf "$(printf %q "$work")"
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+work_folder
 
 document="$work/Übung_ä.aie"
 XDG_CONFIG_HOME=$work "$make_experiment" "$document" || fail "could not write the experiment"
 settings_folder
 # The two clicks of a double-click still make one when a busy machine delays the second.
-mkdir -p "$config/gtk-3.0"
-printf '[Settings]\ngtk-double-click-time = 2000\n' >"$config/gtk-3.0/settings.ini"
+slow_double_clicks
 start_program "$program" "$probe" "$out" "$document" || exit 1
 
 title_is() { [ "$("$probe" name "$window")" = "$1" ]; }
@@ -39,22 +33,7 @@ expect_title() {
 expect_title "Übung_ä.aie - Tovelin 电路实验室" "after opening"
 
 shot() { "$probe" shot "$window" "$1" >/dev/null; }
-# The experiment canvas is the only white area exactly 621 pixels wide; it stands at (84, 68) of
-# the window's client area, which gives where the client area lies in the window's pictures.
-canvas_shown() {
-  shot "$out/start.png" && python3 - "$out/start.png" >"$out/canvas.txt" <<'EOF'
-import sys
-from pixels import Picture
-spot = Picture(sys.argv[1]).white_run(619, 623)
-if spot is None:
-    sys.exit(1)
-print(*spot)
-EOF
-}
-wait_until 60 canvas_shown || fail "the experiment canvas was not on the screen within 60 s"
-read -r cx cy <"$out/canvas.txt"
-ox=$((cx - 84))
-oy=$((cy - 68))
+find_canvas "$probe" "$out/start.png"
 dialog_gone() { ! "$probe" dialog "$1" 1 >/dev/null; }
 
 # The edit: the pack (at (190, 83) of the canvas) selected, its 名称 box (client (712, 111))

@@ -9,6 +9,8 @@
 #   answer_dialog "$probe" "提示" alt+n  # a message box answered from the keyboard
 #   start_program "$program" "$probe" "$out"  # the program on it, up to its main window
 #   close_program "$probe" changed       # closes it (answering the save question) and waits
+#   find_canvas "$probe" "$out/start.png" # waits for the experiment canvas: sets cx cy ox oy
+#   fail "what went wrong"               # says so and ends the test
 #
 # start_xserver lets Xvfb choose a free display itself (-displayfd), so tests that start at the
 # same moment never race for a number; gives it a cookie of its own; exports DISPLAY and
@@ -21,6 +23,12 @@
 
 _exit_commands=()
 
+# fail <message>: says why the test failed and ends it.
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
 # The scripts' python snippets read pictures with pixels.py from this folder.
 export PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
 
@@ -32,9 +40,6 @@ _run_exit_commands() {
   local i
   for ((i = ${#_exit_commands[@]} - 1; i >= 0; i--)); do eval "${_exit_commands[i]}" || true; done
   _exit_commands=()
-
-# The scripts' python snippets read pictures with pixels.py from this folder.
-export PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
 }
 trap _run_exit_commands EXIT
 trap 'exit 129' HUP
@@ -122,6 +127,25 @@ settings_folder() {
   at_exit rm -rf "$(printf %q "$config")"
 }
 
+# work_folder: a fresh folder for the script's own files, removed when the script ends, in $work.
+work_folder() {
+  work=$(mktemp -d)
+  at_exit rm -rf "$(printf %q "$work")"
+}
+
+# slow_double_clicks [line...]: the program's GTK settings (in $config, made first when the
+# script has none) take the two clicks of a double-click as one even when a busy machine delays
+# the second; each further argument is one more settings line (e.g. gtk-cursor-blink = false).
+slow_double_clicks() {
+  [ -n "$config" ] || settings_folder
+  mkdir -p "$config/gtk-3.0"
+  {
+    printf '[Settings]\ngtk-double-click-time = 2000\n'
+    local line
+    for line in "$@"; do printf '%s\n' "$line"; done
+  } >"$config/gtk-3.0/settings.ini"
+}
+
 _kill_program() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true; }
 
 # start_program <tovelin> <x11_probe> <output folder> [argument]: starts the program on this
@@ -156,4 +180,27 @@ close_program() {
     echo "FAIL: still running 120 s after the close"
     return 1
   fi
+}
+
+_canvas_shown() {
+  "$1" shot "$window" "$2" >/dev/null && python3 - "$2" >"$2.canvas" <<'EOF'
+import sys
+from pixels import Picture
+spot = Picture(sys.argv[1]).white_run(619, 623)
+if spot is None:
+    sys.exit(1)
+print(*spot)
+EOF
+}
+
+# find_canvas <x11_probe> <picture file, .png or .ppm>: waits up to 60 s for the main window to
+# show the experiment canvas (the only white area exactly 621 pixels wide) and sets cx, cy, its
+# top-left in the window's pictures, and ox, oy, the client area's (the canvas stands at client
+# (84, 68)). The last picture taken is left in the file. On failure it says why and ends the test.
+find_canvas() {
+  wait_until 60 _canvas_shown "$1" "$2" || fail "the experiment canvas was not on the screen within 60 s"
+  read -r cx cy <"$2.canvas"
+  rm -f "$2.canvas"
+  ox=$((cx - 84))
+  oy=$((cy - 68))
 }
