@@ -78,11 +78,8 @@ int ShowMessageBox(const Text& text, const Text& title, int style) {
 
 FilePath WithDefaultExtension(const FilePath& path, const Text& extension) {
   if (path.empty() || extension.empty()) return path;
-  const std::string& bytes = path.bytes();
-  const size_t slash = bytes.find_last_of('/');
-  const size_t start = slash == std::string::npos ? 0 : slash + 1;
-  if (bytes.find('.', start) != std::string::npos) return path;
-  return FilePath(bytes + "." + Cp936ToUtf8(extension));
+  if (FileNameOfPath(path).bytes().find('.') != std::string::npos) return path;
+  return FilePath(path.bytes() + "." + Cp936ToUtf8(extension));
 }
 
 bool ShowFileDialog(int unit) {

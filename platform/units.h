@@ -34,7 +34,6 @@
 #include <vector>
 
 #include "platform/file_path.h"
-#include "platform/file_path.h"
 #include "platform/text.h"
 
 struct Canvas;
