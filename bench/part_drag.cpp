@@ -1,5 +1,6 @@
-// One move of a part drag: a terminal post with 20 wires to other posts (every wire bent,
-// blended from its saved points and smoothed again) plus the redraw of the experiment.
+// One move of a part drag (every wire bent, blended from its saved points and smoothed again,
+// plus the redraw of the experiment): a terminal post with 20 wires to other posts, and a post
+// with one wire through many far-apart knots.
 #include <benchmark/benchmark.h>
 
 #include "editor/canvas_editing.h"
@@ -59,5 +60,51 @@ void BM_PartDragMove(benchmark::State& state) {
   benchmark::DoNotOptimize(State().ExperimentWires.size());
 }
 BENCHMARK(BM_PartDragMove)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One move of a part drag whose wire runs through many knots alternating between x = 0 and
+// x = 2,000,000,000 to a post a document put far out: every segment of the bent wire is two
+// thousand million pixels long, so the step costs what the wire's smoothing budget allows.
+void SetUpFarWire(int knots) {
+  ResetProgramState();
+  LoadExperimentImages();
+  CanvasCreate(ExperimentBackCanvas(), kExperimentCanvasWidth, kExperimentCanvasHeight);
+  CanvasCreate(ExperimentDisplayCanvas(), kExperimentCanvasWidth, kExperimentCanvasHeight);
+  ProgramState& s = State();
+  s.WireThickness = 4;
+  auto add = [&](int serial, int x, int y) {
+    Component part;
+    CreateComponentRecord(kKindTerminalPost, s.ExperimentComponents, 1, serial, x, y, part);
+    s.ExperimentComponents.push_back(part);
+  };
+  const int far = 2000000000;
+  add(1, 250, 200);       // the dragged post: its terminal at (322, 235)
+  add(2, far - 72, 565);  // the far post: its terminal at (2,000,000,000, 600)
+  Wire wire;
+  wire.startLabel = "接线柱1∧";
+  wire.endLabel = "接线柱2∧";
+  wire.points.push_back({322, 235});
+  for (int k = 1; k < knots; ++k) wire.points.push_back({k % 2 == 1 ? far : 0, 235 + (k % 3) * 50});
+  wire.points.back() = {far, 600};
+  s.ExperimentWires.push_back(wire);
+  s.CurrentTool = "";
+}
+
+void BM_PartDragMoveFarWire(benchmark::State& state) {
+  const int knots = static_cast<int>(state.range(0));
+  SetUpFarWire(knots);
+  OnDisplayCanvasLeftPressed(300, 230);  // the near post's body
+  if (State().ComponentDragging != 1 || State().DragWiresStartMoving.size() != 1) {
+    state.SkipWithError("the press did not start a drag of the post with its wire");
+    return;
+  }
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    OnDisplayCanvasMouseMoved(300 + step % 40, 230 + step % 25);
+  }
+  state.counters["points"] = static_cast<double>(State().ExperimentWires[0].points.size());
+  OnDisplayCanvasLeftReleased(300, 230);
+}
+BENCHMARK(BM_PartDragMoveFarWire)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
