@@ -1,6 +1,7 @@
 #include "editor/smoothing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/numbers.h"
 
@@ -23,13 +24,16 @@ void BezierResample(const PointList& knots, double step, PointList& out) {
   PointList c1;
   PointList c2;
   BezierControlPoints(knots, c1, c2);
+  const std::vector<int> samples = SegmentSamples(knots, step);
+  size_t total = 1;
+  for (int q : samples) total += static_cast<size_t>(std::max(q, 1));
   PointList result;
+  result.reserve(total);
   const size_t m = knots.size();
-  result.reserve(m * 4);
   for (size_t k = 0; k + 1 < m; ++k) {
     const WirePoint& a = knots[k];
     const WirePoint& b = knots[k + 1];
-    const int q = std::min(ToInt(PointDistance(a, b) / step), kMostSamplesPerSegment);
+    const int q = samples[k];
     result.push_back(a);
     for (int j = 2; j <= q; ++j) {
       const double t = static_cast<double>(j - 1) / q;
@@ -42,6 +46,38 @@ void BezierResample(const PointList& knots, double step, PointList& out) {
   }
   result.push_back(knots[m - 1]);
   out = std::move(result);
+}
+
+std::vector<int> SegmentSamples(const PointList& knots, double step) {
+  const size_t segments = knots.empty() ? 0 : knots.size() - 1;
+  std::vector<double> lengths(segments);
+  std::vector<double> steps(segments);  // in doubles: a far segment has more than an int holds
+  double whole = 0.0;
+  double natural = 0.0;
+  for (size_t k = 0; k < segments; ++k) {
+    lengths[k] = PointDistance(knots[k], knots[k + 1]);
+    steps[k] = std::trunc(lengths[k] / step);
+    whole += lengths[k];
+    natural += std::max(steps[k], 1.0);
+  }
+  std::vector<int> samples(segments, 1);
+  if (RealLessEq(natural, kMostSamplesPerWire)) {
+    for (size_t k = 0; k < segments; ++k) samples[k] = static_cast<int>(steps[k]);
+    return samples;
+  }
+  const double spare = static_cast<double>(kMostSamplesPerWire) - static_cast<double>(segments);
+  if (RealLessEq(spare, 0.0)) return samples;
+  // The running length is summed as `whole` was, so it ends at the whole and the shares at spare;
+  // its truncated share never falls as it grows.
+  double upTo = 0.0;
+  double dealt = 0.0;
+  for (size_t k = 0; k < segments; ++k) {
+    upTo += lengths[k];
+    const double due = std::floor(spare * (upTo / whole));
+    samples[k] = static_cast<int>(std::min(1.0 + due - dealt, std::max(steps[k], 1.0)));
+    dealt = due;
+  }
+  return samples;
 }
 
 void BezierControlPoints(const PointList& knots, PointList& firstControls, PointList& secondControls) {

@@ -14,10 +14,19 @@ void SmoothWirePoints(const PointList& in, PointList& out);
 // out := the curve through knots sampled every `step` pixels of chord; left as it was when the
 // step is below 0.1 or there are no knots.
 void BezierResample(const PointList& knots, double step, PointList& out);
-// A segment gets at most this many samples, spread evenly along it as ever: a segment longer
-// than that many steps (only a part far out, from a document, makes one) is sampled more
-// sparsely instead of with billions of points.
-inline constexpr int kMostSamplesPerSegment = 100000;
+// A wire's segments get at most this many samples in all. A segment's samples are its start
+// knot and the points inside it, so the curve has at most this many points plus its last knot.
+// While the steps of the whole curve stay within the budget nothing changes. A longer curve
+// (only a part far out, from a document, makes one) shares the budget by chord length: each
+// segment keeps its start knot, and the rest of the budget is dealt out by the running length,
+// segment k getting floor(R * L(k) / L) - floor(R * L(k-1) / L) more, where R is the budget less
+// one per segment, L(k) the chord length up to the end of segment k and L the whole. The shares
+// add up to R exactly, each within one sample of its length's due, and no segment gets more than
+// its steps. With more segments than the budget, each keeps just its knots.
+inline constexpr int kMostSamplesPerWire = 100000;
+// The number of samples of each segment of the curve through the knots (m knots give m - 1
+// numbers), the budget above applied; 0 and 1 both mean the start knot alone.
+std::vector<int> SegmentSamples(const PointList& knots, double step);
 // The control points of every segment (m knots give m - 1 segments); with fewer than two knots
 // both lists are left as they were.
 void BezierControlPoints(const PointList& knots, PointList& firstControls, PointList& secondControls);

@@ -151,25 +151,39 @@ TEST_F(FarPositionsTest, AClipDraggedTowardsAFarClipStopsAtTheEndOfTheRange) {
 }
 
 // A part wired to one that a document put far out: dragging it reshapes the wire with a bounded
-// number of points (one every 5 pixels of this segment would be 28 million), both ends staying
-// on their terminals.
+// number of points, both ends staying on their terminals. One every 5 pixels would be 28 million
+// for the one straight segment, and 199 times 100,000 if each segment had its own budget for
+// the wire that zigzags 200 times across two thousand million pixels.
 TEST_F(FarPositionsTest, DraggingAPartWiredToAFarOneKeepsTheWireBounded) {
-  ProgramState& s = S();
-  Place("电阻", 300, 400);  // at (240, 388), its ∧ terminal at (241, 400)
-  Component& far = testbuild::Place("电阻", 0, 0);
-  far.x = 100000000;
-  far.y = 100000000;
-  Wire lead;
-  lead.startLabel = "电阻1∧";
-  lead.endLabel = "电阻2∧";
-  lead.points = {{241, 400}, {100000001, 100000012}};
-  s.ExperimentWires.push_back(lead);
-  ChooseSelectTool();
-  Drag(300, 400, {{320, 410}, {340, 420}});
-  const std::vector<WirePoint>& points = WireAt(1).points;
-  EXPECT_LE(points.size(), static_cast<size_t>(kMostSamplesPerSegment) + 1);
-  EXPECT_EQ(points.front().x, 281);
-  EXPECT_EQ(points.front().y, 420);
-  EXPECT_EQ(points.back().x, 100000001);
-  EXPECT_EQ(points.back().y, 100000012);
+  const struct {
+    const char* what;
+    int farX, farY;  // the far part's top-left; its ∧ terminal is 1 right and 12 down
+    int zigzags;     // inner points alternating between x = 0 and the far terminal's x
+  } cases[] = {{"one far segment", 100000000, 100000000, 0},
+               {"200 knots, 2,000,000,000 apart", 1999999999, 588, 198}};
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    ProgramState& s = S();
+    Place("电阻", 300, 400);  // at (240, 388), its ∧ terminal at (241, 400)
+    Component& far = testbuild::Place("电阻", 0, 0);
+    far.x = c.farX;
+    far.y = c.farY;
+    const WirePoint farEnd{c.farX + 1, c.farY + 12};
+    Wire lead;
+    lead.startLabel = "电阻1∧";
+    lead.endLabel = "电阻2∧";
+    lead.points.push_back({241, 400});
+    for (int k = 1; k <= c.zigzags; ++k) lead.points.push_back({k % 2 == 1 ? farEnd.x : 0, 400 + (k % 3) * 50});
+    lead.points.push_back(farEnd);
+    s.ExperimentWires.push_back(lead);
+    ChooseSelectTool();
+    Drag(300, 400, {{320, 410}, {340, 420}});
+    const std::vector<WirePoint>& points = WireAt(1).points;
+    EXPECT_LE(points.size(), static_cast<size_t>(kMostSamplesPerWire) + 1) << c.what;
+    EXPECT_EQ(points.front().x, 281) << c.what;
+    EXPECT_EQ(points.front().y, 420) << c.what;
+    EXPECT_EQ(points.back().x, farEnd.x) << c.what;
+    EXPECT_EQ(points.back().y, farEnd.y) << c.what;
+  }
 }

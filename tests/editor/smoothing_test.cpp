@@ -86,11 +86,11 @@ TEST(WireSmoothing, ResampleKeepsOutputForBadStepOrNoKnots) {
   EXPECT_GE(out.size(), 500u);
 }
 
-// Up to kMostSamplesPerSegment steps a segment is sampled every 5 pixels; a longer one (a part
+// Up to kMostSamplesPerWire steps a segment is sampled every 5 pixels; a longer one (a part
 // far out) gets that many samples, evenly spread, instead of one every 5 pixels (20 million
 // here).
 TEST(WireSmoothing, ASegmentGetsAtMostItsShareOfSamples) {
-  const int most = kMostSamplesPerSegment;
+  const int most = kMostSamplesPerWire;
   const struct {
     int length;
     size_t points;
