@@ -15,14 +15,16 @@ void SmoothWirePoints(const PointList& in, PointList& out);
 // step is below 0.1 or there are no knots.
 void BezierResample(const PointList& knots, double step, PointList& out);
 // A wire's segments get at most this many samples in all. A segment's samples are its start
-// knot and the points inside it, so the curve has at most this many points plus its last knot.
-// While the steps of the whole curve stay within the budget nothing changes. A longer curve
-// (only a part far out, from a document, makes one) shares the budget by chord length: each
-// segment keeps its start knot, and the rest of the budget is dealt out by the running length,
-// segment k getting floor(R * L(k) / L) - floor(R * L(k-1) / L) more, where R is the budget less
-// one per segment, L(k) the chord length up to the end of segment k and L the whole. The shares
-// add up to R exactly, each within one sample of its length's due, and no segment gets more than
-// its steps. With more segments than the budget, each keeps just its knots.
+// knot and the points inside it (one per step of chord, at least the knot), so the curve has at
+// most this many points plus its last knot. While the segments' samples add up to no more than
+// this, every segment is sampled as ever and the curve is unchanged. A longer curve (only a part
+// far out, from a document, makes one) shares the budget by chord length: each segment keeps its
+// start knot, and the rest R (the budget less one per segment) is dealt out by running length,
+// segment k getting floor(R * L(k) / L) - floor(R * L(k-1) / L) more, where L(k) is the chord
+// length up to the end of segment k and L the whole. These shares add up to R exactly, each
+// within one sample of its length's due; a segment never gets more than its own steps, so the
+// total may fall a sample or two short. With more segments than the budget, every segment keeps
+// its start knot alone, and the curve is its knots.
 inline constexpr int kMostSamplesPerWire = 100000;
 // The number of samples of each segment of the curve through the knots (m knots give m - 1
 // numbers), the budget above applied; 0 and 1 both mean the start knot alone.

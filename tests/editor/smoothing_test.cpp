@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor/smoothing.h"
 
 namespace {
@@ -86,9 +88,9 @@ TEST(WireSmoothing, ResampleKeepsOutputForBadStepOrNoKnots) {
   EXPECT_GE(out.size(), 500u);
 }
 
-// Up to kMostSamplesPerWire steps a segment is sampled every 5 pixels; a longer one (a part
-// far out) gets that many samples, evenly spread, instead of one every 5 pixels (20 million
-// here).
+// A wire of one segment: up to kMostSamplesPerWire steps it is sampled every 5 pixels; a longer
+// one (a part far out) gets the whole budget, evenly spread, instead of one every 5 pixels (20
+// million here).
 TEST(WireSmoothing, ASegmentGetsAtMostItsShareOfSamples) {
   const int most = kMostSamplesPerWire;
   const struct {
@@ -106,6 +108,80 @@ TEST(WireSmoothing, ASegmentGetsAtMostItsShareOfSamples) {
       even = even && step >= c.length / most - 1 && step <= c.length / most + 1;
     }
     EXPECT_TRUE(even) << c.length;
+  }
+}
+
+// The curve through knots, sampled every 5 pixels within the wire's budget: every knot stays on
+// it, in order; while the steps of the whole curve fit the budget each segment has its start knot
+// and one point per step (its points 4 to 6 pixels apart on a straight line), and past it the
+// segments share the budget by length, each within one sample of its due, never denser than
+// every 5 pixels, at most the budget in all (the last knot on top) unless there are more
+// segments than that.
+TEST(WireSmoothing, AWireSharesOneBudgetOfSamplesByLength) {
+  const int most = kMostSamplesPerWire;
+  auto line = [](Points knots, int count, int dx, int dy) {
+    for (int i = 0; i < count; ++i) knots.push_back({knots.back().x + dx, knots.back().y + dy});
+    return knots;
+  };
+  auto zigzag = [](int count) {
+    Points knots;
+    for (int k = 0; k < count; ++k) knots.push_back({k % 2 == 1 ? 2000000000 : 0, 200 + (k % 3) * 50});
+    return knots;
+  };
+  const struct {
+    const char* what;
+    Points knots;
+    size_t points;  // 0: within the budget, every segment sampled every 5 pixels
+  } cases[] = {
+      {"a bent wire", {{0, 0}, {300, 20}, {420, 400}, {-100, 380}, {-60, 30}}, 0},
+      {"exactly the budget in steps", {{0, 0}, {250000, 0}, {500000, 0}}, 0},
+      {"one step more", {{0, 0}, {250000, 0}, {500005, 0}}, most + 1},
+      {"200 knots 2,000,000,000 apart", zigzag(200), most + 1},
+      {"2,000 knots 2,000,000,000 apart", zigzag(2000), most + 1},
+      {"a far segment, then 1,000 of 50 pixels", line({{0, 0}, {1000000000, 0}}, 1000, 0, 50), most + 1},
+      // The running share gives a 3-pixel segment a second sample, which its one step holds back.
+      {"a far segment, then 300 of 3 pixels", line({{0, 0}, {1000000000, 0}}, 300, 0, 3), most},
+      {"as many segments as the budget", line({{0, 0}}, most, 50, 0), most + 1},
+      {"more segments than the budget", line({{0, 0}}, most + 1, 50, 0), most + 2},
+  };
+  for (const auto& c : cases) {
+    Points out;
+    BezierResample(c.knots, 5.0, out);
+    const size_t segments = c.knots.size() - 1;
+    // Where each knot lies in the output, found in order.
+    std::vector<size_t> at;
+    for (size_t i = 0, k = 0; i < out.size() && k < c.knots.size(); ++i)
+      if (out[i].x == c.knots[k].x && out[i].y == c.knots[k].y) at.push_back(i), ++k;
+    ASSERT_EQ(at.size(), c.knots.size()) << c.what;
+    ASSERT_EQ(at.back(), out.size() - 1) << c.what;
+    double whole = 0.0;
+    for (size_t k = 0; k < segments; ++k) whole += PointDistance(c.knots[k], c.knots[k + 1]);
+    const double spare = static_cast<double>(most) - static_cast<double>(segments);
+    for (size_t k = 0; k < segments; ++k) {
+      const double length = PointDistance(c.knots[k], c.knots[k + 1]);
+      const size_t steps = static_cast<size_t>(length / 5.0);
+      const size_t got = at[k + 1] - at[k];
+      ASSERT_LE(got, std::max<size_t>(steps, 1)) << c.what << ", segment " << k + 1;
+      if (c.points == 0) {
+        ASSERT_EQ(got, std::max<size_t>(steps, 1)) << c.what << ", segment " << k + 1;
+      } else if (spare <= 0.0) {
+        ASSERT_EQ(got, 1u) << c.what << ", segment " << k + 1;
+      } else if (std::max<size_t>(steps, 1) > got) {  // held by the budget, not by its steps
+        ASSERT_NEAR(static_cast<double>(got), 1.0 + spare * length / whole, 1.0) << c.what << ", segment " << k + 1;
+      }
+    }
+    EXPECT_LE(out.size(), std::max<size_t>(most, segments) + 1) << c.what;
+    if (c.points > 0) {
+      EXPECT_EQ(out.size(), c.points) << c.what;
+    }
+  }
+  // On a straight line within the budget the points lie every 5 pixels, truncated.
+  Points out;
+  BezierResample({{0, 0}, {250000, 0}, {500000, 0}}, 5.0, out);
+  for (size_t i = 1; i < out.size(); ++i) {
+    ASSERT_EQ(out[i].y, 0);
+    ASSERT_GE(out[i].x - out[i - 1].x, 4) << i;
+    ASSERT_LE(out[i].x - out[i - 1].x, 6) << i;
   }
 }
 
