@@ -312,6 +312,13 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
          return f + "/links/doc.aie";
        },
        "files/new.aie", 0, {"links/doc.aie"}, {}},
+      {"a link to a folder, then \"..\" out of the folder it points to", Runner::Owner,
+       [&](const std::string& f) {
+         oldFile(made(f, "files/sub") + "/../real.aie");
+         std::filesystem::create_symlink("../files/sub", made(f, "links") + "/sub");
+         return f + "/links/sub/../real.aie";
+       },
+       "files/real.aie", 0, {"links/sub"}, {}},
       {"a write-protected file in a folder the user may write", Runner::OtherUser,
        [&](const std::string& f) {
          oldFile(f + "/doc.aie", 0444);
@@ -468,6 +475,7 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
       else if (line.rfind("skip: ", 0) == 0) skipped += line.substr(6) + "\n";
       else faults += line + "\n";
     }
+    if (c.cause != 0 && FindText(FileErrorText(c.cause), "代码") != -1) faults += "the cause is told by its number\n";
     EXPECT_EQ(faults, "") << c.what;
   }
   if (!skipped.empty()) GTEST_SKIP() << "not every case could run:\n" << skipped;
@@ -566,10 +574,32 @@ TEST_F(SavingTest, WhatCannotBeOpenedIsRefusedAtOnceWithItsCause) {
       if (line.rfind("skip: ", 0) == 0) skipped += line.substr(6) + "\n";
       else faults += line + "\n";
     }
+    if (c.cause != 0 && FindText(FileErrorText(c.cause), "代码") != -1) faults += "the cause is told by its number\n";
     EXPECT_EQ(faults, "") << c.what;
   }
   watchdog.Disarm();
   if (!skipped.empty()) GTEST_SKIP() << "not every case could run:\n" << skipped;
+}
+
+// The settings go through the same routines: a settings folder that is another user's link in a
+// shared folder is not written through, neither the settings nor their lock.
+TEST_F(SavingTest, SettingsAreNotWrittenThroughAnotherUsersLinkInASharedFolder) {
+  if (getuid() != 0) GTEST_SKIP() << "only root may act as two ordinary users";
+  const std::string folder = PathOf("settings").bytes();
+  const std::string report = InChild([&]() -> std::string {
+    const std::string home = OwnedFolder(folder + "/home", kOtherUser, 0755);
+    OwnedFolder(home + "/config", kOtherUser, 0755);
+    PlantLink("../home/config", OwnedFolder(folder + "/share", 0, 01777) + "/tovelin", kSecondUser);
+    if (!BecomeOtherUser()) return std::string("skip: could not take the id of another user (") + strerror(errno) + ")\n";
+    SetSettingsFolder(FilePath(folder + "/share/tovelin"));
+    const FileResult written = WriteSetting("Software", "DXCX", "5");
+    std::string out;
+    if (written.error != kErrorForeignLink) out += "the write ended with " + std::to_string(written.error) + "\n";
+    if (!NamesIn(home + "/config").empty()) out += "the folder the link points to holds " + Listed(NamesIn(home + "/config")) + "\n";
+    return out;
+  });
+  if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report.substr(6);
+  EXPECT_EQ(report, "");
 }
 
 // Saves killed at random moments leave no temporary file, where the file system makes unnamed
