@@ -14,7 +14,8 @@
 #include "platform/text.h"
 
 // How a file operation ended: error is 0 when it worked, else the errno of the step that
-// failed (FileErrorText says it in words). Tests as true when it worked.
+// failed or one of the program's own causes below (FileErrorText says it in words). Tests as
+// true when it worked.
 struct FileResult {
   int error = 0;
   explicit operator bool() const { return error == 0; }
