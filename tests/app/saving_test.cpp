@@ -91,7 +91,9 @@ void WriteFile(const std::string& path, const std::string& content) {
 
 std::string ContentOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
 }
 
 // What a path names, for a before-and-after comparison: a file's content, else its kind (never
