@@ -72,8 +72,8 @@ FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& byte
 // Tests: the next WriteWholeFile fails with this errno half-way through writing its data, as a
 // disk that fills up would.
 void SimulateWriteFailureForTests(int error);
-// Tests: *word is 1 while a save names its unnamed file and renames it over the file (the few
-// microseconds in which a save killed can still leave the hidden name behind), else 0. The word
+// Tests: *word is 1 while a save names its unnamed file and renames it over the file (the short
+// moment in which a save killed can still leave the hidden name behind), else 0. The word
 // may lie in memory shared with another process; null stops the marking.
 void MarkNamingForTests(std::atomic<int>* word);
 // Flushes a folder's entries to the disk, so that a file renamed or made in it stays after a
