@@ -29,6 +29,18 @@ std::vector<uint8_t> EncipherDocument(const Text& text) {
   return DesEncryptEcb(DocumentKey(), plain);
 }
 
+bool DocumentFrameFits(const std::vector<uint8_t>& first, uint64_t fileSize) {
+  if (first.size() < kDocumentFirstBlock || fileSize == 0 || fileSize % 8 != 0) return false;
+  const std::vector<uint8_t> plain =
+      DesDecryptEcb(DocumentKey(), std::vector<uint8_t>(first.begin(), first.begin() + kDocumentFirstBlock));
+  if (plain.size() != kDocumentFirstBlock) return false;
+  uint32_t length = 0;
+  for (int i = 0; i < 4; ++i) length |= static_cast<uint32_t>(plain[i]) << (8 * i);
+  // The text and its length fill the file up to less than one block of padding.
+  const uint64_t used = 4ull + length;
+  return used <= fileSize && fileSize - used < 8;
+}
+
 bool DecipherDocument(const std::vector<uint8_t>& bytes, Text& text) {
   text.clear();
   if (bytes.empty() || bytes.size() % 8 != 0) return false;

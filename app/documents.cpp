@@ -457,7 +457,14 @@ FileResult WriteDocumentFile(int kind, const FilePath& path, const DocumentConte
 bool ReadDocumentFile(int kind, const FilePath& path, DocumentContents& contents, DocumentRefusal* why,
                       int* fileError) {
   std::vector<uint8_t> bytes;
-  const FileResult read = ReadWholeFile(path, bytes);
+  // The first block tells whether the file can be a document of ours; a foreign file, however
+  // large, is refused without reading the rest.
+  const FileResult read = ReadWholeFile(path, bytes, kDocumentFirstBlock, DocumentFrameFits);
+  if (read.error == kErrorRefusedByCheck) {
+    if (fileError != nullptr) *fileError = 0;
+    if (why != nullptr) *why = DocumentRefusal::Damaged;
+    return false;
+  }
   if (fileError != nullptr) *fileError = read.error;
   if (!read) {
     if (why != nullptr) *why = DocumentRefusal::CannotRead;

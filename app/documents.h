@@ -43,8 +43,9 @@ bool ReadDocumentText(int kind, const Text& text, DocumentContents& contents, Do
 // reach the disk unchanged and are converted only where a message shows them.
 
 // Whole files: framed, enciphered and written (the result says why a write failed), or read,
-// deciphered and checked (false for a missing, broken or foreign file; fileError gets the errno
-// when the file itself could not be read).
+// deciphered and checked (false for a missing, broken or foreign file; fileError gets the cause
+// when the file itself could not be read). A file whose first block shows that it is no document
+// of ours (its length against the file's size) is refused as damaged without reading the rest.
 FileResult WriteDocumentFile(int kind, const FilePath& path, const DocumentContents& contents);
 bool ReadDocumentFile(int kind, const FilePath& path, DocumentContents& contents, DocumentRefusal* why = nullptr,
                       int* fileError = nullptr);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,8 @@ namespace {
 
 // Tests: the errno the next whole-file write fails with, half-way through its data.
 int g_simulatedWriteError = 0;
+// Tests: marks the moments in which a killed save leaves its hidden name behind.
+std::atomic<int>* g_namingWord = nullptr;
 
 // 0, or the errno of the write that failed.
 int WriteAll(int fd, const uint8_t* data, size_t size) {
@@ -89,54 +92,134 @@ std::string DocumentsDirSetting(const std::string& file, const std::string& home
   return found;
 }
 
-// The file a path names once symbolic links are followed, a chain of them too (a relative link
-// counts from its own folder). A link to nothing names the file it points to, which a save then
-// makes. 0, or the errno (ELOOP for a circle of links).
+// The parts of a path between its slashes, last part first, without empty parts and ".".
+std::vector<std::string> PartsLastFirst(const std::string& path) {
+  std::vector<std::string> parts;
+  for (size_t begin = 0; begin < path.size();) {
+    size_t end = path.find('/', begin);
+    if (end == std::string::npos) end = path.size();
+    if (end > begin && path.compare(begin, end - begin, ".") != 0) parts.push_back(path.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  return {parts.rbegin(), parts.rend()};
+}
+
+std::string Joined(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// 0 when the link may be followed: the kernel's protected_symlinks rule, applied whatever the
+// machine's setting. In a folder that is sticky and writable by everyone (/tmp, a class share)
+// anyone may put a link, so only the user's own links and the folder owner's are trusted there.
+int MayFollowLink(const struct stat& link, const std::string& folder) {
+  struct stat info;
+  if (stat(folder.empty() ? "." : folder.c_str(), &info) != 0) return errno;
+  const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
+  if (shared && link.st_uid != geteuid() && link.st_uid != info.st_uid) return kErrorForeignLink;
+  return 0;
+}
+
+// The file a path names once every symbolic link on it is followed, part by part: in the folders
+// of the path and at its end, a chain too (a relative link counts from its own folder), each under
+// the rule for shared folders. A missing part ends the walk and the rest is kept as written: a
+// link to nothing names the file it points to, which a save then makes, and a missing folder
+// shows when the file is made. 0, or the cause (ELOOP for a circle of links).
 int FollowLinks(const FilePath& path, FilePath& target) {
   constexpr int kMostLinks = 40;  // as the kernel allows
-  FilePath current = path;
-  for (int followed = 0; followed <= kMostLinks; ++followed) {
+  const std::string& whole = path.bytes();
+  const std::string trailing = whole.size() > 1 && whole.back() == '/' ? "/" : "";
+  std::string done = !whole.empty() && whole[0] == '/' ? "/" : "";  // holds no link
+  std::vector<std::string> todo = PartsLastFirst(whole);
+  int followed = 0;
+  while (!todo.empty()) {
+    const std::string part = std::move(todo.back());
+    todo.pop_back();
+    if (part == "..") {
+      // done holds no link, so ".." is simply its folder.
+      const size_t slash = done.find_last_of('/');
+      const std::string last = slash == std::string::npos ? done : done.substr(slash + 1);
+      if (done.empty() || last == "..") done = Joined(done, "..");
+      else if (done != "/") done = slash == std::string::npos ? "" : slash == 0 ? "/" : done.substr(0, slash);
+      continue;
+    }
+    const std::string next = Joined(done, part);
     struct stat info;
-    if (lstat(current.c_str(), &info) != 0) {
-      if (errno != ENOENT) return errno;
-      target = current;  // a new file; a missing folder shows when the file is made
+    if (lstat(next.c_str(), &info) != 0) {
+      if (errno != ENOENT && errno != ENOTDIR) return errno;
+      std::string rest = next;
+      for (; !todo.empty(); todo.pop_back()) rest = Joined(rest, todo.back());
+      target = FilePath(rest + trailing);
       return 0;
     }
     if (!S_ISLNK(info.st_mode)) {
-      target = current;
-      return 0;
+      done = next;
+      continue;
     }
+    if (++followed > kMostLinks) return ELOOP;
+    if (const int refused = MayFollowLink(info, done)) return refused;
     std::string link(static_cast<size_t>(info.st_size) + 1, '\0');
     ssize_t n;
-    while ((n = readlink(current.c_str(), link.data(), link.size())) >= static_cast<ssize_t>(link.size()))
+    while ((n = readlink(next.c_str(), link.data(), link.size())) >= static_cast<ssize_t>(link.size()))
       link.resize(link.size() * 2);  // the link changed since lstat
     if (n < 0) return errno;
     link.resize(static_cast<size_t>(n));
     if (link.empty()) return ENOENT;
-    current = link[0] == '/' ? FilePath(link) : FolderOfPath(current) / FilePath(link);
+    if (link[0] == '/') done = "/";
+    for (std::string& p : PartsLastFirst(link)) todo.push_back(std::move(p));
   }
-  return ELOOP;
+  target = FilePath(done.empty() ? "." : done == "/" ? done : done + trailing);
+  return 0;
 }
 
-// Makes a new empty file with a short hidden name of its own in folder (empty: the current
-// folder): ".tovelin-" and six random letters, so the name does not grow with the document's
-// and the file dialogs, which hide dot names, never list it. O_EXCL makes sure an existing file
-// or link is never taken. The descriptor, or minus the errno.
-int CreateTemporaryFile(const FilePath& folder, FilePath& name) {
+// A short hidden name of its own in folder (empty: the current folder): ".tovelin-" and six
+// random letters, so the name does not grow with the document's and the file dialogs, which hide
+// dot names, never list it.
+FilePath HiddenName(const FilePath& folder, int attempt) {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  uint64_t random = 0;
+  if (getrandom(&random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random))
+    random = static_cast<uint64_t>(getpid()) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(attempt) +
+             static_cast<uint64_t>(time(nullptr));
+  std::string leaf = ".tovelin-";
+  for (int i = 0; i < 6; ++i, random /= 62) leaf += kLetters[random % 62];
+  return folder / FilePath(leaf);
+}
+
+// A new file for a save in folder. Unnamed (O_TMPFILE, name left empty) where the file system
+// and /proc allow one to be named later, so a program killed while writing it leaves nothing;
+// else made under a hidden name, O_EXCL making sure an existing file or link is never taken.
+// The descriptor, or minus the errno.
+int CreateTemporaryFile(const FilePath& folder, FilePath& name) {
+  name = FilePath();
+  if (access("/proc/self/fd", X_OK) == 0) {
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    // Refused (an older kernel or a file system without it, or any other cause): the named file
+    // below either works or gives the cause the user is told.
+  }
   for (int attempt = 0; attempt < 100; ++attempt) {
-    uint64_t random = 0;
-    if (getrandom(&random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random))
-      random = static_cast<uint64_t>(getpid()) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(attempt) +
-               static_cast<uint64_t>(time(nullptr));
-    std::string leaf = ".tovelin-";
-    for (int i = 0; i < 6; ++i, random /= 62) leaf += kLetters[random % 62];
-    name = folder / FilePath(leaf);
+    name = HiddenName(folder, attempt);
     const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
-    if (errno != EEXIST) return -errno;
+    if (errno != EEXIST) break;
   }
-  return -EEXIST;
+  const int error = errno;
+  name = FilePath();
+  return -error;
+}
+
+// Gives an unnamed file a hidden name in folder, for the rename. 0, or the errno.
+int NameTemporaryFile(int fd, const FilePath& folder, FilePath& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = HiddenName(folder, attempt);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno != EEXIST) break;
+  }
+  const int error = errno;
+  name = FilePath();
+  return error;
 }
 
 // Length of the UTF-8 sequence starting at i, 0 when the bytes there are not one.
@@ -174,25 +257,55 @@ Text FileErrorText(int error) {
     case ENAMETOOLONG: return "文件名太长。";
     case EFBIG: return "文件太大，超过了系统允许的大小。";
     case EISDIR: return "这个名字是一个文件夹，不是文件。";
+    case kErrorNotAFile: return "这个名字是设备、管道之类的特殊文件，不是普通文件。";
+    case kErrorNoReadPermission: return "没有权限读取这个文件。";
+    case ELOOP: return "符号链接太多，或者链接绕成了一个圈。";
+    case kErrorForeignLink: return "这是其他用户在公用文件夹里建立的符号链接，为了安全，不通过它写入。";
+    case kErrorRefusedByCheck: return "文件的内容不对。";
     default: return "读写文件时出错（系统错误代码 " + std::to_string(error) + "）。";
   }
 }
 
 FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes) {
+  return ReadWholeFile(path, bytes, 0, {});
+}
+
+FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size_t firstBlock,
+                         const FirstBlockCheck& accept) {
   bytes.clear();
   if (path.empty()) return {ENOENT};
+  // Opened first, without waiting (a pipe with no writer would block an ordinary open), then
+  // what was opened is checked: a check of the name before the open could be about another file.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == EACCES || errno == EPERM) return {kErrorNoReadPermission};
+    if (errno == ENXIO || errno == ENODEV) return {kErrorNotAFile};  // a socket, a device without a driver
+    return {errno};
+  }
   struct stat info;
-  if (stat(path.c_str(), &info) != 0) return {errno};
-  if (S_ISDIR(info.st_mode)) return {EISDIR};
-  if (!S_ISREG(info.st_mode)) return {EINVAL};  // a device or a pipe is never a document
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {errno};
-  uint8_t buffer[65536];
   int error = 0;
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
+  if (fstat(fd, &info) != 0) error = errno;
+  else if (S_ISDIR(info.st_mode)) error = EISDIR;
+  else if (!S_ISREG(info.st_mode)) error = kErrorNotAFile;  // a device or a pipe is never a document
+  else if (const int flags = fcntl(fd, F_GETFL); flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    error = errno;
+  uint8_t buffer[65536];
+  bool checked = !accept;
+  while (error == 0) {
+    // The first block alone first, so that a refusal reads no further.
+    const size_t want = checked ? sizeof buffer : std::min(sizeof buffer, firstBlock - std::min(firstBlock, bytes.size()));
+    if (!checked && want == 0) {
+      if (!accept(bytes, static_cast<uint64_t>(info.st_size))) error = kErrorRefusedByCheck;
+      checked = true;
+      continue;
+    }
+    const ssize_t n = read(fd, buffer, want);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
+    if (n < 0) error = errno == EACCES || errno == EPERM ? kErrorNoReadPermission : errno;
+    if (n == 0 && !checked) {
+      firstBlock = bytes.size();  // a file shorter than the block: all of it is checked
+      continue;
+    }
     if (n <= 0) break;
     bytes.insert(bytes.end(), buffer, buffer + n);
   }
@@ -211,13 +324,13 @@ FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& byte
   const bool replacing = lstat(target.c_str(), &old) == 0;
   if (replacing) {
     if (S_ISDIR(old.st_mode)) return {EISDIR};
-    if (!S_ISREG(old.st_mode)) return {EINVAL};  // a device or a pipe is never replaced by a file
+    if (!S_ISREG(old.st_mode)) return {kErrorNotAFile};  // a device or a pipe is never replaced by a file
     // A file the user may not write stays as it is, even where its folder would let a rename
     // replace it.
     if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return {errno};
   }
   const FilePath folder = FolderOfPath(target);
-  FilePath temporary;
+  FilePath temporary;  // empty while the file has no name
   const int fd = CreateTemporaryFile(folder, temporary);
   if (fd < 0) return {-fd};
   if (replacing) {
@@ -232,17 +345,24 @@ FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& byte
   }
   int error = WriteAll(fd, bytes.data(), bytes.size());
   if (error == 0 && fsync(fd) != 0) error = errno;
+  // An unnamed file gets its name only now, complete, just before the rename.
+  const bool naming = error == 0 && temporary.empty();
+  if (naming && g_namingWord != nullptr) g_namingWord->store(1);
+  if (naming) error = NameTemporaryFile(fd, folder, temporary);
   if (close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    unlink(temporary.c_str());
-    return {error};
-  }
+  if (error != 0 && !temporary.empty()) unlink(temporary.c_str());
+  if (naming && g_namingWord != nullptr) g_namingWord->store(0);
+  if (error != 0) return {error};
   FlushFolder(folder);
   return {};
 }
 
 void SimulateWriteFailureForTests(int error) { g_simulatedWriteError = error; }
+
+void MarkNamingForTests(std::atomic<int>* word) { g_namingWord = word; }
+
+int FollowLinksForWriting(const FilePath& path, FilePath& target) { return FollowLinks(path, target); }
 
 void FlushFolder(const FilePath& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

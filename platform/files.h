@@ -4,7 +4,9 @@
 // chose them in a file dialog or on the command line: they are never converted on their way to
 // the disk. Only a path shown inside a message is converted (PathForDisplay).
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,38 +14,77 @@
 #include "platform/text.h"
 
 // How a file operation ended: error is 0 when it worked, else the errno of the step that
-// failed (FileErrorText says it in words). Tests as true when it worked.
+// failed or one of the program's own causes below (FileErrorText says it in words). Tests as
+// true when it worked.
 struct FileResult {
   int error = 0;
   explicit operator bool() const { return error == 0; }
 };
 
+// Causes of the program's own, beyond the system's errno numbers, for FileResult::error.
+// A pipe, a device or a socket where a file was meant (reading or writing).
+inline constexpr int kErrorNotAFile = 100001;
+// No permission to read the file (EACCES or EPERM while reading: the file or its folder).
+inline constexpr int kErrorNoReadPermission = 100002;
+// A symbolic link another user put in a shared folder (sticky and writable by everyone, like
+// /tmp), which a write does not follow.
+inline constexpr int kErrorForeignLink = 100003;
+// The reader's check of the first block refused the file (ReadWholeFile with a check).
+inline constexpr int kErrorRefusedByCheck = 100004;
+
 // Why a file operation failed, as a short sentence for a message (code page 936): no
-// permission or a read-only disk, a full disk, a missing folder, a name too long, a file too
-// large, or a general fallback that gives the system's error number. Empty for 0.
+// permission or a read-only disk, no permission to read, a full disk, a missing folder, a name
+// too long, a file too large, a folder or something else that is no ordinary file, too many
+// links or a circle of them, another user's link in a shared folder, or a general fallback that
+// gives the system's error number. Empty for 0.
 Text FileErrorText(int error);
 
 bool FileExists(const FilePath& path);
-// The whole file (bytes emptied when it cannot be read; a folder or a device is no file).
+// The whole file (bytes emptied when it cannot be read). The file is opened first, without
+// waiting for a writer, and what was opened is checked: a folder is EISDIR, a pipe, a device or
+// a socket kErrorNotAFile (never read, so never waited on), a file the user may not read
+// kErrorNoReadPermission.
 FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes);
-// Writes the bytes whole to a new file with a short hidden name (".tovelin-" and six letters) in
-// the folder of the file, flushes it to the disk, renames it over the file and flushes the
-// folder, so a failed write, a full disk, a size limit or a crash leaves the old file as it was;
-// the temporary file is removed whenever the save fails.
-// - A symbolic link (or a chain of them) is followed: the file it points to is replaced in its
-//   own folder and the link stays a link.
+// Reads the first `firstBlock` bytes (all of a shorter file) and hands them to `accept` with the
+// file's size; only when it accepts is the rest read. A refusal is kErrorRefusedByCheck, and the
+// rest of the file is never read.
+using FirstBlockCheck = std::function<bool(const std::vector<uint8_t>& first, uint64_t fileSize)>;
+FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size_t firstBlock,
+                         const FirstBlockCheck& accept);
+// Writes the bytes whole to a new file in the folder of the file, flushes it to the disk,
+// renames it over the file and flushes the folder, so a failed write, a full disk, a size limit
+// or a crash leaves the old file as it was.
+// - The new file is made unnamed (O_TMPFILE) and given a short hidden name (".tovelin-" and six
+//   letters) only just before the rename, so a program killed while saving leaves nothing behind.
+//   Where the file system or the system cannot make unnamed files (or /proc is missing), it is
+//   made under the hidden name from the start; it is removed whenever the save fails.
+// - A symbolic link (or a chain of them, or one in a folder of the path) is followed: the file it
+//   points to is replaced in its own folder and the link stays a link. In a folder that is sticky
+//   and writable by everyone (like /tmp), only a link of the user's own or of the folder's owner
+//   is followed, as the kernel's protected_symlinks rule has it, whatever the machine's setting:
+//   another user's link there is refused (kErrorForeignLink) and nothing is written.
 // - A file the user may not write is refused (EACCES) and left byte for byte.
 // - A replaced file keeps its permissions, and its owner and group where the user may set them.
 // - A file with several names (hard links): this name gets a file of its own; the other names
 //   keep the old content.
+// - A folder is EISDIR; a pipe, a device or a socket is kErrorNotAFile and stays as it is.
 FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes);
 // Tests: the next WriteWholeFile fails with this errno half-way through writing its data, as a
 // disk that fills up would.
 void SimulateWriteFailureForTests(int error);
+// Tests: *word is 1 while a save names its unnamed file and renames it over the file (the short
+// moment in which a save killed can still leave the hidden name behind), else 0. The word
+// may lie in memory shared with another process; null stops the marking.
+void MarkNamingForTests(std::atomic<int>* word);
 // Flushes a folder's entries to the disk, so that a file renamed or made in it stays after a
 // crash (empty: the current folder). A file system that cannot flush a folder is passed over:
 // the files themselves are flushed already.
 void FlushFolder(const FilePath& folder);
+// The path with every symbolic link on it followed as WriteWholeFile follows them (in the
+// folders of the path and at its end, under the same rule for shared folders); a missing file
+// or folder ends the walk, and the rest of the path is kept as it is. 0, or the cause (ELOOP,
+// kErrorForeignLink, the errno of a folder that cannot be looked into).
+int FollowLinksForWriting(const FilePath& path, FilePath& target);
 
 // The folder part of a path (no trailing slash; "/" for a file at the root), empty for a bare
 // file name.

@@ -128,8 +128,12 @@ void Load() {
 // would guard nothing.
 class WriteLock {
  public:
-  bool Take(const std::string& path, int& error) {
-    fd_ = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  bool Take(const FilePath& path, int& error) {
+    // Links on the way are followed as a save follows them, never another user's in a shared
+    // folder: opening with O_CREAT through such a link would make a file where it points.
+    FilePath target;
+    if ((error = FollowLinksForWriting(path, target)) != 0) return false;
+    fd_ = open(target.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd_ < 0) {
       error = errno;
       return false;
@@ -161,7 +165,7 @@ bool Save(int& error) {
     return false;
   }
   WriteLock lock;
-  if (!lock.Take((folder / FilePath("settings.lock")).bytes(), error)) return false;
+  if (!lock.Take(folder / FilePath("settings.lock"), error)) return false;
   std::string content;
   // A file that exists but cannot be read is not replaced: its values would be lost.
   if (!ReadContent(SettingsFilePath(), content, error)) return false;

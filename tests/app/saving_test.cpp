@@ -1,14 +1,19 @@
-// Saving where the file system gets in the way: links, write-protected files, other users'
-// files, long names, a file-size limit, a full disk and a missing folder. Each case saves in a
-// child process of its own, which may take another user's id, a size limit or a small disk of
-// its own, and reports what it found.
+// Saving and opening where the file system gets in the way: links (other users' links in shared
+// folders, circles of links), write-protected files, other users' files, pipes and devices, long
+// names, a file-size limit, a full disk, a missing folder, files the user may not read, large
+// files that are no documents, and saves killed half-way. Each case runs in a child process of
+// its own, which may take another user's id, a size limit or a small disk of its own, and reports
+// what it found.
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <grp.h>
+#include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -25,6 +31,7 @@
 #include "model/builder.h"
 #include "platform/files.h"
 #include "platform/program.h"
+#include "watchdog.h"
 
 namespace {
 
@@ -32,6 +39,7 @@ using namespace testbuild;
 
 constexpr uid_t kOtherUser = 65534;  // nobody
 constexpr gid_t kOtherGroup = 65534;
+constexpr uid_t kSecondUser = 65533;  // a second ordinary user, who plants links in shared folders
 constexpr rlim_t kSizeLimit = 512;  // bytes, for the file-size limit
 const std::string kOldContent = "the file as it was before the save\n";
 
@@ -83,7 +91,20 @@ void WriteFile(const std::string& path, const std::string& content) {
 
 std::string ContentOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// What a path names, for a before-and-after comparison: a file's content, else its kind (never
+// opened: a pipe would block).
+std::string StateOf(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return errno == ENOENT ? "missing" : "unreachable: " + std::string(strerror(errno));
+  if (S_ISREG(info.st_mode)) return "a file holding " + ContentOf(path);
+  if (S_ISFIFO(info.st_mode)) return "a pipe";
+  if (S_ISCHR(info.st_mode)) return "a device";
+  return S_ISDIR(info.st_mode) ? "a folder" : "something else";
 }
 
 std::set<std::string> NamesIn(const std::string& folder) {
@@ -101,8 +122,44 @@ std::string Listed(const std::set<std::string>& names) {
 }
 
 // Where a case runs: who saves (the test's user; root, who may give files to others; another
-// user than root), under which limit, on which disk.
-enum class Runner { Owner, Root, OtherUser, SizeLimit, SmallDisk };
+// user than root; an ordinary user beside a second one, both taken by root), under which limit,
+// on which disk.
+enum class Runner { Owner, Root, OtherUser, TwoUsers, SizeLimit, SmallDisk };
+
+// Takes the id of the ordinary user kOtherUser, as root; false (errno set) when that cannot be.
+bool BecomeOtherUser() { return setgroups(0, nullptr) == 0 && setgid(kOtherGroup) == 0 && setuid(kOtherUser) == 0; }
+
+// A symbolic link that belongs to owner, as if that user had made it.
+void PlantLink(const std::string& pointed, const std::string& link, uid_t owner) {
+  std::filesystem::create_symlink(pointed, link);
+  if (lchown(link.c_str(), owner, owner) != 0) throw std::runtime_error("lchown " + link + ": " + strerror(errno));
+}
+
+// A folder of owner's with these permissions (1777: shared, like /tmp).
+std::string OwnedFolder(const std::string& path, uid_t owner, mode_t mode) {
+  std::filesystem::create_directories(path);
+  if (chown(path.c_str(), owner, owner) != 0 || chmod(path.c_str(), mode) != 0)
+    throw std::runtime_error("chown " + path + ": " + strerror(errno));
+  return path;
+}
+
+// A file of owner's holding the old content.
+void OwnedFile(const std::string& path, uid_t owner, mode_t mode = 0644) {
+  WriteFile(path, kOldContent);
+  if (chown(path.c_str(), owner, owner) != 0 || chmod(path.c_str(), mode) != 0)
+    throw std::runtime_error("chown " + path + ": " + strerror(errno));
+}
+
+// Bytes this process has read so far (rchar of /proc/self/io), or -1 when it cannot be known.
+long long BytesReadSoFar() {
+  std::ifstream in("/proc/self/io");
+  for (std::string key; in >> key;) {
+    long long value = 0;
+    if (!(in >> value)) break;
+    if (key == "rchar:") return value;
+  }
+  return -1;
+}
 
 struct SaveCase {
   const char* what;
@@ -162,11 +219,9 @@ class SavingTest : public AppTest {
         linkTargets[link] = std::filesystem::read_symlink(folder + "/" + link).string();
       const std::string target = folder + "/" + c.target;
       std::error_code error;
-      const bool existed = std::filesystem::exists(target, error);
-      const std::string old = existed ? ContentOf(target) : "";
+      const std::string old = StateOf(target);
 
-      if (c.runner == Runner::OtherUser && getuid() == 0 &&
-          (setgroups(0, nullptr) != 0 || setgid(kOtherGroup) != 0 || setuid(kOtherUser) != 0))
+      if ((c.runner == Runner::OtherUser || c.runner == Runner::TwoUsers) && getuid() == 0 && !BecomeOtherUser())
         return report + "skip: " + c.what + ": could not take the id of another user (" + strerror(errno) + ")\n";
       if (c.runner == Runner::SizeLimit) {
         // The program's own start-up, then the limit (ulimit -f).
@@ -195,8 +250,8 @@ class SavingTest : public AppTest {
         if (!ReadDocumentFile(kExperimentDocument, FilePath(target), back) ||
             back.parts.size() != S().ExperimentComponents.size())
           report += what + "the saved file does not read back whole\n";
-      } else if (std::filesystem::exists(target, error) != existed || (existed && ContentOf(target) != old)) {
-        report += what + "the old file changed\n";
+      } else if (StateOf(target) != old) {
+        report += what + "the old file changed: " + old + " became " + StateOf(target) + "\n";
       }
       // Links stay links to where they pointed.
       for (const auto& [link, pointed] : linkTargets) {
@@ -259,6 +314,13 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
          return f + "/links/doc.aie";
        },
        "files/new.aie", 0, {"links/doc.aie"}, {}},
+      {"a link to a folder, then \"..\" out of the folder it points to", Runner::Owner,
+       [&](const std::string& f) {
+         oldFile(made(f, "files/sub") + "/../real.aie");
+         std::filesystem::create_symlink("../files/sub", made(f, "links") + "/sub");
+         return f + "/links/sub/../real.aie";
+       },
+       "files/real.aie", 0, {"links/sub"}, {}},
       {"a write-protected file in a folder the user may write", Runner::OtherUser,
        [&](const std::string& f) {
          oldFile(f + "/doc.aie", 0444);
@@ -322,6 +384,78 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
        "doc.aie", ENOSPC, {}, {}},
       {"a missing folder", Runner::Owner, [&](const std::string& f) { return f + "/gone/doc.aie"; }, "gone/doc.aie",
        ENOENT, {}, {}},
+      // Links in a shared folder (sticky and writable by everyone, like /tmp): the user is
+      // kOtherUser, whose files are in home/; kSecondUser plants links in share/.
+      {"another user's link in a shared folder, to the user's file", Runner::TwoUsers,
+       [&](const std::string& f) {
+         OwnedFile(OwnedFolder(f + "/home", kOtherUser, 0755) + "/precious.txt", kOtherUser);
+         PlantLink("../home/precious.txt", OwnedFolder(f + "/share", 0, 01777) + "/doc.aie", kSecondUser);
+         return f + "/share/doc.aie";
+       },
+       "home/precious.txt", kErrorForeignLink, {"share/doc.aie"}, {}},
+      {"another user's link in a shared folder, to a file not there", Runner::TwoUsers,
+       [&](const std::string& f) {
+         OwnedFolder(f + "/home", kOtherUser, 0755);
+         PlantLink("../home/.profile", OwnedFolder(f + "/share", 0, 01777) + "/doc.aie", kSecondUser);
+         return f + "/share/doc.aie";
+       },
+       "home/.profile", kErrorForeignLink, {"share/doc.aie"}, {}},
+      {"another user's link in a shared folder, as a folder on the path", Runner::TwoUsers,
+       [&](const std::string& f) {
+         OwnedFile(OwnedFolder(f + "/home", kOtherUser, 0755) + "/doc.aie", kOtherUser);
+         PlantLink("../home", OwnedFolder(f + "/share", 0, 01777) + "/work", kSecondUser);
+         return f + "/share/work/doc.aie";
+       },
+       "home/doc.aie", kErrorForeignLink, {"share/work"}, {}},
+      {"the user's own link leading to another user's link in a shared folder", Runner::TwoUsers,
+       [&](const std::string& f) {
+         OwnedFile(OwnedFolder(f + "/home", kOtherUser, 0755) + "/precious.txt", kOtherUser);
+         PlantLink("../home/precious.txt", OwnedFolder(f + "/share", 0, 01777) + "/planted.aie", kSecondUser);
+         PlantLink("planted.aie", f + "/share/doc.aie", kOtherUser);
+         return f + "/share/doc.aie";
+       },
+       "home/precious.txt", kErrorForeignLink, {"share/doc.aie", "share/planted.aie"}, {}},
+      {"the user's own link in a shared folder", Runner::TwoUsers,
+       [&](const std::string& f) {
+         OwnedFile(OwnedFolder(f + "/home", kOtherUser, 0755) + "/doc.aie", kOtherUser);
+         PlantLink("../home/doc.aie", OwnedFolder(f + "/share", 0, 01777) + "/doc.aie", kOtherUser);
+         return f + "/share/doc.aie";
+       },
+       "home/doc.aie", 0, {"share/doc.aie"}, {}},
+      {"a link of the shared folder's owner", Runner::TwoUsers,
+       [&](const std::string& f) {
+         OwnedFile(OwnedFolder(f + "/home", kOtherUser, 0755) + "/doc.aie", kOtherUser);
+         PlantLink("../home/doc.aie", OwnedFolder(f + "/share", kSecondUser, 01777) + "/doc.aie", kSecondUser);
+         return f + "/share/doc.aie";
+       },
+       "home/doc.aie", 0, {"share/doc.aie"}, {}},
+      {"another user's link in a folder that is not shared", Runner::TwoUsers,
+       [&](const std::string& f) {
+         OwnedFile(OwnedFolder(f + "/home", kOtherUser, 0755) + "/doc.aie", kOtherUser);
+         PlantLink("../home/doc.aie", OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/doc.aie", kSecondUser);
+         return f + "/theirs/doc.aie";
+       },
+       "home/doc.aie", 0, {"theirs/doc.aie"}, {}},
+      // What is no file to save to.
+      {"a circle of links", Runner::Owner,
+       [&](const std::string& f) {
+         std::filesystem::create_symlink("b.aie", f + "/a.aie");
+         std::filesystem::create_symlink("a.aie", f + "/b.aie");
+         return f + "/a.aie";
+       },
+       "a.aie", ELOOP, {"a.aie", "b.aie"}, {}},
+      {"a pipe", Runner::Owner,
+       [&](const std::string& f) {
+         if (mkfifo((f + "/doc.aie").c_str(), 0644) != 0) throw std::runtime_error("mkfifo");
+         return f + "/doc.aie";
+       },
+       "doc.aie", kErrorNotAFile, {}, {}},
+      {"a link to a device", Runner::Owner,
+       [&](const std::string& f) {
+         std::filesystem::create_symlink("/dev/null", f + "/doc.aie");
+         return f + "/doc.aie";
+       },
+       "doc.aie", kErrorNotAFile, {"doc.aie"}, {}},
   };
   std::string skipped;
   int n = 0;
@@ -332,6 +466,10 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
       skipped += std::string(c.what) + ": only root may give a file another owner\n";
       continue;
     }
+    if (c.runner == Runner::TwoUsers && !root) {
+      skipped += std::string(c.what) + ": only root may act as two ordinary users\n";
+      continue;
+    }
     std::string faults;
     std::istringstream lines(Run(c, folder));
     for (std::string line; std::getline(lines, line);) {
@@ -339,9 +477,191 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
       else if (line.rfind("skip: ", 0) == 0) skipped += line.substr(6) + "\n";
       else faults += line + "\n";
     }
+    if (c.cause != 0 && FindText(FileErrorText(c.cause), "代码") != -1) faults += "the cause is told by its number\n";
     EXPECT_EQ(faults, "") << c.what;
   }
   if (!skipped.empty()) GTEST_SKIP() << "not every case could run:\n" << skipped;
+}
+
+struct OpenCase {
+  const char* what;
+  Runner runner;  // Owner or OtherUser
+  // Makes the file of the case in its folder and gives the path the user opens.
+  std::function<std::string(const std::string& folder)> prepare;
+  int cause;  // the cause the message names; 0: refused as no document of ours
+  // Bytes the open may read at most (0: no limit), through rchar of /proc/self/io.
+  long long mostRead = 0;
+};
+
+TEST_F(SavingTest, WhatCannotBeOpenedIsRefusedAtOnceWithItsCause) {
+  BuildExperiment();
+  const size_t parts = S().ExperimentComponents.size();
+  const bool root = getuid() == 0;
+  constexpr long long kLargeSize = 300ll << 20;
+  const std::vector<OpenCase> cases = {
+      {"a pipe with no writer", Runner::Owner,
+       [](const std::string& f) {
+         if (mkfifo((f + "/doc.aie").c_str(), 0644) != 0) throw std::runtime_error("mkfifo");
+         return f + "/doc.aie";
+       },
+       kErrorNotAFile},
+      {"a device that never ends", Runner::Owner, [](const std::string&) { return std::string("/dev/zero"); },
+       kErrorNotAFile},
+      {"a circle of links", Runner::Owner,
+       [](const std::string& f) {
+         std::filesystem::create_symlink("b.aie", f + "/a.aie");
+         std::filesystem::create_symlink("a.aie", f + "/b.aie");
+         return f + "/a.aie";
+       },
+       ELOOP},
+      {"a file the user may not read", Runner::OtherUser,
+       [](const std::string& f) {
+         WriteFile(f + "/doc.aie", kOldContent);
+         chmod((f + "/doc.aie").c_str(), 0200);  // its owner may write it, nobody may read it
+         return f + "/doc.aie";
+       },
+       kErrorNoReadPermission},
+      {"a folder", Runner::Owner,
+       [](const std::string& f) {
+         std::filesystem::create_directories(f + "/doc.aie");
+         return f + "/doc.aie";
+       },
+       EISDIR},
+      {"300 MB that are no document", Runner::Owner,
+       [&](const std::string& f) {
+         // Random bytes in the first megabyte, as any foreign file would hold there; the rest
+         // is a hole that costs no disk.
+         std::mt19937 random(22);
+         std::string head(1 << 20, '\0');
+         for (char& c : head) c = static_cast<char>(random());
+         WriteFile(f + "/doc.aie", head);
+         if (truncate((f + "/doc.aie").c_str(), kLargeSize) != 0) throw std::runtime_error("truncate");
+         return f + "/doc.aie";
+       },
+       0, 1 << 20},
+  };
+  Watchdog watchdog(300);
+  std::string skipped;
+  int n = 0;
+  for (const OpenCase& c : cases) {
+    watchdog.Progress(std::string("opening ") + c.what);
+    const std::string folder = PathOf("open" + std::to_string(++n)).bytes();
+    std::filesystem::create_directories(folder);
+    const std::string report = InChild([&]() -> std::string {
+      const std::string path = c.prepare(folder);
+      const std::string what = std::string(c.what) + ": ";
+      if (c.runner == Runner::OtherUser && root && !BecomeOtherUser())
+        return "skip: " + what + "could not take the id of another user (" + strerror(errno) + ")\n";
+      ResetDialogs();
+      const long long before = BytesReadSoFar();
+      const bool opened = OpenDocumentFile(kExperimentDocument, FilePath(path));
+      const long long read = BytesReadSoFar() - before;
+      std::string out;
+      if (opened) out += what + "opened\n";
+      const Text expected = "无法打开文件：" + PathForDisplay(FilePath(path)) + "\r\n" +
+                            (c.cause != 0 ? FileErrorText(c.cause) : Text("它不是本程序的实验文件，或者已经损坏。"));
+      const std::vector<DialogRecord> messages = Messages();
+      if (messages.size() != 1 || messages[0].text != expected)
+        out += what + "the message is not \"" + Cp936ToUtf8(expected) + "\" but \"" +
+               (messages.empty() ? "" : Cp936ToUtf8(messages[0].text)) + "\"\n";
+      if (S().ExperimentComponents.size() != parts) out += what + "the experiment changed\n";
+      if (c.mostRead != 0 && before < 0) out += "skip: " + what + "/proc/self/io cannot be read, bytes read not counted\n";
+      else if (c.mostRead != 0 && read > c.mostRead)
+        out += what + std::to_string(read) + " bytes read, more than " + std::to_string(c.mostRead) + "\n";
+      return out;
+    });
+    std::string faults;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("skip: ", 0) == 0) skipped += line.substr(6) + "\n";
+      else faults += line + "\n";
+    }
+    if (c.cause != 0 && FindText(FileErrorText(c.cause), "代码") != -1) faults += "the cause is told by its number\n";
+    EXPECT_EQ(faults, "") << c.what;
+  }
+  watchdog.Disarm();
+  if (!skipped.empty()) GTEST_SKIP() << "not every case could run:\n" << skipped;
+}
+
+// The settings go through the same routines: a settings folder that is another user's link in a
+// shared folder is not written through, neither the settings nor their lock.
+TEST_F(SavingTest, SettingsAreNotWrittenThroughAnotherUsersLinkInASharedFolder) {
+  if (getuid() != 0) GTEST_SKIP() << "only root may act as two ordinary users";
+  const std::string folder = PathOf("settings").bytes();
+  const std::string report = InChild([&]() -> std::string {
+    const std::string home = OwnedFolder(folder + "/home", kOtherUser, 0755);
+    OwnedFolder(home + "/config", kOtherUser, 0755);
+    PlantLink("../home/config", OwnedFolder(folder + "/share", 0, 01777) + "/tovelin", kSecondUser);
+    if (!BecomeOtherUser()) return std::string("skip: could not take the id of another user (") + strerror(errno) + ")\n";
+    SetSettingsFolder(FilePath(folder + "/share/tovelin"));
+    const FileResult written = WriteSetting("Software", "DXCX", "5");
+    std::string out;
+    if (written.error != kErrorForeignLink) out += "the write ended with " + std::to_string(written.error) + "\n";
+    if (!NamesIn(home + "/config").empty()) out += "the folder the link points to holds " + Listed(NamesIn(home + "/config")) + "\n";
+    return out;
+  });
+  if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report.substr(6);
+  EXPECT_EQ(report, "");
+}
+
+// Saves killed at random moments leave no temporary file, where the file system makes unnamed
+// files. Where a kill lands is left to chance; the saves are large, so that most kills land
+// while data is written. The one moment a kill may still leave the hidden name (between naming
+// the complete file and the rename) is marked by the save itself in a word shared with this
+// process, so a kill that lands there is told apart exactly, whatever the machine's speed.
+TEST_F(SavingTest, KilledSavesLeaveNoTemporaryFile) {
+  const std::string folder = PathOf("killed").bytes();
+  std::filesystem::create_directories(folder);
+  const int probe = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (probe < 0) GTEST_SKIP() << "the file system here makes no unnamed files (O_TMPFILE: " << strerror(errno) << ")";
+  close(probe);
+  if (access("/proc/self/fd", X_OK) != 0) GTEST_SKIP() << "no /proc/self/fd to name an unnamed file through";
+  void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(shared, MAP_FAILED);
+  std::atomic<int>* naming = new (shared) std::atomic<int>(0);
+  // Two contents, so that the file left is seen to be one of them whole.
+  std::vector<uint8_t> first(4 << 20), second(4 << 20);
+  std::mt19937 random(3);
+  for (size_t i = 0; i < first.size(); ++i) first[i] = static_cast<uint8_t>(random());
+  for (size_t i = 0; i < second.size(); ++i) second[i] = static_cast<uint8_t>(first[i] ^ 0x5A);
+  const std::string path = folder + "/doc.aie";
+  ASSERT_TRUE(WriteWholeFile(FilePath(path), first));
+  constexpr int kRounds = 40;
+  int killedWhileNaming = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    naming->store(0);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      MarkNamingForTests(naming);
+      for (int i = 0;; ++i) WriteWholeFile(FilePath(path), i % 2 == 0 ? second : first);
+    }
+    // Somewhere in the first few saves.
+    const long delay = std::uniform_int_distribution<long>(0, 60'000'000)(random);
+    const timespec pause = {0, delay};
+    nanosleep(&pause, nullptr);
+    kill(pid, SIGKILL);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+    std::set<std::string> names = NamesIn(folder);
+    if (naming->load() != 0 && names.size() > 1) {
+      // Killed in the moment between naming and renaming: the hidden file is complete.
+      ++killedWhileNaming;
+      for (const std::string& name : names)
+        if (name != "doc.aie") std::filesystem::remove(folder + "/" + name);
+      names = NamesIn(folder);
+    }
+    ASSERT_EQ(names, std::set<std::string>{"doc.aie"}) << "round " << round << ", killed after " << delay << " ns";
+    const std::string left = ContentOf(path);
+    ASSERT_TRUE(left == std::string(first.begin(), first.end()) || left == std::string(second.begin(), second.end()))
+        << "round " << round << ": the file is neither content whole";
+  }
+  if (killedWhileNaming > 0)
+    std::printf("note: %d of %d kills landed between naming and renaming\n", killedWhileNaming, kRounds);
+  munmap(shared, sizeof(std::atomic<int>));
 }
 
 }  // namespace
