@@ -153,13 +153,25 @@ void RememberFileFolder(const FilePath& path) {
   std::string folder = FolderOfPath(path).bytes();
   if (folder.empty()) folder = ".";
   // A relative name lies in the current directory; the dialogs need the folder itself.
-  if (folder[0] != '/') {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(folder), error);
+  std::error_code error;
+  std::filesystem::path place(folder);
+  if (place.is_relative()) {
+    place = std::filesystem::absolute(place, error);
     if (error) return;
-    folder = absolute.lexically_normal().string();
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   }
+  // ".." after a link leads where the system goes, not where the letters say ("sub/.." with sub
+  // a link, from the command line); the desktop's dialog folds the letters, so it gets the
+  // folder the system names. Without "..", the user's own links stay in the path as given.
+  bool up = false;
+  for (const std::filesystem::path& part : place) up = up || part == "..";
+  if (up) {
+    const std::filesystem::path real = std::filesystem::canonical(place, error);
+    if (!error) place = real;
+  } else {
+    place = place.lexically_normal();
+  }
+  folder = place.string();
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   D().lastFolder = FilePath(folder);
 }
 
