@@ -15,6 +15,7 @@
 #include <wx/spinctrl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -1066,7 +1067,15 @@ class FrontEndApp : public wxApp {
 
 int RunFrontEnd(int argc, char** argv, int (*start)(int argc, char** argv)) {
   wxApp::SetInstance(new FrontEndApp);
-  if (!wxEntryStart(argc, argv)) return 1;
+  // The program reads its own arguments (start gets them all, as given). The toolkit gets only
+  // a name for the program: it converts every argument it is given to its own characters and
+  // tells of a file name that is not UTF-8 in an English box of its own.
+  char programName[] = "tovelin";
+  const bool plainName = argc > 0 && argv[0] != nullptr && argv[0][0] != '\0' &&
+                         std::all_of(argv[0], argv[0] + std::strlen(argv[0]), [](char c) { return c >= ' ' && c < 127; });
+  char* toolkitArgv[] = {plainName ? argv[0] : programName, nullptr};
+  int toolkitArgc = 1;
+  if (!wxEntryStart(toolkitArgc, toolkitArgv)) return 1;
   if (!wxTheApp->CallOnInit()) {
     wxEntryCleanup();
     return 1;
