@@ -1023,9 +1023,10 @@ wxString FromPath(const FilePath& path) { return wxString(path.c_str(), *wxConvF
 
 bool FileDialogOnScreen(int kind, const Text& title, const Text& filter, const FilePath& folder,
                         const FilePath& initial, FilePath& chosen) {
-  // No overwrite prompt of GTK's own: it would ask about the name typed, before the default
-  // extension is added; ShowFileDialog asks about the file that will be written.
-  long style = kind == 1 ? wxFD_SAVE : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  // No checks of the toolkit's own: its overwrite prompt would ask about the name typed, before
+  // the default extension is added, and its "must exist" would refuse a name typed without the
+  // extension, in English. ShowFileDialog decides both, as it does without a screen.
+  long style = kind == 1 ? wxFD_SAVE : wxFD_OPEN;
   wxFileDialog dialog(ActiveTop(), W(title), FromPath(folder), FromPath(initial),
                       filter.empty() ? wxString("*") : W(filter), style);
   if (dialog.ShowModal() != wxID_OK) return false;
