@@ -138,7 +138,9 @@ bool ShowFileDialog(int unit) {
   return true;
 }
 
-Text ReplaceFileQuestion(const FilePath& path) { return "文件已存在：" + PathForDisplay(path) + "\r\n是否替换它？"; }
+Text ReplaceFileQuestion(const FilePath& path) {
+  return "文件已存在：" + PathForDisplay(path) + "\r\n是否替换它？";
+}
 
 FilePath FileDialogFolder() {
   const FilePath& last = D().lastFolder;

@@ -1072,8 +1072,9 @@ int RunFrontEnd(int argc, char** argv, int (*start)(int argc, char** argv)) {
   // a name for the program: it converts every argument it is given to its own characters and
   // tells of a file name that is not UTF-8 in an English box of its own.
   char programName[] = "tovelin";
+  const auto plain = [](char c) { return c >= ' ' && c < 127; };
   const bool plainName = argc > 0 && argv[0] != nullptr && argv[0][0] != '\0' &&
-                         std::all_of(argv[0], argv[0] + std::strlen(argv[0]), [](char c) { return c >= ' ' && c < 127; });
+                         std::all_of(argv[0], argv[0] + std::strlen(argv[0]), plain);
   char* toolkitArgv[] = {plainName ? argv[0] : programName, nullptr};
   int toolkitArgc = 1;
   if (!wxEntryStart(toolkitArgc, toolkitArgv)) return 1;

@@ -337,7 +337,9 @@ TEST_F(DocumentsTest, EverySaveAsksAboutTheFileItWillWriteOnce) {
   OpenHandDrawingBoard();
   RunAsEvent([] { OpenSimplifiedDiagram(1); });
   ASSERT_NE(FindWindowByName("SimplifiedDiagramWindow"), 0);
-  const auto question = [&](const FilePath& path) { return "文件已存在：" + PathForDisplay(path) + "\r\n是否替换它？"; };
+  const auto question = [&](const FilePath& path) {
+    return "文件已存在：" + PathForDisplay(path) + "\r\n是否替换它？";
+  };
   const auto bytesOf = [](const FilePath& path) {
     std::vector<uint8_t> bytes;
     EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
@@ -413,7 +415,8 @@ TEST_F(DocumentsTest, TheOpenDialogOpensTheFilePicked) {
     std::string picked, opened;
     size_t parts;
   };
-  for (const Case& c : std::vector<Case>{{"lesson", "lesson", 1}, {"lesson.aie", "lesson.aie", 2}, {"only", "only.aie", 3}}) {
+  const std::vector<Case> cases = {{"lesson", "lesson", 1}, {"lesson.aie", "lesson.aie", 2}, {"only", "only.aie", 3}};
+  for (const Case& c : cases) {
     ResetDialogs();
     ScriptFileDialogAnswer(PathOf(c.picked));
     OpenDocumentDialog(kExperimentDocument);

@@ -278,7 +278,8 @@ TEST_F(FilePathsTest, ALinkFollowedByDotDotOnTheCommandLineOpensTheFileTheShellN
   std::filesystem::create_directories(elsewhere.bytes() + "/inner");
   std::filesystem::create_directory_symlink(elsewhere.bytes() + "/inner", here.bytes() + "/sub");
   Place(kKindPowerSource);
-  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, here / FilePath("lesson.aie"), CurrentDocument(kExperimentDocument)));
+  ASSERT_TRUE(
+      WriteDocumentFile(kExperimentDocument, here / FilePath("lesson.aie"), CurrentDocument(kExperimentDocument)));
   Place(kKindLamp);
   ASSERT_TRUE(
       WriteDocumentFile(kExperimentDocument, elsewhere / FilePath("lesson.aie"), CurrentDocument(kExperimentDocument)));
