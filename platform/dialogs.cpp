@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include <sys/stat.h>
+
 #include <deque>
 #include <filesystem>
 
@@ -40,6 +42,20 @@ bool AnswerFits(int style, int answer) {
     case kMessageYesNo: return answer == kAnswerYes || answer == kAnswerNo;
     default: return answer == kAnswerOk;
   }
+}
+
+// The name is taken in its folder (a file, a folder, a link even to nothing).
+bool NameExists(const FilePath& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0;
+}
+
+// A save to this name replaces something the user should be asked about: anything but a folder,
+// which the save refuses on its own.
+bool WouldReplaceFile(const FilePath& path) {
+  struct stat info;
+  if (!NameExists(path)) return false;
+  return stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
 }
 
 }  // namespace
@@ -88,9 +104,9 @@ bool ShowFileDialog(int unit) {
   FilePath chosen;
   bool ok;
   const FilePath folder = FileDialogFolder();
+  const int kind = DialogKind(unit);
   if (d.frontEnd.fileDialog) {
-    ok = d.frontEnd.fileDialog(DialogKind(unit), DialogTitle(unit), DialogFilter(unit), folder,
-                               DialogFileName(unit), chosen);
+    ok = d.frontEnd.fileDialog(kind, DialogTitle(unit), DialogFilter(unit), folder, DialogFileName(unit), chosen);
   } else if (!d.files.empty()) {
     chosen = d.files.front();
     d.files.pop_front();
@@ -103,18 +119,27 @@ bool ShowFileDialog(int unit) {
   r.kind = DialogKindAsked::FileDialog;
   r.initialFileName = DialogFileName(unit);
   r.title = DialogTitle(unit);
-  r.style = DialogKind(unit);
+  r.style = kind;
   r.filter = DialogFilter(unit);
   r.defaultExtension = DialogDefaultExtension(unit);
   r.folder = folder;
   r.answer = ok ? 1 : 0;
   if (ok) {
-    chosen = WithDefaultExtension(chosen, DialogDefaultExtension(unit));
-    SetDialogFileName(unit, chosen);
+    // An existing file is opened as picked, even beside one with the extension.
+    if (kind == 1 || !NameExists(chosen)) chosen = WithDefaultExtension(chosen, DialogDefaultExtension(unit));
     r.fileName = chosen;
   }
   d.log.push_back(r);
-  return ok;
+  if (!ok) return false;
+  if (kind == 1 && WouldReplaceFile(chosen) &&
+      ShowMessageBox(ReplaceFileQuestion(chosen), "提示", kMessageYesNo | kMessageIconQuestion) != kAnswerYes)
+    return false;
+  SetDialogFileName(unit, chosen);
+  return true;
+}
+
+Text ReplaceFileQuestion(const FilePath& path) {
+  return "文件已存在：" + PathForDisplay(path) + "\r\n是否替换它？";
 }
 
 FilePath FileDialogFolder() {
@@ -130,13 +155,25 @@ void RememberFileFolder(const FilePath& path) {
   std::string folder = FolderOfPath(path).bytes();
   if (folder.empty()) folder = ".";
   // A relative name lies in the current directory; the dialogs need the folder itself.
-  if (folder[0] != '/') {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(folder), error);
+  std::error_code error;
+  std::filesystem::path place(folder);
+  if (place.is_relative()) {
+    place = std::filesystem::absolute(place, error);
     if (error) return;
-    folder = absolute.lexically_normal().string();
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   }
+  // ".." after a link leads where the system goes, not where the letters say ("sub/.." with sub
+  // a link, from the command line); the desktop's dialog folds the letters, so it gets the
+  // folder the system names. Without "..", the user's own links stay in the path as given.
+  bool up = false;
+  for (const std::filesystem::path& part : place) up = up || part == "..";
+  if (up) {
+    const std::filesystem::path real = std::filesystem::canonical(place, error);
+    if (!error) place = real;
+  } else {
+    place = place.lexically_normal();
+  }
+  folder = place.string();
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   D().lastFolder = FilePath(folder);
 }
 

@@ -33,9 +33,18 @@ Text MessageBoxButtonCaption(int answer);
 int ShowMessageBox(const Text& text, const Text& title, int style = kMessageOk);
 // Shows the file dialog unit (its DialogKind, DialogTitle, DialogFilter, DialogFileName and
 // DialogDefaultExtension), starting in FileDialogFolder(). True when the user confirmed;
-// DialogFileName then holds the chosen path as the file system names it (never converted), with
-// "." and the default extension appended when the name has no extension.
+// DialogFileName then holds the chosen path as the file system names it (never converted):
+// - save: with "." and the default extension appended when the name has none. When that file
+//   is there already (anything but a folder; a link counts as the file it leads to), the
+//   program asks ReplaceFileQuestion (是/否, title "提示") about it, once, whether the extension
+//   was added or typed; 否 or closing the box ends as a cancelled dialog. The desktop's own
+//   dialog asks nothing of its own.
+// - open: the name picked when it exists, else that name with the extension appended.
+// The question is recorded after the dialog; a dialog that ends cancelled leaves DialogFileName
+// as it was.
 bool ShowFileDialog(int fileDialogUnit);
+// "文件已存在：" and the path, then on a second line "是否替换它？".
+Text ReplaceFileQuestion(const FilePath& path);
 // Where file dialogs start: the folder of the last file opened or saved in this run (while it
 // exists), else the user's documents folder. Nothing of it is kept between runs.
 FilePath FileDialogFolder();

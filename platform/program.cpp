@@ -28,11 +28,12 @@ void InitialiseProgram(int argc, char** argv) {
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error && argc > 0 && argv[0]) exe = std::filesystem::absolute(argv[0], error);
   // A relative document path names a file from where the user started us, not from the
-  // program's directory we are about to move to.
+  // program's directory we are about to move to. The current folder goes in front and nothing
+  // else changes: folding "sub/.." by its letters would name another file when sub is a link.
   std::string argument = argc > 1 && argv[1] ? argv[1] : "";
   if (!argument.empty() && argument[0] != '/') {
-    std::filesystem::path absolute = std::filesystem::absolute(argument, error);
-    if (!error) argument = absolute.lexically_normal().string();
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    if (!error) argument = (current / argument).string();
   }
   p.argument = FilePath(argument);
   p.directory = FilePath(exe.parent_path().string());

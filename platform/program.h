@@ -8,6 +8,8 @@
 void InitialiseProgram(int argc, char** argv);
 // The directory holding the executable (the file system's bytes, no trailing slash).
 FilePath ProgramDirectory();
-// The first command-line argument as given (the file system's bytes), made absolute against
-// the directory the program was started from; empty when there is none.
+// The first command-line argument as given (the file system's bytes), a relative one with the
+// directory the program was started from put in front (nothing folded or resolved, so
+// "sub/../a.aie" stays the file the shell names even when sub is a link); empty when there is
+// none.
 FilePath CommandLineArgument();

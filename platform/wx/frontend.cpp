@@ -15,6 +15,7 @@
 #include <wx/spinctrl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -1022,7 +1023,10 @@ wxString FromPath(const FilePath& path) { return wxString(path.c_str(), *wxConvF
 
 bool FileDialogOnScreen(int kind, const Text& title, const Text& filter, const FilePath& folder,
                         const FilePath& initial, FilePath& chosen) {
-  long style = kind == 1 ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  // No checks of the toolkit's own: its overwrite prompt would ask about the name typed, before
+  // the default extension is added, and its "must exist" would refuse a name typed without the
+  // extension, in English. ShowFileDialog decides both, as it does without a screen.
+  long style = kind == 1 ? wxFD_SAVE : wxFD_OPEN;
   wxFileDialog dialog(ActiveTop(), W(title), FromPath(folder), FromPath(initial),
                       filter.empty() ? wxString("*") : W(filter), style);
   if (dialog.ShowModal() != wxID_OK) return false;
@@ -1064,7 +1068,16 @@ class FrontEndApp : public wxApp {
 
 int RunFrontEnd(int argc, char** argv, int (*start)(int argc, char** argv)) {
   wxApp::SetInstance(new FrontEndApp);
-  if (!wxEntryStart(argc, argv)) return 1;
+  // The program reads its own arguments (start gets them all, as given). The toolkit gets only
+  // a name for the program: it converts every argument it is given to its own characters and
+  // tells of a file name that is not UTF-8 in an English box of its own.
+  char programName[] = "tovelin";
+  const auto plain = [](char c) { return c >= ' ' && c < 127; };
+  const bool plainName = argc > 0 && argv[0] != nullptr && argv[0][0] != '\0' &&
+                         std::all_of(argv[0], argv[0] + std::strlen(argv[0]), plain);
+  char* toolkitArgv[] = {plainName ? argv[0] : programName, nullptr};
+  int toolkitArgc = 1;
+  if (!wxEntryStart(toolkitArgc, toolkitArgv)) return 1;
   if (!wxTheApp->CallOnInit()) {
     wxEntryCleanup();
     return 1;

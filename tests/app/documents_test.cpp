@@ -1,16 +1,20 @@
 // Experiment and hand-drawing documents: every field through a file and back, the records a
 // reader skips or refuses, the dialogs, and the document named on the command line.
 #include <fstream>
+#include <functional>
 
+#include "app/canvas_picture.h"
 #include "app/document_cipher.h"
 #include "app/documents.h"
 #include "app_fixture.h"
 #include "board/hand_drawing_board.h"
+#include "diagram/diagram_window.h"
 #include "diagram/generator.h"
 #include "editor/canvas_editing.h"
 #include "editor/toolbox.h"
 #include "model/analysis.h"
 #include "model/builder.h"
+#include "render/experiment_drawing.h"
 #include "platform/files.h"
 #include "settings/parameter_dialog.h"
 #include "settings/settings_group.h"
@@ -319,6 +323,107 @@ TEST_F(DocumentsTest, SaveAndOpenThroughTheDialogs) {
   SaveDocumentDialog(kExperimentDocument);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(FindText(Messages()[0].text, "无法保存"), -1);
+}
+
+// Every save dialog asks before replacing the file it will write, the name with the extension
+// added included, once; 否 (or closing the box) keeps the file and saves nothing.
+TEST_F(DocumentsTest, EverySaveAsksAboutTheFileItWillWriteOnce) {
+  using namespace testbuild;
+  Place(kKindPowerSource);
+  Place(kKindLamp);
+  Place(kKindResistor);
+  ConnectAll({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电阻1∧"}, {"电阻1∨", "电源1∨"}});
+  RedrawExperiment(0);
+  OpenHandDrawingBoard();
+  RunAsEvent([] { OpenSimplifiedDiagram(1); });
+  ASSERT_NE(FindWindowByName("SimplifiedDiagramWindow"), 0);
+  const auto question = [&](const FilePath& path) {
+    return "文件已存在：" + PathForDisplay(path) + "\r\n是否替换它？";
+  };
+  const auto bytesOf = [](const FilePath& path) {
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> save;
+    std::string typed, written;
+  };
+  const std::vector<Case> cases = {
+      {"experiment", [] { SaveDocumentDialog(kExperimentDocument); }, "lesson", "lesson.aie"},
+      {"experiment typed whole", [] { SaveDocumentDialog(kExperimentDocument); }, "lesson.aie", "lesson.aie"},
+      {"hand drawing", [] { SaveDocumentDialog(kHandDrawingDocument); }, "drawing", "drawing.aip"},
+      {"experiment picture", [] { SaveCanvasPicture(1); }, "picture", "picture.BMP"},
+      {"board picture", [] { SaveCanvasPicture(2); }, "board", "board.BMP"},
+      {"diagram picture", [] { SaveCanvasPicture(3); }, "diagram", "diagram.BMP"},
+  };
+  for (const Case& c : cases) {
+    const FilePath written = PathOf(c.written);
+    const std::vector<uint8_t> old = {'o', 'l', 'd'};
+    ASSERT_TRUE(WriteWholeFile(written, old));
+    for (const int answer : {int{kAnswerNo}, 0, int{kAnswerYes}}) {
+      const std::string what = std::string(c.what) + " answered " + std::to_string(answer);
+      ResetDialogs();
+      ScriptFileDialogAnswer(PathOf(c.typed));
+      if (answer) ScriptMessageBoxAnswer(answer);
+      ScriptMessageBoxAnswer(kAnswerNo);  // a picture's "是否查看"
+      c.save();
+      ASSERT_GE(Messages().size(), 1u) << what;
+      EXPECT_EQ(Messages()[0].text, question(written)) << what;
+      EXPECT_EQ(Messages()[0].style, kMessageYesNo | kMessageIconQuestion) << what;
+      if (c.typed != c.written) {
+        EXPECT_FALSE(FileExists(PathOf(c.typed))) << what;
+      }
+      if (answer == kAnswerYes) {
+        EXPECT_NE(bytesOf(written), old) << what;
+        // Nothing else asks about the name: at most a picture's question follows.
+        for (size_t i = 1; i < Messages().size(); ++i) EXPECT_NE(Messages()[i].text, question(written)) << what;
+      } else {
+        EXPECT_EQ(bytesOf(written), old) << what << ": the file stays";
+        EXPECT_EQ(Messages().size(), 1u) << what << ": nothing more is said";
+      }
+    }
+  }
+
+  // The question that follows "实验已修改，是否保存？": 否 keeps the file and the command stops,
+  // so the experiment is not lost.
+  Place(kKindBell);
+  const std::vector<uint8_t> saved = bytesOf(PathOf("lesson.aie"));
+  ResetDialogs();
+  ScriptMessageBoxAnswer(kAnswerYes);
+  ScriptFileDialogAnswer(PathOf("lesson"));
+  ScriptMessageBoxAnswer(kAnswerNo);
+  DeliverClick(MenuItem("NewExperimentMenuItem"));
+  EXPECT_EQ(S().ExperimentComponents.size(), 4u);
+  EXPECT_EQ(bytesOf(PathOf("lesson.aie")), saved);
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[1].text, question(PathOf("lesson.aie")));
+}
+
+// The open dialog opens the file picked; the extension is added only to a name that is not there.
+TEST_F(DocumentsTest, TheOpenDialogOpensTheFilePicked) {
+  using namespace testbuild;
+  Place(kKindPowerSource);
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, PathOf("lesson"), CurrentDocument(kExperimentDocument)));
+  Place(kKindLamp);
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, PathOf("lesson.aie"), CurrentDocument(kExperimentDocument)));
+  Place(kKindResistor);
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, PathOf("only.aie"), CurrentDocument(kExperimentDocument)));
+  MarkDocumentUnchanged(kExperimentDocument);
+  struct Case {
+    std::string picked, opened;
+    size_t parts;
+  };
+  const std::vector<Case> cases = {{"lesson", "lesson", 1}, {"lesson.aie", "lesson.aie", 2}, {"only", "only.aie", 3}};
+  for (const Case& c : cases) {
+    ResetDialogs();
+    ScriptFileDialogAnswer(PathOf(c.picked));
+    OpenDocumentDialog(kExperimentDocument);
+    EXPECT_EQ(S().ExperimentComponents.size(), c.parts) << c.picked;
+    EXPECT_EQ(S().ExperimentFile, PathOf(c.opened)) << c.picked;
+    EXPECT_TRUE(Messages().empty()) << c.picked;
+  }
 }
 
 TEST_F(DocumentsTest, AHandDrawingOpensInTheBoardWindowWithItsCounters) {

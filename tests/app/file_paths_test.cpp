@@ -269,4 +269,37 @@ TEST_F(FilePathsTest, ABareNameOnTheCommandLineStartsTheDialogsInTheCurrentFolde
   std::filesystem::current_path(started);
 }
 
+
+// `tovelin sub/../lesson.aie` where sub is a link to a folder elsewhere: the file the shell names
+// (beside the link's target), not the lesson.aie beside the link; the dialogs start where it is.
+TEST_F(FilePathsTest, ALinkFollowedByDotDotOnTheCommandLineOpensTheFileTheShellNames) {
+  const FilePath here = PathOf("here"), elsewhere = PathOf("elsewhere");
+  std::filesystem::create_directories(here.bytes());
+  std::filesystem::create_directories(elsewhere.bytes() + "/inner");
+  std::filesystem::create_directory_symlink(elsewhere.bytes() + "/inner", here.bytes() + "/sub");
+  Place(kKindPowerSource);
+  ASSERT_TRUE(
+      WriteDocumentFile(kExperimentDocument, here / FilePath("lesson.aie"), CurrentDocument(kExperimentDocument)));
+  Place(kKindLamp);
+  ASSERT_TRUE(
+      WriteDocumentFile(kExperimentDocument, elsewhere / FilePath("lesson.aie"), CurrentDocument(kExperimentDocument)));
+  const std::filesystem::path started = std::filesystem::current_path();
+
+  std::filesystem::current_path(here.bytes());
+  char program[] = "tovelin", name[] = "sub/../lesson.aie";
+  char* argv[] = {program, name, nullptr};
+  InitialiseProgram(2, argv);
+  EXPECT_EQ(CommandLineArgument(), FilePath(here.bytes() + "/sub/../lesson.aie"));
+  ResetUnits();
+  ResetProgramState();
+  LoadMainWindow();
+  EXPECT_EQ(S().ExperimentComponents.size(), 2u) << "the lesson beside the link's target";
+  EXPECT_TRUE(Messages().empty());
+  OpenDocumentDialog(kExperimentDocument);
+  EXPECT_EQ(LastDialogFolder(), FilePath(std::filesystem::canonical(elsewhere.bytes()).string()));
+  char* none[] = {program, nullptr};
+  InitialiseProgram(1, none);
+  std::filesystem::current_path(started);
+}
+
 }  // namespace

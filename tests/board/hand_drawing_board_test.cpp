@@ -2,7 +2,10 @@
 // lists on the grid, cleared, resized and saved as a picture.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
+#include <string>
 
 #include "app/canvas_picture.h"
 #include "app/documents.h"
@@ -132,7 +135,8 @@ TEST_F(BoardTest, ClearEmptiesTheListsAndCountersAndTheCanvas) {
 
 TEST_F(BoardTest, ThePictureButtonSavesTheBoardCanvas) {
   OpenHandDrawingBoard();
-  const FilePath path(::testing::TempDir() + "/tovelin_board_picture.bmp");
+  // A name of this run's own: a file left there would be asked about before it is replaced.
+  const FilePath path(::testing::TempDir() + "/tovelin_board_picture_" + std::to_string(getpid()) + ".bmp");
   ScriptFileDialogAnswer(path);
   DeliverToolbarButton(HandDrawingBoard().toolbar, kBoardPictureButton);
   ASSERT_GE(DialogLog().size(), 1u);

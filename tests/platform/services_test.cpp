@@ -415,7 +415,8 @@ TEST(Program, MovesToItsDirectoryAndKeepsARelativeDocumentFindable) {
   std::string exeDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
   EXPECT_EQ(ProgramDirectory(), FilePath(exeDir));
   EXPECT_EQ(std::filesystem::current_path().string(), exeDir);
-  EXPECT_EQ(CommandLineArgument(), FilePath(before + "/a b.aie"));
+  // The current folder in front, nothing folded (docs may be a link).
+  EXPECT_EQ(CommandLineArgument(), FilePath(before + "/docs/../a b.aie"));
   // A name with characters that code page 936 lacks stays the file system's bytes.
   char utf8[] = "\xC3\x9C" "bungen/Versuch_\xC3\xA4.aie";  // Übungen/Versuch_ä.aie
   char* named[] = {arg0, utf8, nullptr};

@@ -1,6 +1,10 @@
 // The unit model's handler semantics, driven headless as the program's tests drive it.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -707,10 +711,11 @@ TEST_F(UnitsTest, FileDialogAppendsTheDefaultExtensionOnlyWhenNoneIsGiven) {
     bool ok;
     std::string name;
   };
+  // A folder that is not there: no name in it exists, so nothing is asked.
   std::vector<Case> cases = {
-      {"/tmp/x", true, "/tmp/x.BMP"},
-      {"/tmp/x.jpg", true, "/tmp/x.jpg"},
-      {"/tmp/dir.d/x", true, "/tmp/dir.d/x.BMP"},
+      {"/nonexistent-tovelin/x", true, "/nonexistent-tovelin/x.BMP"},
+      {"/nonexistent-tovelin/x.jpg", true, "/nonexistent-tovelin/x.jpg"},
+      {"/nonexistent-tovelin/dir.d/x", true, "/nonexistent-tovelin/dir.d/x.BMP"},
       {"", false, ""},
   };
   for (const Case& c : cases) {
@@ -726,6 +731,68 @@ TEST_F(UnitsTest, FileDialogAppendsTheDefaultExtensionOnlyWhenNoneIsGiven) {
   }
   ResetDialogs();
   EXPECT_FALSE(ShowFileDialog(g_fileDialog));  // unscripted: cancelled
+}
+
+// The question before a save replaces a file is about the file that will be written (the name
+// with the default extension), asked once; an open takes the name picked when it exists.
+TEST_F(UnitsTest, FileDialogAsksAboutTheFileItWillWriteAndOpensTheFilePicked) {
+  Load();
+  char pattern[] = "/tmp/tovelin_dialog_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string folder = pattern;
+  const auto make = [&](const std::string& name) { std::ofstream(folder + "/" + name) << name; };
+  make("lesson.aie");
+  make("plain");  // a name without an extension, and no "plain.aie"
+  std::filesystem::create_directory(folder + "/box.aie");
+  std::filesystem::create_symlink(folder + "/lesson.aie", folder + "/linked.aie");
+  const auto question = [&](const std::string& name) {
+    return Text("文件已存在：") + folder + "/" + name + "\r\n是否替换它？";
+  };
+  struct Case {
+    int kind;             // 0 open, 1 save
+    std::string picked;   // in the folder
+    int answer;           // scripted answer to a question, 0 for none
+    bool asked;           // the question was shown (about `written`)
+    bool ok;
+    std::string written;  // the dialog's file name afterwards, "" when unchanged
+  };
+  const std::vector<Case> cases = {
+      {1, "lesson", kAnswerNo, true, false, ""},
+      {1, "lesson", kAnswerYes, true, true, "lesson.aie"},
+      {1, "lesson", 0, true, false, ""},  // the box closed: No
+      {1, "lesson.aie", kAnswerYes, true, true, "lesson.aie"},
+      {1, "lesson.aie", kAnswerNo, true, false, ""},
+      {1, "linked", kAnswerNo, true, false, ""},  // a link to a file: the file it replaces
+      {1, "plain", 0, false, true, "plain.aie"},  // "plain" itself is not written
+      {1, "fresh", 0, false, true, "fresh.aie"},
+      {1, "box", 0, false, true, "box.aie"},  // a folder: the save says so, no question
+      {0, "plain", 0, false, true, "plain"},
+      {0, "lesson", 0, false, true, "lesson.aie"},
+      {0, "lesson.aie", 0, false, true, "lesson.aie"},
+      {0, "missing", 0, false, true, "missing.aie"},  // the open reports the missing file
+  };
+  SetDialogDefaultExtension(g_fileDialog, "aie");
+  for (const Case& c : cases) {
+    const std::string what = (c.kind ? "save " : "open ") + c.picked + " answered " + std::to_string(c.answer);
+    ResetDialogs();
+    SetDialogKind(g_fileDialog, c.kind);
+    SetDialogFileName(g_fileDialog, FilePath("unchanged"));
+    ScriptFileDialogAnswer(FilePath(folder + "/" + c.picked));
+    if (c.answer) ScriptMessageBoxAnswer(c.answer);
+    EXPECT_EQ(ShowFileDialog(g_fileDialog), c.ok) << what;
+    EXPECT_EQ(DialogFileName(g_fileDialog), FilePath(c.written.empty() ? "unchanged" : folder + "/" + c.written))
+        << what;
+    ASSERT_EQ(DialogLog().size(), c.asked ? 2u : 1u) << what;
+    EXPECT_EQ(DialogLog()[0].kind, DialogKindAsked::FileDialog) << what;
+    if (!c.asked) continue;
+    const DialogRecord& asked = DialogLog()[1];
+    EXPECT_EQ(asked.kind, DialogKindAsked::MessageBox) << what;
+    const std::string about = c.picked.find('.') == std::string::npos ? c.picked + ".aie" : c.picked;
+    EXPECT_EQ(asked.text, question(about)) << what;
+    EXPECT_EQ(asked.title, "提示") << what;
+    EXPECT_EQ(asked.style, kMessageYesNo | kMessageIconQuestion) << what;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(UnitsTest, PopupMenuRunsTheChosenItemsHandler) {

@@ -10,6 +10,8 @@
 //   x11_probe root                               prints the root window's id (whole-screen shots)
 //   x11_probe popup <timeout-ms>                 prints the id of an open pop-up menu (0: look once)
 //   x11_probe settled <id> <timeout-ms>          exit 0 once the picture stops changing
+//   x11_probe windows                            the shown top-level windows a window manager
+//                                                would handle (no pop-ups): id and title, a line each
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -148,7 +150,7 @@ struct SyncedConnection {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || (argc < 3 && std::string(argv[1]) != "root")) return 2;
+  if (argc < 2 || (argc < 3 && std::string(argv[1]) != "root" && std::string(argv[1]) != "windows")) return 2;
   Display* d = XOpenDisplay(nullptr);
   if (!d) {
     std::fprintf(stderr, "no display\n");
@@ -159,6 +161,22 @@ int main(int argc, char** argv) {
   std::string cmd = argv[1];
   if (cmd == "root") {
     std::printf("%lu\n", static_cast<unsigned long>(DefaultRootWindow(d)));
+    return 0;
+  }
+  // windows: a question the toolkit shows of its own, which a test cannot find by a title it
+  // knows, shows up here (the server runs no window manager: top-level windows are the root's
+  // children).
+  if (cmd == "windows") {
+    Window root, parent, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) return 1;
+    for (unsigned int i = 0; i < n; ++i) {
+      XWindowAttributes a;
+      if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable && !a.override_redirect &&
+          a.width > 1 && a.height > 1)
+        std::printf("%lu %s\n", static_cast<unsigned long>(children[i]), Title(d, children[i]).c_str());
+    }
+    if (children) XFree(children);
     return 0;
   }
   // find <title prefix> <timeout-ms>: a shown window over 100 x 100 pixels; find-ending: the
