@@ -11,7 +11,6 @@
 #include "editor/terminals.h"
 #include "board/hand_drawing_board.h"
 #include "editor/toolbox.h"
-#include "model/analysis.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/numbers.h"

@@ -3,7 +3,6 @@
 #include "editor/canvas_editing.h"
 #include "editor/smoothing.h"
 #include "editor/terminals.h"
-#include "model/analysis.h"
 #include "model/geometry.h"
 #include "model/program_state.h"
 #include "platform/dialogs.h"

@@ -1,6 +1,5 @@
 #include "settings/parameter_dialog.h"
 
-#include "model/analysis.h"
 #include "model/component.h"
 #include "model/geometry.h"
 #include "model/program_state.h"
