@@ -226,13 +226,15 @@ Text WireEndsFit(const ComponentList& parts, const std::set<Text>& skippedNames,
 }
 
 // The limits the analysis relies on: one power source, and at most one multimeter, one
-// temperature-dependent lamp and one diode; names are unique. Empty when they hold, else which
-// does not.
+// temperature-dependent lamp and one diode; names are unique, and "电源1" and "多用表1" name
+// no part of another kind. Empty when they hold, else which does not.
 Text PartsWithinLimits(const ComponentList& parts) {
   std::set<Text> names;
   int source = 0, multimeter = 0, temperatureLamp = 0, diode = 0;
   for (const Component& p : parts) {
     if (!names.insert(p.name).second) return "有两个元件都叫" + Quoted(p.name) + "。";
+    if (NameBelongsToAnotherKind(p.name, p.kind))
+      return "元件" + Quoted(p.name) + "不是" + (p.name == kSourceName ? kKindPowerSource : kKindMultimeter) + "。";
     source += p.kind == kKindPowerSource;
     multimeter += p.kind == kKindMultimeter;
     temperatureLamp += p.kind == kKindTemperatureLamp;

@@ -190,6 +190,16 @@ bool IsPartNameInUse(const Text& name) {
   return false;
 }
 
+bool IsKindInUse(const Text& kind) {
+  for (const Component& part : State().ExperimentComponents)
+    if (part.kind == kind) return true;
+  return false;
+}
+
+bool NameBelongsToAnotherKind(const Text& name, const Text& kind) {
+  return (name == kSourceName && kind != kKindPowerSource) || (name == kMultimeterName && kind != kKindMultimeter);
+}
+
 bool IsComponentWired(const Text& partName) {
   auto strip = [](const Text& label) { return label.size() < 3 ? Text() : label.substr(0, label.size() - 2); };
   for (const Wire& wire : State().ExperimentWires)

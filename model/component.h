@@ -168,6 +168,12 @@ bool IsTerminalWired(const Text& terminalLabel);
 bool IsComponentWired(const Text& partName);
 // Whether some part of ExperimentComponents is called `name`.
 bool IsPartNameInUse(const Text& name);
+// Whether some part of ExperimentComponents is of this kind, whatever its name.
+bool IsKindInUse(const Text& kind);
+// The analysis and the editor find the power source by the name "电源1" and the multimeter's
+// probes by "多用表1": those names are their kinds' own. True when `name` is one of them and
+// `kind` is not the kind it belongs to.
+bool NameBelongsToAnotherKind(const Text& name, const Text& kind);
 
 // What makes a meter ideal by its name.
 inline constexpr const char* kIdealPrefix = "理想";
