@@ -502,6 +502,21 @@ void SetBoardLists(DocumentContents c) {
   CountersFromParts(s.BoardComponents, s.BoardPartCounters);
 }
 
+// The analysis finds the power source by "电源1" and the editor the multimeter by "多用表1"
+// (dragging it brings its probes home, deleting it takes their wires): one that a document calls
+// otherwise takes that name, its wire ends following. The reader keeps both names off other
+// kinds and allows one part of each kind at most, so the name is free.
+void GiveOwnName(DocumentContents& c, const char* kind, const char* name) {
+  for (Component& p : c.parts) {
+    if (p.kind != kind || p.name == name) continue;
+    for (Wire& w : c.wires)
+      for (Text* end : {&w.startLabel, &w.endLabel})
+        for (const Text& mark : TerminalMarksOf(p.kind))
+          if (*end == p.name + mark) *end = name + mark;
+    p.name = name;
+  }
+}
+
 }  // namespace
 
 void ApplyDocument(int kind, DocumentContents c) {
@@ -513,6 +528,8 @@ void ApplyDocument(int kind, DocumentContents c) {
     RedrawHandDrawing();
     return;
   }
+  GiveOwnName(c, kKindPowerSource, kSourceName);
+  GiveOwnName(c, kKindMultimeter, kMultimeterName);
   ClearExperiment();
   SelectMainSelectTool();
   s.ExperimentComponents = std::move(c.parts);
