@@ -554,6 +554,40 @@ TEST_F(EditedDocumentsTest, TheOneOfAKindLimitsHoldWhateverADocumentNamedThePart
   }
 }
 
+// The program finds the power source by "电源1" and the multimeter by "多用表1": opened under
+// other names, they take those, their wire ends following and their labels kept, so the source
+// drives its circuit and deleting the multimeter takes its probes' wires with it.
+TEST_F(EditedDocumentsTest, OpeningGivesTheSourceAndTheMultimeterTheirOwnNames) {
+  DocumentContents d;
+  const std::pair<const char*, const char*> parts[] = {
+      {"XYZ", kKindPowerSource}, {"电灯1", kKindLamp}, {"多用表", kKindMultimeter}};
+  for (const auto& [name, kind] : parts) {
+    Component p;
+    CreateComponentRecord(kind, d.parts, 1, 1, 100 + 200 * static_cast<int>(d.parts.size()), 100, p);
+    p.name = name;
+    d.parts.push_back(p);
+  }
+  d.parts[2].state = 12;  // a voltage range
+  d.wires = {FullWire(0, "XYZ∧", "电灯1∧", 2), FullWire(0, "电灯1∨", "XYZ∨", 2), FullWire(0, "多用表1∧", "电灯1∧", 0),
+             FullWire(0, "多用表1∨", "电灯1∨", 0)};
+  const FilePath path = PathOf("named.aie");
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, d));
+  ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
+  const ComponentList& opened = S().ExperimentComponents;
+  EXPECT_EQ(opened[0].name, "电源1");
+  EXPECT_EQ(opened[0].label, d.parts[0].label);
+  EXPECT_EQ(opened[2].name, "多用表1");
+  EXPECT_EQ(S().ExperimentWires[0].startLabel, "电源1∧");
+  EXPECT_EQ(S().ExperimentWires[1].endLabel, "电源1∨");
+  EXPECT_EQ(S().AnalysisStatus, kStatusSolved);
+  EXPECT_EQ(opened[1].inCircuit, 1);
+  EXPECT_NEAR(opened[2].readVoltage, opened[0].voltage, 1e-9);
+  DeleteComponentWithWires(3);
+  EXPECT_EQ(S().ExperimentWires.size(), 2u);
+  EXPECT_TRUE(SaveDocumentFile(kExperimentDocument, path));
+  EXPECT_TRUE(Messages().empty());
+}
+
 // Parts of other kinds under names built on a one-of-a-kind kind's base raise its counter; they
 // do not count against its limit, and the part placed is still the first of its kind, which is
 // how the power source and the multimeter are found.
