@@ -11,7 +11,6 @@
 #include "editor/terminals.h"
 #include "board/hand_drawing_board.h"
 #include "editor/toolbox.h"
-#include "model/analysis.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -227,13 +226,15 @@ Text WireEndsFit(const ComponentList& parts, const std::set<Text>& skippedNames,
 }
 
 // The limits the analysis relies on: one power source, and at most one multimeter, one
-// temperature-dependent lamp and one diode; names are unique. Empty when they hold, else which
-// does not.
+// temperature-dependent lamp and one diode; names are unique, and "电源1" and "多用表1" name
+// no part of another kind. Empty when they hold, else which does not.
 Text PartsWithinLimits(const ComponentList& parts) {
   std::set<Text> names;
   int source = 0, multimeter = 0, temperatureLamp = 0, diode = 0;
   for (const Component& p : parts) {
     if (!names.insert(p.name).second) return "有两个元件都叫" + Quoted(p.name) + "。";
+    if (NameBelongsToAnotherKind(p.name, p.kind))
+      return "元件" + Quoted(p.name) + "不是" + (p.name == kSourceName ? kKindPowerSource : kKindMultimeter) + "。";
     source += p.kind == kKindPowerSource;
     multimeter += p.kind == kKindMultimeter;
     temperatureLamp += p.kind == kKindTemperatureLamp;
@@ -508,6 +509,21 @@ void SetBoardLists(DocumentContents c) {
   CountersFromParts(s.BoardComponents, s.BoardPartCounters);
 }
 
+// The analysis finds the power source by "电源1" and the editor the multimeter by "多用表1"
+// (dragging it brings its probes home, deleting it takes their wires): one that a document calls
+// otherwise takes that name, its wire ends following. The reader keeps both names off other
+// kinds and allows one part of each kind at most, so the name is free.
+void GiveOwnName(DocumentContents& c, const char* kind, const char* name) {
+  for (Component& p : c.parts) {
+    if (p.kind != kind || p.name == name) continue;
+    for (Wire& w : c.wires)
+      for (Text* end : {&w.startLabel, &w.endLabel})
+        for (const Text& mark : TerminalMarksOf(p.kind))
+          if (*end == p.name + mark) *end = name + mark;
+    p.name = name;
+  }
+}
+
 }  // namespace
 
 void ApplyDocument(int kind, DocumentContents c) {
@@ -519,6 +535,8 @@ void ApplyDocument(int kind, DocumentContents c) {
     RedrawHandDrawing();
     return;
   }
+  GiveOwnName(c, kKindPowerSource, kSourceName);
+  GiveOwnName(c, kKindMultimeter, kMultimeterName);
   ClearExperiment();
   SelectMainSelectTool();
   s.ExperimentComponents = std::move(c.parts);

@@ -54,7 +54,8 @@ bool ReadDocumentFile(int kind, const FilePath& path, DocumentContents& contents
 DocumentContents CurrentDocument(int kind);
 // Experiment: ClearExperiment and SelectMainSelectTool, then the parts and wires with
 // PartCounters, MultimeterIndex and TemperatureLampPresent taken from the parts read, then
-// AnalyzeCircuit. Hand drawing: the board's lists and counters, then the board window opened
+// AnalyzeCircuit. A power source or multimeter under another name takes "电源1" or "多用表1"
+// first, its wire ends following: the program finds them by those names. Hand drawing: the board's lists and counters, then the board window opened
 // (or raised) and redrawn.
 void ApplyDocument(int kind, DocumentContents contents);
 

@@ -22,6 +22,13 @@ void OnDisplayCanvasLeftReleased(int x, int y);
 void OnDisplayCanvasRightPressed(int x, int y);
 void OnDisplayCanvasDoubleClicked(int x, int y);
 
+// --- analysing ---
+// The one entry to the circuit analysis for every change: RunCircuitAnalysis, then what the
+// analysis did to the wires followed here (the ohmmeter's lift: the wire selection stays on its
+// own wire or goes with it, and the settings locks give back a dual-range meter's post a probe
+// held), then RedrawExperiment(1); AnalysisRunning is 0 again at the end.
+void AnalyzeCircuit();
+
 // --- placing parts ---
 // Message box (information icon, OK, title "提示："), then the select tool.
 void ShowInfoThenSelectTool(const Text& message);

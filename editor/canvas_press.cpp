@@ -91,9 +91,15 @@ void PlacementPress(int x, int y) {
   }
   if (row == nullptr) return;  // no such kind: nothing to place
   int& counter = s.PartCounters[row->counter - 1];
-  if (row->limitMessage != nullptr && counter != 0) {
-    ShowInfoThenSelectTool(row->limitMessage);
-    return;
+  if (row->limitMessage != nullptr) {
+    // The limit holds for the parts there, whatever a document named them: its counter counts
+    // only serials in names.
+    if (IsKindInUse(row->kind)) {
+      ShowInfoThenSelectTool(row->limitMessage);
+      return;
+    }
+    // The one part of its kind is the first of it: "电源1" and "多用表1" are how it is found.
+    counter = 0;
   }
   if (s.CurrentTool == kKindTemperatureLamp) s.TemperatureLampPresent = 1;
   // The next serial no part carries yet: a document of an older version may hold a part of

@@ -3,7 +3,6 @@
 #include "editor/canvas_branches.h"
 #include "editor/canvas_editing.h"
 #include "editor/toolbox.h"
-#include "model/analysis.h"
 #include "model/program_state.h"
 #include "render/experiment_drawing.h"
 #include "render/instrument_windows.h"
@@ -91,8 +90,7 @@ void DeleteWireAt(int x, int y) {
   ProgramState& s = State();
   const int hit = FirstWireHitAt(s.ExperimentWires, x, y, 10);
   if (hit == 0) return;
-  int wire = 0;
-  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [&wire, hit](const Wire&) { return ++wire == hit; });
+  RemoveWire(s.ExperimentWires, s.SelectedWireIndex, hit);
   RefreshSettingsLocks();
   AnalyzeCircuit();
 }

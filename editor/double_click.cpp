@@ -1,7 +1,6 @@
 // Switching a part to another variant by a double-click with the select tool.
 #include "editor/canvas_editing.h"
 #include "editor/toolbox.h"
-#include "model/analysis.h"
 #include "model/geometry.h"
 #include "model/program_state.h"
 #include "platform/numbers.h"

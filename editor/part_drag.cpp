@@ -2,7 +2,6 @@
 #include "editor/canvas_branches.h"
 #include "editor/canvas_editing.h"
 #include "editor/smoothing.h"
-#include "model/analysis.h"
 #include "model/geometry.h"
 #include "model/program_state.h"
 #include "render/experiment_drawing.h"

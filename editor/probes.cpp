@@ -6,7 +6,6 @@
 #include "editor/canvas_branches.h"
 #include "editor/canvas_editing.h"
 #include "editor/terminals.h"
-#include "model/analysis.h"
 #include "model/geometry.h"
 #include "model/program_state.h"
 #include "platform/numbers.h"
@@ -52,6 +51,25 @@ Wire ContactWire(const Text& first, const Text& second) {
   return wire;
 }
 
+// A probe lets go of every wire end `held` picks: a wire with points keeps its other end and
+// the held one becomes free (the start when both are held), a contact without points goes.
+// Whether the probe held anything.
+template <typename Held>
+bool LetGoOfProbeEnds(Held held) {
+  ProgramState& s = State();
+  bool any = false;
+  for (Wire& wire : s.ExperimentWires) {
+    Text* end = held(wire.startLabel) ? &wire.startLabel : (held(wire.endLabel) ? &wire.endLabel : nullptr);
+    if (end == nullptr) continue;
+    any = true;
+    if (!wire.points.empty()) end->clear();
+  }
+  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [&held](const Wire& wire) {
+    return wire.points.empty() && (held(wire.startLabel) || held(wire.endLabel));
+  });
+  return any;
+}
+
 }  // namespace
 
 int HitMultimeterProbe(int multimeterIndex, int x, int y) {
@@ -93,15 +111,7 @@ void PutDownProbe(int x, int y) {
     }
   }
   // Letting go: a held wire end becomes free, a contact without points goes.
-  bool released = false;
-  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [&](Wire& wire) {
-    Text* end = wire.startLabel == p ? &wire.startLabel : (wire.endLabel == p ? &wire.endLabel : nullptr);
-    if (end == nullptr) return false;
-    released = true;
-    if (wire.points.empty()) return true;
-    end->clear();
-    return false;
-  });
+  const bool released = LetGoOfProbeEnds([&p](const Text& label) { return label == p; });
   RefreshSettingsLocks();
   meter = Multimeter();
 
@@ -183,18 +193,7 @@ bool BringProbesHome(Component& meter, bool firstMove) {
   meter.probeMinusX = meter.x + 77;
   meter.probeMinusY = meter.y + 348;
   if (!firstMove) return false;
-  ProgramState& s = State();
-  bool lost = false;
-  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [&lost](Wire& wire) {
-    Text* end = IsProbeLabel(wire.startLabel) ? &wire.startLabel
-                                              : (IsProbeLabel(wire.endLabel) ? &wire.endLabel : nullptr);
-    if (end == nullptr) return false;
-    lost = true;
-    if (wire.points.empty()) return true;
-    end->clear();
-    return false;
-  });
-  return lost;
+  return LetGoOfProbeEnds(IsProbeLabel);
 }
 
 void LiftProbeOfWire(int wireIndex, int& plusFlag, int& minusFlag) {

@@ -2,7 +2,6 @@
 // analysed at every move.
 #include "editor/canvas_branches.h"
 #include "editor/canvas_editing.h"
-#include "model/analysis.h"
 #include "model/geometry.h"
 #include "model/program_state.h"
 #include "platform/numbers.h"

@@ -4,7 +4,6 @@
 #include "editor/smoothing.h"
 #include "editor/terminals.h"
 #include "editor/toolbox.h"
-#include "model/analysis.h"
 #include "model/program_state.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"

@@ -3,7 +3,6 @@
 #include "editor/canvas_editing.h"
 #include "editor/smoothing.h"
 #include "editor/terminals.h"
-#include "model/analysis.h"
 #include "model/geometry.h"
 #include "model/program_state.h"
 #include "platform/dialogs.h"
@@ -31,7 +30,7 @@ namespace {
 // pan that follows this press moves every other wire from its own snapshot.
 void RemoveWireDuringPress(int index) {
   ProgramState& s = State();
-  s.ExperimentWires.erase(s.ExperimentWires.begin() + (index - 1));
+  RemoveWire(s.ExperimentWires, s.SelectedWireIndex, index);
   if (index <= static_cast<int>(s.PressWiresSnapshot.size()))
     s.PressWiresSnapshot.erase(s.PressWiresSnapshot.begin() + (index - 1));
 }
@@ -216,7 +215,7 @@ void WireEndRelease(int x, int y) {
     }
     ShowComponentSettings(1, target);
   } else if (refused || FindText(fixed, "多用表") > 0) {
-    s.ExperimentWires.erase(s.ExperimentWires.begin() + (wireIndex - 1));
+    RemoveWire(s.ExperimentWires, s.SelectedWireIndex, wireIndex);
     removed = true;
   }
   if (s.MultimeterIndex > 0 && s.MultimeterIndex <= count && !hit && !removed) {

@@ -10,7 +10,6 @@
 #include "model/reduction.h"
 #include "platform/numbers.h"
 #include "render/experiment_drawing.h"
-#include "settings/settings_group.h"
 
 namespace {
 
@@ -124,7 +123,7 @@ void SolvePowerCircuit(const NetList& nets, const ComponentList& parts, Analysis
   DescendFromSource(work, parts, pseudoParts, results);
 }
 
-void RunCircuitAnalysis(AnalysisResultList& results) {
+ProbeLift RunCircuitAnalysis(AnalysisResultList& results) {
   ProgramState& s = State();
   ComponentList& parts = s.ExperimentComponents;
   WireList& wires = s.ExperimentWires;
@@ -184,11 +183,12 @@ void RunCircuitAnalysis(AnalysisResultList& results) {
       Component& lamp = parts[static_cast<size_t>(temperatureLamp - 1)];
       lamp.resistance = lamp.extraValue;
     }
-    return;
+    return ProbeLift{};
   }
 
   NetList mainNets, secondNets, groups;
   AnalysisResultList ohmResults;
+  ProbeLift lift;
   auto buildNets = [&]() { BuildCircuitNets(idealAmmeterPresent ? 1 : 0, secondNets, mainNets); };
   auto solve = [&]() {
     results.clear();
@@ -198,7 +198,8 @@ void RunCircuitAnalysis(AnalysisResultList& results) {
     // that lifted them (the source lay between them) must not run again on probe-less nets
     // when the same analysis solves once more.
     if (ohmMeasuring && ProbesOnTerminals(wires)) {
-      AnalyzeOhmmeterCircuit(mainNets, parts, wires, ohmResults);
+      // A lift takes every probe wire, so it happens once per analysis.
+      if (ProbeLift l = AnalyzeOhmmeterCircuit(mainNets, parts, wires, ohmResults); l.lifted) lift = std::move(l);
       results.insert(results.end(), ohmResults.begin(), ohmResults.end());
     }
   };
@@ -267,15 +268,5 @@ void RunCircuitAnalysis(AnalysisResultList& results) {
     BuildEquipotentialGroups(results, parts, mainNets, groups);
     UpdateDiodesAndVoltmeters(groups, parts, results, 0);
   }
-}
-
-void AnalyzeCircuit() {
-  AnalysisResultList results;
-  const size_t wires = State().ExperimentWires.size();
-  RunCircuitAnalysis(results);
-  // The ohmmeter lifted its probes off the terminals they touched: a dual-range meter's post
-  // one of them held is free again.
-  if (State().ExperimentWires.size() != wires) RefreshSettingsLocks();
-  RedrawExperiment(1);
-  State().AnalysisRunning = 0;
+  return lift;
 }

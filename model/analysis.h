@@ -1,20 +1,19 @@
-// The circuit analysis: one call after any change turns the experiment's parts and wires into
-// currents, potentials, readings and part states.
+// The circuit analysis: turns the experiment's parts and wires into currents, potentials,
+// readings and part states. Every change calls it through AnalyzeCircuit (editor/canvas_editing.h).
 #pragma once
 #include "model/analysis_records.h"
 #include "model/component.h"
 
-// Analyses ExperimentComponents and ExperimentWires and ends with RedrawExperiment(1).
-// Beyond the plain rules: the ohmmeter runs in a solution only while both probes stand on
-// terminals (a measurement that lifted them is not repeated by a re-solution of the same
-// analysis); every diode is reset and decided, not only one; the multimeter is found through
-// ResolveMultimeterIndex, so a stale MultimeterIndex never reads outside the list.
-void AnalyzeCircuit();
-
-// Everything AnalyzeCircuit does before its closing redraw: resets, solves (diode, temperature
-// lamp and burn-out re-solutions included) and writes the parts. finalResults receives the
-// result list of the last solution. AnalysisRunning is left at 1 for the caller to clear.
-void RunCircuitAnalysis(AnalysisResultList& finalResults);
+// The analysis of ExperimentComponents and ExperimentWires: resets, solves (diode, temperature
+// lamp and burn-out re-solutions included) and writes the parts. Beyond the plain rules: the
+// ohmmeter runs in a solution only while both probes stand on terminals (a measurement that
+// lifted them is not repeated by a re-solution of the same analysis); every diode is reset and
+// decided, not only one; the multimeter is found through ResolveMultimeterIndex, so a stale
+// MultimeterIndex never reads outside the list. finalResults receives the result list of the
+// last solution. AnalysisRunning is left at 1 for the caller to clear. The result says whether
+// the ohmmeter lifted its probes and which wires went with them: the wire selection and the
+// settings locks are the caller's to follow (AnalyzeCircuit, on the editing side, does).
+ProbeLift RunCircuitAnalysis(AnalysisResultList& finalResults);
 
 // Reduces a copy of the nets between the poles of "电源1" and leaves one origin-0 result per
 // solved part, the source's first. Writes AnalysisStatus and, on a short, ShortCircuit; reads

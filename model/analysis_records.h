@@ -40,6 +40,13 @@ struct DanglingPiece {
   double height = 0.0;
 };
 
+// What an analysis did to the experiment's wires, for whoever runs it to follow: the ohmmeter
+// found the power source between its probes and lifted them, and their wires left the list.
+struct ProbeLift {
+  bool lifted = false;
+  WireNumberList removedWires;  // the numbers the wires had, ascending
+};
+
 using NetList = std::vector<Net>;
 using PseudoPartList = std::vector<PseudoPart>;
 using AnalysisResultList = std::vector<AnalysisResult>;

@@ -167,10 +167,37 @@ bool IsTerminalWired(const Text& terminalLabel) {
 
 Text WithoutIdealPrefix(const Text& name) { return ReplaceText(name, kIdealPrefix, "", false); }
 
+int32_t SelectionAfterRemoval(int32_t selected, size_t count, const WireNumberList& removed) {
+  if (selected < 1 || static_cast<size_t>(selected) > count) return 0;
+  int32_t before = 0;
+  for (int32_t number : removed) {
+    if (number == selected) return 0;
+    if (number < selected) ++before;
+  }
+  return selected - before;
+}
+
+void RemoveWire(WireList& wires, int32_t& selected, int index) {
+  if (index < 1 || index > static_cast<int>(wires.size())) return;
+  const size_t count = wires.size();
+  wires.erase(wires.begin() + (index - 1));
+  selected = SelectionAfterRemoval(selected, count, {index});
+}
+
 bool IsPartNameInUse(const Text& name) {
   for (const Component& part : State().ExperimentComponents)
     if (part.name == name) return true;
   return false;
+}
+
+bool IsKindInUse(const Text& kind) {
+  for (const Component& part : State().ExperimentComponents)
+    if (part.kind == kind) return true;
+  return false;
+}
+
+bool NameBelongsToAnotherKind(const Text& name, const Text& kind) {
+  return (name == kSourceName && kind != kKindPowerSource) || (name == kMultimeterName && kind != kKindMultimeter);
 }
 
 bool IsComponentWired(const Text& partName) {

@@ -1,6 +1,7 @@
 // Parts and wires of the experiment and of the hand-drawing board: the records, the kind
 // table, the one constructor with logic, and the small wiring queries.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -126,22 +127,40 @@ void CreateComponentRecord(const Text& kind, const ComponentList& targetList, in
 // 1 when no byte of the text is 0x80 or above (the empty text gives 1).
 bool IsSingleByteText(const Text& text);
 
-// Takes out of `wires` every wire `drop` picks (drop may also change a wire it keeps), the
-// others keeping their order. `selected` (1-based, 0 for none) stays on its own wire, or becomes
-// 0 when that wire goes: a selection left on its old number would name another wire.
+// The 1-based numbers of wires taken out of a list, ascending.
+using WireNumberList = std::vector<int32_t>;
+
+// Takes out of `wires` every wire `drop` picks, the others keeping their order; drop only
+// reads. Returns the numbers the wires taken out had.
 template <typename Drop>
-void RemoveWiresWhere(WireList& wires, int32_t& selected, Drop drop) {
+WireNumberList TakeOutWires(WireList& wires, Drop drop) {
+  WireNumberList removed;
   WireList kept;
   kept.reserve(wires.size());
-  int32_t keptSelected = 0;
   for (size_t i = 0; i < wires.size(); ++i) {
-    if (drop(wires[i])) continue;
-    kept.push_back(std::move(wires[i]));
-    if (static_cast<int64_t>(i) + 1 == selected) keptSelected = static_cast<int32_t>(kept.size());
+    const Wire& wire = wires[i];
+    if (drop(wire)) removed.push_back(static_cast<int32_t>(i) + 1);
+    else kept.push_back(std::move(wires[i]));
   }
   wires = std::move(kept);
-  selected = keptSelected;
+  return removed;
 }
+
+// A wire selection (1-based, 0 for none) in a list of `count` wires once the wires of these
+// numbers (ascending) left it: 0 when its own wire went (a selection left on its old number
+// would name another wire) or when it named none, else its wire's new number.
+int32_t SelectionAfterRemoval(int32_t selected, size_t count, const WireNumberList& removed);
+
+// TakeOutWires, the selection staying on its own wire or becoming 0 with it.
+template <typename Drop>
+void RemoveWiresWhere(WireList& wires, int32_t& selected, Drop drop) {
+  const size_t count = wires.size();
+  selected = SelectionAfterRemoval(selected, count, TakeOutWires(wires, drop));
+}
+
+// Takes out wire `index` (1-based; nothing for an index outside the list), the selection as
+// RemoveWiresWhere keeps it.
+void RemoveWire(WireList& wires, int32_t& selected, int index);
 
 // Whether some wire of ExperimentWires ends at this terminal label.
 bool IsTerminalWired(const Text& terminalLabel);
@@ -149,6 +168,12 @@ bool IsTerminalWired(const Text& terminalLabel);
 bool IsComponentWired(const Text& partName);
 // Whether some part of ExperimentComponents is called `name`.
 bool IsPartNameInUse(const Text& name);
+// Whether some part of ExperimentComponents is of this kind, whatever its name.
+bool IsKindInUse(const Text& kind);
+// The analysis and the editor find the power source by the name "电源1" and the multimeter's
+// probes by "多用表1": those names are their kinds' own. True when `name` is one of them and
+// `kind` is not the kind it belongs to.
+bool NameBelongsToAnotherKind(const Text& name, const Text& kind);
 
 // What makes a meter ideal by its name.
 inline constexpr const char* kIdealPrefix = "理想";

@@ -58,14 +58,15 @@ void ElementContainsSource(const Text& element, const ComponentList& parts, cons
   }
 }
 
-void AnalyzeOhmmeterCircuit(const NetList& nets, ComponentList& parts, WireList& wires,
-                            AnalysisResultList& results) {
+ProbeLift AnalyzeOhmmeterCircuit(const NetList& nets, ComponentList& parts, WireList& wires,
+                                 AnalysisResultList& results) {
   results.clear();
+  ProbeLift lift;
   int meterIndex = ResolveMultimeterIndex(parts);
-  if (meterIndex == 0) return;
+  if (meterIndex == 0) return lift;
   Component* meter = &parts[static_cast<size_t>(meterIndex - 1)];
   double emf = 0.0, rm = 0.0;
-  if (!OhmRangeSource(meter->state, emf, rm)) return;
+  if (!OhmRangeSource(meter->state, emf, rm)) return lift;
   meter->readResistance = kInfiniteValue;
   meter->inCircuit = 1;
 
@@ -84,7 +85,7 @@ void AnalyzeOhmmeterCircuit(const NetList& nets, ComponentList& parts, WireList&
     if (RemoveShortedParts(work, kModeOhmmeter, changed) == 1) {
       meter->readResistance = 0.0;
       results.push_back(AnalysisResult{kMultimeterName, 0.0, 0.0, emf / rm, 1});
-      return;
+      return lift;
     }
     if (MergeSeriesChains(work, kModeOhmmeter, 0, parts, pseudoParts, counter)) changed = 1;
     if (MergeParallelGroups(work, kModeOhmmeter, 0, parts, pseudoParts, counter)) changed = 1;
@@ -96,7 +97,7 @@ void AnalyzeOhmmeterCircuit(const NetList& nets, ComponentList& parts, WireList&
     for (const Net& net : work) {
       if (net.labels.size() == 1 && IsProbeLabel(net.labels[0])) {
         openProbes();
-        return;
+        return lift;
       }
     }
     if (!changed) break;
@@ -104,7 +105,7 @@ void AnalyzeOhmmeterCircuit(const NetList& nets, ComponentList& parts, WireList&
 
   if (work.size() > 2) {
     State().AnalysisStatus = "提示：多用表两表笔间电路超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
-    return;
+    return lift;
   }
 
   // The element: the first of the first two labels of the first net that is not a probe.
@@ -122,7 +123,7 @@ void AnalyzeOhmmeterCircuit(const NetList& nets, ComponentList& parts, WireList&
   // empty list would otherwise be read past its end): the probes touch no circuit.
   if (element.empty()) {
     openProbes();
-    return;
+    return lift;
   }
 
   int found = 0;
@@ -132,14 +133,11 @@ void AnalyzeOhmmeterCircuit(const NetList& nets, ComponentList& parts, WireList&
     meter->readResistance = kInfiniteValue;
     meter->probePlusY = OffsetPosition(meter->probePlusY, -25);
     meter->probeMinusY = OffsetPosition(meter->probeMinusY, -25);
-    // The experiment's wire selection follows its wire; another list has none.
-    ProgramState& s = State();
-    int32_t noSelection = 0;
-    int32_t& selected = &wires == &s.ExperimentWires ? s.SelectedWireIndex : noSelection;
-    RemoveWiresWhere(wires, selected, [](const Wire& wire) {
+    lift.lifted = true;
+    lift.removedWires = TakeOutWires(wires, [](const Wire& wire) {
       return IsProbeLabel(wire.startLabel) || IsProbeLabel(wire.endLabel);
     });
-    return;
+    return lift;
   }
 
   double r = 0.0;
@@ -166,4 +164,5 @@ void AnalyzeOhmmeterCircuit(const NetList& nets, ComponentList& parts, WireList&
   else if (endAtMinusProbe == -1)
     BackSubstituteWithCurrent(parts, pseudoParts, element, 0.0, u, -current, 1, results);
   SanitizeResults(results);
+  return lift;
 }

@@ -7,8 +7,9 @@
 // Solves the circuit between the probes on a copy of the nets and writes readResistance and
 // inCircuit of the multimeter (found through MultimeterIndex, see ResolveMultimeterIndex).
 // results is emptied and receives only origin-1 records. Probes across a network holding the
-// power source are lifted 25 pixels and their wires removed from wires.
-void AnalyzeOhmmeterCircuit(const NetList& nets, ComponentList& parts, WireList& wires,
+// power source are lifted 25 pixels and their wires taken out of wires, which the result
+// reports; the wire selection is the caller's to follow.
+ProbeLift AnalyzeOhmmeterCircuit(const NetList& nets, ComponentList& parts, WireList& wires,
                             AnalysisResultList& results);
 
 // Sets found to 1 when the element is "电源1" or a pseudo part holding it; never back to 0.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "model/analysis.h"
+#include "editor/canvas_editing.h"
 #include "model/program_state.h"
 #include "platform/canvas.h"
 #include "platform/numbers.h"

@@ -1,6 +1,5 @@
 #include "settings/parameter_dialog.h"
 
-#include "model/analysis.h"
 #include "model/component.h"
 #include "model/geometry.h"
 #include "model/program_state.h"
@@ -60,6 +59,29 @@ bool IsConvertibleMeter(const Text& k) {
 
 bool ValidIndex(int index) {
   return index >= 1 && index <= static_cast<int>(State().ExperimentComponents.size());
+}
+
+// The name meter `index` takes as an ideal meter or as a real one: "理想" followed by its name
+// less every "理想", or that alone. When that name is taken, or is "电源1" or "多用表1" (only a
+// document can bring either about), the meter takes its kind's name base, with or without the
+// "理想", and the next serial of its counter that gives a name no part bears: names stay unique.
+Text MeterName(int index, bool ideal) {
+  ProgramState& s = State();
+  const Component& p = s.ExperimentComponents[index - 1];
+  const Text plain = WithoutIdealPrefix(p.name);
+  const Text wanted = ideal ? kIdealPrefix + plain : plain;
+  if (wanted == p.name || (!IsPartNameInUse(wanted) && !NameBelongsToAnotherKind(wanted, p.kind))) return wanted;
+  // The single-range meters count with the dual-range meter of their sort, under its base.
+  const int counter = FindPartKind(p.kind)->counter;
+  Text base;
+  for (const PartKindInfo& row : PartKindTable())
+    if (row.counter == counter && row.nameBase[0] != '\0') base = WithoutIdealPrefix(row.nameBase);
+  if (ideal) base = kIdealPrefix + base;
+  int32_t& serial = s.PartCounters[counter - 1];
+  Text name;
+  do name = base + ToText(static_cast<int>(++serial));
+  while (IsPartNameInUse(name));
+  return name;
 }
 
 // The modes in which an entry of zero means nothing sensible.
@@ -464,8 +486,7 @@ void ApplyParameterEntry(int index, const Text& entry, int choice, Text& refusal
   } else if (mode == kModeAmmeterResistance || mode == kModeVoltmeterResistance) {
     p.resistance = v;
     // A meter is ideal by its name: 0 ohms makes an ammeter ideal, any other value real.
-    const Text plain = WithoutIdealPrefix(p.name);
-    RenameComponent(index, RealEqual(v, 0.0) ? kIdealPrefix + plain : plain);
+    RenameComponent(index, MeterName(index, RealEqual(v, 0.0)));
   } else if ((mode == kModeRatedVoltage && p.kind == kKindDualVoltmeter) ||
              (mode == kModeRatedCurrent && p.kind == kKindDualAmmeter)) {
     // The range of a dual-range meter is the post its "∧" wire is on.
@@ -543,7 +564,7 @@ bool ConvertMeterRange(int index) {
   const Text oldName = meter.name;
   const bool toDual = k == kKindSingleAmmeter || k == kKindSingleVoltmeter;
   const bool ammeter = k == kKindSingleAmmeter || k == kKindDualAmmeter;
-  const Text newName = Text(kIdealPrefix) + WithoutIdealPrefix(oldName);
+  const Text newName = MeterName(index, true);
   meter.kind = toDual ? (ammeter ? kKindDualAmmeter : kKindDualVoltmeter)
                       : (ammeter ? kKindSingleAmmeter : kKindSingleVoltmeter);
   meter.state2 = 1;

@@ -79,7 +79,10 @@ void ApplyParameterEntry(int index, const Text& entry, int choice, Text& refusal
 
 // Turns experiment meter `index` from single into dual range or back, as a double-click on
 // the canvas does: "理想" name, needle at zero, no post in use, the kind's default range, values
-// shown; the close-up of a meter made single-range is closed. False for another kind.
+// shown; the close-up of a meter made single-range is closed. False for another kind. A
+// meter's name never becomes one in use: when "理想" and its name less every "理想" is taken
+// (only a document can bring that about), it takes its kind's next free serial, as setting a
+// meter's resistance does.
 bool ConvertMeterRange(int index);
 // Moves the clips of test stand `index` so that they clamp `lengthCm` (0..kMaxWireLength),
 // keeping the left clip where it can stay; the clips' wires follow and probes on a moved clip

@@ -616,6 +616,198 @@ TEST_F(EditedDocumentsTest, APlacedPartNeverTakesANameInUse) {
   EXPECT_EQ(Names().size(), 3u);
 }
 
+// A document may hold a one-of-a-kind part under any name: its name base alone or a name of
+// no kind. The limit holds for the part all the same: the toolbox refuses a second one with its
+// message and the experiment still saves; with the part deleted, the next one placed is the
+// first of its kind.
+TEST_F(EditedDocumentsTest, TheOneOfAKindLimitsHoldWhateverADocumentNamedThePart) {
+  const struct {
+    const char* kind;
+    const char* message;
+  } kinds[] = {{kKindPowerSource, kOneSourceMessage},
+               {kKindTemperatureLamp, kOneTemperatureLampMessage},
+               {kKindMultimeter, kOneMultimeterMessage},
+               {kKindDiode, kOneDiodeMessage}};
+  for (const auto& k : kinds) {
+    const Text base = FindPartKind(k.kind)->nameBase;
+    for (const Text& name : {base, Text("XYZ")}) {
+      SCOPED_TRACE(Cp936ToUtf8(name));
+      ResetProgramState();
+      ResetUnits();
+      ResetDialogs();
+      LoadMainWindow();
+      DocumentContents d;
+      Component p;
+      CreateComponentRecord(k.kind, d.parts, 1, 1, 100, 100, p);
+      p.name = name;
+      d.parts.push_back(p);
+      const FilePath path = PathOf("one.aie");
+      ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, d));
+      ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
+      PlaceWithTool(k.kind, 500, 450);
+      EXPECT_EQ(Count(), 1u);
+      ASSERT_EQ(Messages().size(), 1u);
+      EXPECT_EQ(Messages()[0].text, k.message);
+      EXPECT_TRUE(S().CurrentTool.empty());
+      EXPECT_TRUE(SaveDocumentFile(kExperimentDocument, path));
+      EXPECT_EQ(Messages().size(), 1u);
+      DeleteComponentWithWires(1);
+      PlaceWithTool(k.kind, 500, 450);
+      ASSERT_EQ(Count(), 1u);
+      EXPECT_EQ(Last().name, base + "1");
+    }
+  }
+}
+
+// The program finds the power source by "电源1" and the multimeter by "多用表1": opened under
+// other names, they take those, their wire ends following and their labels kept, so the source
+// drives its circuit and deleting the multimeter takes its probes' wires with it.
+TEST_F(EditedDocumentsTest, OpeningGivesTheSourceAndTheMultimeterTheirOwnNames) {
+  DocumentContents d;
+  const std::pair<const char*, const char*> parts[] = {
+      {"XYZ", kKindPowerSource}, {"电灯1", kKindLamp}, {"多用表", kKindMultimeter}};
+  for (const auto& [name, kind] : parts) {
+    Component p;
+    CreateComponentRecord(kind, d.parts, 1, 1, 100 + 200 * static_cast<int>(d.parts.size()), 100, p);
+    p.name = name;
+    d.parts.push_back(p);
+  }
+  d.parts[2].state = 12;  // a voltage range
+  d.wires = {FullWire(0, "XYZ∧", "电灯1∧", 2), FullWire(0, "电灯1∨", "XYZ∨", 2), FullWire(0, "多用表1∧", "电灯1∧", 0),
+             FullWire(0, "多用表1∨", "电灯1∨", 0)};
+  const FilePath path = PathOf("named.aie");
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, d));
+  ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
+  const ComponentList& opened = S().ExperimentComponents;
+  EXPECT_EQ(opened[0].name, "电源1");
+  EXPECT_EQ(opened[0].label, d.parts[0].label);
+  EXPECT_EQ(opened[2].name, "多用表1");
+  EXPECT_EQ(S().ExperimentWires[0].startLabel, "电源1∧");
+  EXPECT_EQ(S().ExperimentWires[1].endLabel, "电源1∨");
+  EXPECT_EQ(S().AnalysisStatus, kStatusSolved);
+  EXPECT_EQ(opened[1].inCircuit, 1);
+  EXPECT_NEAR(opened[2].readVoltage, opened[0].voltage, 1e-9);
+  DeleteComponentWithWires(3);
+  EXPECT_EQ(S().ExperimentWires.size(), 2u);
+  EXPECT_TRUE(SaveDocumentFile(kExperimentDocument, path));
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Parts of other kinds under names built on a one-of-a-kind kind's base raise its counter; they
+// do not count against its limit, and the part placed is still the first of its kind, which is
+// how the power source and the multimeter are found.
+TEST_F(EditedDocumentsTest, NamesOfOtherKindsNeitherBlockNorRenumberTheOneOfAKindParts) {
+  DocumentContents d;
+  const std::pair<const char*, const char*> others[] = {
+      {"电源3", kKindLamp}, {"温变电灯2", kKindLamp}, {"多用表2", kKindResistor}, {"二极管1", kKindResistor}};
+  for (const auto& [name, kind] : others) {
+    Component p;
+    CreateComponentRecord(kind, d.parts, 1, 1, 100, 100, p);
+    p.name = name;
+    d.parts.push_back(p);
+  }
+  const FilePath path = PathOf("others.aie");
+  ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, d));
+  ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
+  const std::pair<const char*, const char*> placed[] = {{kKindPowerSource, "电源1"},
+                                                        {kKindTemperatureLamp, "温变电灯1"},
+                                                        {kKindMultimeter, "多用表1"},
+                                                        {kKindDiode, "二极管2"}};
+  for (const auto& [kind, name] : placed) {
+    PlaceWithTool(kind, 500, 450);
+    EXPECT_EQ(Last().kind, kind);
+    EXPECT_EQ(Last().name, name);
+  }
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Names().size(), 8u);
+  EXPECT_TRUE(SaveDocumentFile(kExperimentDocument, path));
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Renaming a meter into a name in use (a document may hold any names) gives it the next free
+// serial of its kind instead, with or without "理想" as the rename asked; "电源1" and "多用表1"
+// stay with their kinds. Its wire ends follow and the experiment still saves.
+TEST_F(EditedDocumentsTest, AMeterIsNeverRenamedIntoANameInUse) {
+  enum class How { Convert, Resistance };
+  const struct {
+    const char* what;
+    const char* name;       // the meter renamed, part 1
+    const char* kind;
+    double resistance;
+    const char* other;      // the name part 2, a dual-range ammeter, already bears
+    How how;
+    const char* entry;      // the resistance entered
+    const char* expected;
+  } cases[] = {
+      {"a real single-range ammeter converted", "电流表1", kKindSingleAmmeter, 0.1, "理想电流表1", How::Convert, "",
+       "理想电流表2"},
+      {"a real ammeter made ideal", "电流表1", kKindSingleAmmeter, 0.1, "理想电流表1", How::Resistance, "0",
+       "理想电流表2"},
+      {"an ideal ammeter made real", "理想电流表1", kKindDualAmmeter, 0.0, "电流表1", How::Resistance, "0.5",
+       "电流表2"},
+      {"an ideal voltmeter made real", "理想电压表1", kKindDualVoltmeter, 0.0, "电压表1", How::Resistance, "100",
+       "电压表2"},
+      {"a galvanometer made real", "理想电流计1", kKindGalvanometer, 0.0, "电流计1", How::Resistance, "10",
+       "电流计2"},
+      {"a meter that would take the source's name", "理想电源1", kKindDualAmmeter, 0.0, "电流表5", How::Resistance,
+       "0.5", "电流表6"},
+      {"a meter that would take the multimeter's name", "理想多用表1", kKindDualVoltmeter, 0.0, "电压表1",
+       How::Resistance, "100", "电压表2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetProgramState();
+    ResetUnits();
+    ResetDialogs();
+    LoadMainWindow();
+    DocumentContents d;
+    Component meter, other;
+    CreateComponentRecord(c.kind == Text(kKindSingleAmmeter) ? kKindDualAmmeter : c.kind, d.parts, 1, 1, 100, 100,
+                          meter);
+    meter.kind = c.kind;
+    meter.name = c.name;
+    meter.resistance = c.resistance;
+    d.parts.push_back(meter);
+    CreateComponentRecord(kKindDualAmmeter, d.parts, 1, 1, 400, 100, other);
+    other.name = c.other;
+    d.parts.push_back(other);
+    d.wires.push_back(FullWire(0, Text(c.name) + "∨", "", 2));
+    const FilePath path = PathOf("meters.aie");
+    ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, d));
+    ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
+    if (c.how == How::Convert) {
+      S().ExperimentWires.clear();  // only a meter without wires changes its type
+      ASSERT_TRUE(ConvertMeterRange(1));
+    } else {
+      S().ParameterEditMode = c.kind == Text(kKindDualVoltmeter) ? kModeVoltmeterResistance : kModeAmmeterResistance;
+      Text refusal, title;
+      ApplyParameterEntry(1, c.entry, -1, refusal, title);
+      ASSERT_TRUE(refusal.empty()) << Cp936ToUtf8(refusal);
+      EXPECT_EQ(S().ExperimentWires[0].startLabel, Text(c.expected) + "∨");
+    }
+    EXPECT_EQ(S().ExperimentComponents[0].name, c.expected);
+    EXPECT_EQ(S().ExperimentComponents[1].name, c.other);
+    EXPECT_TRUE(SaveDocumentFile(kExperimentDocument, path));
+    EXPECT_TRUE(Messages().empty());
+    // A meter placed afterwards takes a name of its own too.
+    PlaceWithTool(kKindDualAmmeter, 500, 450);
+    EXPECT_EQ(Names().size(), 3u);
+  }
+  // Without a name in the way, the renames are the plain ones and leave the counters alone.
+  ResetProgramState();
+  ResetUnits();
+  LoadMainWindow();
+  PlaceWithTool(kKindDualAmmeter, 200, 200);
+  ASSERT_EQ(Last().name, "理想电流表1");
+  S().ParameterEditMode = kModeAmmeterResistance;
+  Text refusal, title;
+  ApplyParameterEntry(1, "0.5", -1, refusal, title);
+  EXPECT_EQ(Last().name, "电流表1");
+  ASSERT_TRUE(ConvertMeterRange(1));
+  EXPECT_EQ(Last().name, "理想电流表1");
+  EXPECT_EQ(Counter(7), 1);
+}
+
 TEST_F(DocumentsTest, ASaveTheReaderWouldRefuseIsNotWrittenAndTheOldFileStays) {
   using namespace testbuild;
   Place(kKindPowerSource);
@@ -662,6 +854,39 @@ TEST_F(DocumentsTest, ASaveTheReaderWouldRefuseIsNotWrittenAndTheOldFileStays) {
   S().ExperimentComponents[1].voltage = -1e308 * 10;
   EXPECT_FALSE(SaveDocumentFile(kExperimentDocument, PathOf("new.aie")));
   EXPECT_FALSE(FileExists(PathOf("new.aie")));
+}
+
+// The power source is found by the name "电源1" and the multimeter's probes are "多用表1∧" and
+// "多用表1∨": a document giving either name to a part of another kind is refused with the
+// reason, as one with two parts of a name is.
+TEST_F(DocumentsTest, TheSourceAndMultimeterNamesAreTheirKindsOwn) {
+  const struct {
+    const char* name;
+    const char* kind;
+    const char* refusal;  // empty: read
+  } cases[] = {
+      {"电源1", kKindPowerSource, ""},
+      {"多用表1", kKindMultimeter, ""},
+      {"电源1", kKindResistor, "元件“电源1”不是电源。"},
+      {"电源1", kKindMultimeter, "元件“电源1”不是电源。"},
+      {"多用表1", kKindLamp, "元件“多用表1”不是多用表。"},
+      {"多用表1", kKindPowerSource, "元件“多用表1”不是多用表。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Cp936ToUtf8(Text(c.name) + " " + c.kind));
+    DocumentContents d;
+    Component p;
+    CreateComponentRecord(c.kind, d.parts, 1, 1, 100, 100, p);
+    p.name = c.name;
+    d.parts.push_back(p);
+    DocumentContents back;
+    Text detail;
+    EXPECT_EQ(ReadDocumentText(kExperimentDocument, DocumentText(kExperimentDocument, d), back, nullptr, &detail),
+              Text(c.refusal).empty());
+    EXPECT_EQ(detail, c.refusal);
+    // A hand drawing has no analysis to find them by.
+    EXPECT_TRUE(ReadDocumentText(kHandDrawingDocument, DocumentText(kHandDrawingDocument, d), back));
+  }
 }
 
 // What a document holds must fit together: wire ends at terminals of its parts, names without

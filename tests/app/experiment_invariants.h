@@ -1,7 +1,7 @@
 // What must hold of the experiment (and of an opened hand drawing) whatever the user did or
 // whatever document was opened: finite numbers, wire ends that are free or name a terminal that
 // exists (the wire being drawn too), the one-of-a-kind limits, unique and printable names,
-// counters that keep placed names new, dual-range meter posts in use only while something is on
+// "电源1" and "多用表1" on their own kinds only, counters that keep placed names new, dual-range meter posts in use only while something is on
 // them, indexes that point where they say (the wire selection on the wire that was selected),
 // and a document that reads back as it was written. Each check returns the faults found, one
 // line each and tagged by their sort, so the callers can print and classify them.
@@ -35,6 +35,7 @@ inline constexpr const char* kIndex = "[index]";
 inline constexpr const char* kRoundTrip = "[round-trip]";
 inline constexpr const char* kRefusedOwn = "[refused-own-document]";
 inline constexpr const char* kNextName = "[next-name]";
+inline constexpr const char* kKeptName = "[kept-name]";
 inline constexpr const char* kPost = "[post]";
 inline constexpr const char* kSelection = "[selection]";
 
@@ -116,20 +117,29 @@ inline std::string ExperimentFaults() {
   for (const char* kind : limited)
     if (perKind[kind] > 1) out << kLimit << " " << perKind[kind] << " parts of kind " << Quote(kind) << "\n";
   // The counters keep pace with the names: for every kind the toolbox places, the name the next
-  // placement gives (its base and the serial after its counter) is free; a one-of-a-kind kind
-  // counts while its counter lets one be placed. Only a document of an older version breaks this
-  // (a part under a name built on another kind's base); placing then takes the next free serial
-  // all the same, as its own test shows.
+  // placement gives (its base and the serial after its counter) is free. A one-of-a-kind kind
+  // is placed only while none of it is there, whatever its name, and then under the first free
+  // serial from 1: "电源1" and "多用表1", by which the power source and the multimeter are
+  // found, must be free for them. Only a document of an older version breaks the rest (a part
+  // under a name built on another kind's base); placing then takes the next free serial all
+  // the same, as its own test shows.
   for (const PartKindInfo& info : PartKindTable()) {
     if (info.slot == 0) continue;
-    const long long counter = s.PartCounters[info.counter - 1];
     bool oneOnly = false;
     for (const char* kind : limited) oneOnly = oneOnly || info.kind == Text(kind);
-    if (oneOnly && counter != 0) continue;
-    const Text next = Text(info.nameBase) + ToText(counter + 1);
+    Text next;
+    if (oneOnly) {
+      next = Text(info.nameBase) + "1";
+      if (perKind[info.kind] > 0 || (next != kSourceName && next != kMultimeterName)) continue;
+    } else {
+      next = Text(info.nameBase) + ToText(static_cast<long long>(s.PartCounters[info.counter - 1]) + 1);
+    }
     if (names.count(next) > 0)
       out << kNextName << " placing a " << Quote(info.kind) << " would name it " << Quote(next) << ", a name in use\n";
   }
+  for (const Component& p : parts)
+    if (NameBelongsToAnotherKind(p.name, p.kind))
+      out << kKeptName << " a part of kind " << Quote(p.kind) << " is named " << Quote(p.name) << "\n";
   // A dual-range meter's post is in use only while a wire or probe is on it, or the wire being
   // drawn starts there.
   for (const Component& p : parts) {

@@ -60,7 +60,13 @@ TEST_F(InvariantsTest, EachFaultIsSeenAndASoundExperimentPasses) {
       {invariants::kIndex, [](ProgramState& s) { s.MultimeterIndex = 2; }},
       {invariants::kIndex, [](ProgramState& s) { s.SelectedComponentIndex = 4; }},
       {invariants::kNextName, [](ProgramState& s) { s.PartCounters[FindPartKind(kKindLamp)->counter - 1] = 0; }},
-      {invariants::kNextName, [](ProgramState& s) { s.PartCounters[FindPartKind(kKindPowerSource)->counter - 1] = 0; }},
+      // Without a source, the next one would not be "电源1", the name the analysis finds it by.
+      {invariants::kNextName, [](ProgramState& s) { s.ExperimentComponents[0].kind = kKindLamp; }},
+      {invariants::kKeptName, [](ProgramState& s) { s.ExperimentComponents[0].kind = kKindLamp; }},
+      {invariants::kKeptName, [](ProgramState& s) {
+         s.ExperimentComponents[2].name = "XYZ";
+         s.ExperimentComponents[1].name = "多用表1";
+       }},
       {invariants::kNextName, [](ProgramState& s) { s.ExperimentComponents[1].name = "电灯2"; }},
       {invariants::kPost, [](ProgramState& s) {
          Component meter;

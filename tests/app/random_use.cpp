@@ -892,6 +892,83 @@ void RandomUser::DeleteBesideTheSelectedWire() {
   if (s.ExperimentWires.size() < wires) deletedBeforeSelection_ = true;
 }
 
+// A document of an older version made from the experiment: a one-of-a-kind part under its name
+// base alone, and a meter beside another part that bears the name the meter's rename would
+// give (its name with "理想" put in front or taken off). Opened through the menu, then a second
+// part of that one-of-a-kind kind placed and the meter renamed by a resistance or a conversion.
+void RandomUser::OlderDocument() {
+  ProgramState& s = State();
+  Note("family: older document");
+  const char* const limited[] = {kKindPowerSource, kKindTemperatureLamp, kKindMultimeter, kKindDiode};
+  const Text kind = limited[U(0, 3)];
+  if (FindPart({kind.c_str()}) == 0 && PlacePart(kind) == 0) return;
+  int meter = FindPart({kKindDualAmmeter, kKindDualVoltmeter, kKindGalvanometer, kKindSingleAmmeter,
+                        kKindSingleVoltmeter});
+  if (meter == 0) meter = PlacePart(Chance(0.5) ? kKindDualAmmeter : kKindDualVoltmeter);
+  if (meter == 0) return;
+  int other = FindPart({kKindResistor, kKindLamp, kKindSwitch, kKindBell, kKindMotor});
+  if (other == 0) other = PlacePart(kKindResistor);
+  const int one = FindPart({kind.c_str()});
+  if (other == 0 || one == 0) return;
+  DocumentContents d = CurrentDocument(kExperimentDocument);
+  auto rename = [&d](int index, const Text& name) {
+    for (const Component& p : d.parts)
+      if (p.name == name) return false;
+    Component& part = d.parts[static_cast<size_t>(index - 1)];
+    for (Wire& w : d.wires)
+      for (Text* end : {&w.startLabel, &w.endLabel})
+        for (const Text& mark : TerminalMarksOf(part.kind))
+          if (*end == part.name + mark) *end = name + mark;
+    part.name = name;
+    return true;
+  };
+  const bool ideal = Chance(0.5);
+  const Text plain = WithoutIdealPrefix(d.parts[static_cast<size_t>(meter - 1)].name);
+  const Text meterName = ideal ? kIdealPrefix + plain : plain;
+  const Text otherName = ideal ? plain : kIdealPrefix + plain;
+  rename(one, FindPartKind(kind)->nameBase);
+  rename(meter, meterName);
+  rename(other, otherName);
+  const std::string name = "older" + std::to_string(files_++) + ".aie";
+  const FilePath path = PathFor(name);
+  if (!WriteDocumentFile(kExperimentDocument, path, d)) return;
+  Note("  open " + name + ": " + invariants::Quote(d.parts[static_cast<size_t>(one - 1)].name) + ", meter " +
+       invariants::Quote(d.parts[static_cast<size_t>(meter - 1)].name) + " beside " +
+       invariants::Quote(d.parts[static_cast<size_t>(other - 1)].name));
+  ResetDialogs();
+  for (int i = 0; i < 3; ++i) ScriptMessageBoxAnswer(kAnswerNo);
+  ScriptFileDialogAnswer(path);
+  MouseClick(MainMenus().openExperiment);
+  if (s.ExperimentComponents.size() != d.parts.size() || s.ExperimentComponents[static_cast<size_t>(meter - 1)].name != meterName ||
+      s.ExperimentComponents[static_cast<size_t>(other - 1)].name != otherName)
+    return;
+  olderDocumentOpened_ = true;
+  PlacePart(kind);
+  if (!SelectPart(meter)) return;
+  const Component& m = s.ExperimentComponents[static_cast<size_t>(meter - 1)];
+  // A voltmeter is made ideal only by its conversion (its resistance is never 0).
+  const bool voltmeter = m.kind == kKindDualVoltmeter || m.kind == kKindSingleVoltmeter;
+  if (!ideal && m.kind != kKindGalvanometer && (voltmeter || Chance(0.5))) {
+    Point body;
+    if (IsComponentWired(m.name) || !BodyPointOf(meter, body)) return;
+    Note("  convert the meter: double-click " + std::to_string(body.x) + "," + std::to_string(body.y));
+    CanvasMouse(MouseAction::DoubleClicked, body.x, body.y);
+    CanvasMouse(MouseAction::LeftReleased, body.x, body.y);
+    return;
+  }
+  const Text entry = ideal ? "5" : "0";
+  Note("  the meter's resistance " + invariants::Quote(entry));
+  ScriptModalWindow([entry](int window) {
+    const ParameterDialogUnits& d = ParameterDialog();
+    if (window != d.window || !IsUnitAlive(window)) return;
+    DeliverTextEdited(d.inputEdit, entry);
+    DeliverClick(d.okButton);
+    if (IsUnitAlive(window)) DeliverClick(d.cancelButton);
+  });
+  MouseOnto(SettingsGroup().group);
+  Mouse(SettingsGroup().resistanceEdit, MouseAction::DoubleClicked, 5, 5);
+}
+
 std::string RandomUser::MissedFamilies() const {
   std::string missed;
   if (!lampToWarm_) missed += "  no lamp switched to a temperature lamp\n";
@@ -899,6 +976,7 @@ std::string RandomUser::MissedFamilies() const {
   if (!probeLifted_) missed += "  no probe lifted by a drag\n";
   if (!deletedWhileDrawn_) missed += "  no part deleted while a wire was drawn from it\n";
   if (!deletedBeforeSelection_) missed += "  no wire deleted beside the selected one\n";
+  if (!olderDocumentOpened_) missed += "  no older document opened\n";
   return missed;
 }
 
@@ -909,11 +987,12 @@ void RandomUser::Act() {
   ScriptAnswers();
   // Every few actions one of the gesture families, in turn, whatever the stream chooses.
   if (actions_ % kFamilyEvery == 0) {
-    switch ((actions_ / kFamilyEvery) % 4) {
+    switch ((actions_ / kFamilyEvery) % 5) {
       case 0: return LampSwitch();
       case 1: return ProbeLiftInADrag();
       case 2: return DeleteThePartAWireIsDrawnFrom();
-      default: return DeleteBesideTheSelectedWire();
+      case 3: return DeleteBesideTheSelectedWire();
+      default: return OlderDocument();
     }
   }
   const int roll = U(0, 999);

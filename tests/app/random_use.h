@@ -106,6 +106,7 @@ class RandomUser {
   void ProbeLiftInADrag();
   void DeleteThePartAWireIsDrawnFrom();
   void DeleteBesideTheSelectedWire();
+  void OlderDocument();
 
   std::mt19937_64 rng_;
   std::filesystem::path folder_;
@@ -115,9 +116,10 @@ class RandomUser {
   bool lampKindSwitched_ = false;
   // Carried through so far: a lamp switched to a temperature lamp, one switched back, a probe
   // lifted by a drag, a part deleted while a wire was drawn from it, a wire deleted before the
-  // selected one.
+  // selected one, an older document opened with a one-of-a-kind part under a name of no serial
+  // and a part under the name a meter's rename would give.
   bool lampToWarm_ = false, warmToLamp_ = false, probeLifted_ = false, deletedWhileDrawn_ = false,
-       deletedBeforeSelection_ = false;
+       deletedBeforeSelection_ = false, olderDocumentOpened_ = false;
   int actions_ = 0;
   int files_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "app/menus.h"
 #include "app_fixture.h"
 #include "board/hand_drawing_board.h"
+#include "editor/canvas_editing.h"
 #include "editor/toolbox.h"
 #include "model/analysis.h"
 #include "model/builder.h"

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "editor/canvas_editing.h"
 #include "model/analysis.h"
 #include "model/builder.h"
 #include "model/program_state.h"

@@ -88,6 +88,30 @@ TEST_F(AnalysisFaults, LiftedProbesAreNotMeasuredAgainInTheSameAnalysis) {
   }
 }
 
+// The analysis says which wires the lift took, by the numbers they had, and leaves the wire
+// selection to whoever runs it; an analysis that lifts nothing says so.
+TEST_F(AnalysisFaults, TheLiftIsReportedAndTheSelectionLeftToTheCaller) {
+  Place(kKindPowerSource);
+  Place(kKindResistor);
+  Component& meter = Place(kKindMultimeter, 100, 50);
+  meter.state = 4;
+  ConnectAll({{"电源1∧", "电阻1∧"}, {"多用表1∧", "电源1∧"}, {"电阻1∨", "电源1∨"}, {"电源1∨", "多用表1∨"}});
+  State().SelectedWireIndex = 3;
+  AnalysisResultList results;
+  ProbeLift lift = RunCircuitAnalysis(results);
+  EXPECT_TRUE(lift.lifted);
+  EXPECT_EQ(lift.removedWires, (WireNumberList{2, 4}));
+  EXPECT_EQ(State().ExperimentWires.size(), 2u);
+  EXPECT_EQ(State().SelectedWireIndex, 3);
+  EXPECT_EQ(SelectionAfterRemoval(3, 4, lift.removedWires), 2);
+  EXPECT_EQ(SelectionAfterRemoval(2, 4, lift.removedWires), 0);
+
+  // The probes now touch nothing: nothing to lift.
+  lift = RunCircuitAnalysis(results);
+  EXPECT_FALSE(lift.lifted);
+  EXPECT_TRUE(lift.removedWires.empty());
+}
+
 TEST_F(AnalysisFaults, OhmmeterOnNetsWithoutProbesReadsOpen) {
   Component& meter = Place(kKindMultimeter);
   meter.state = 4;

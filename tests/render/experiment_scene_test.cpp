@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/main_window.h"
+#include "editor/canvas_editing.h"
 #include "model/analysis.h"
 #include "model/builder.h"
 #include "platform/canvas.h"

@@ -133,6 +133,34 @@ TEST_F(MultimeterWindowTest, OhmZeroOffsetsWhenTheDialEntersAnOhmRange) {
   EXPECT_EQ(OhmZeroOffset(9), 0.0);
 }
 
+// The dial's analysis lifts the probes off a network holding the source: the wire selection
+// stays on its own wire and the dual-range meter's post the probe held is given back, as after
+// any other change that takes a probe off a post.
+TEST_F(MultimeterWindowTest, AnOhmRangeLiftingTheProbesKeepsTheSelectionAndGivesThePostBack) {
+  SetRandomSource([](int, int) { return 1; });
+  Place(kKindPowerSource, 100, 400);
+  Component& ammeter = Place(kKindDualAmmeter, 100, 100);
+  ammeter.state = 1;  // the middle post, 0.6 A, held by the "∧" probe
+  ammeter.ratedCurrent = 0.6;
+  S().ExperimentWires = {Wire{0, {{10, 10}, {20, 10}}, 0, "", ""},
+                         Wire{0, {}, 0, "多用表1∧", "理想电流表1∧"},
+                         Wire{0, {{30, 30}, {40, 30}}, 0, "理想电流表1∨", "电源1∧"},
+                         Wire{0, {}, 0, "多用表1∨", "电源1∨"}};
+  S().SelectedWireIndex = 3;
+  const int probeY = Meter().probePlusY;
+  OpenWindow();
+  S().PanelDialPosition = 7;
+  PressPanel(210, 520);  // 7 -> 6, ohms x1
+  ASSERT_EQ(Meter().state, 6);
+  EXPECT_EQ(Meter().probePlusY, probeY - 25);
+  ASSERT_EQ(S().ExperimentWires.size(), 2u);
+  EXPECT_EQ(S().SelectedWireIndex, 2);
+  EXPECT_EQ(S().ExperimentWires[1].startLabel, "理想电流表1∨");
+  const Component& meter = *testbuild::Part("理想电流表1");
+  EXPECT_EQ(meter.state, 0);
+  EXPECT_DOUBLE_EQ(meter.ratedCurrent, 3.0);
+}
+
 TEST_F(MultimeterWindowTest, KnobAndScrewRunRoundWithoutAnalysing) {
   Meter().state = 6;  // ohms x1
   OpenWindow();

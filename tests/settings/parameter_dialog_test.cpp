@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/menus.h"
+#include "editor/canvas_editing.h"
 #include "model/analysis.h"
 #include "model/builder.h"
 #include "model/geometry.h"
