@@ -207,6 +207,20 @@ TEST_F(DocumentsTest, TheTextIsWrittenByteForByteAsEver) {
   EXPECT_EQ(DocumentText(kExperimentDocument, DocumentContents{}), joined({"Tovelin实验文档■1■", "结束■0■0■"}));
 }
 
+// A long freehand wire, every coordinate of its own, from the extremes of a stored position
+// through zero, comes back point for point.
+TEST_F(DocumentsTest, AWireOfManyPointsReadsBackPointForPoint) {
+  DocumentContents c = SampleExperiment();
+  Wire& w = c.wires[0];
+  w.points.clear();
+  for (int i = 0; i < 60000; ++i)
+    w.points.push_back(WirePoint{i % 3 == 0 ? 2147483647 - i : -i * 35791, i % 5 == 0 ? -2147483647 - 1 + i : i});
+  DocumentContents back;
+  ASSERT_TRUE(ReadDocumentText(kExperimentDocument, DocumentText(kExperimentDocument, c), back));
+  ASSERT_EQ(back.wires.size(), c.wires.size());
+  for (size_t i = 0; i < c.wires.size(); ++i) ExpectSameWire(back.wires[i], c.wires[i]);
+}
+
 TEST_F(DocumentsTest, ARecordOfAnUnknownKindIsSkippedAndTheRestRead) {
   DocumentContents c = SampleExperiment();
   c.parts.insert(c.parts.begin(), FullPart("飞船1", "X1", "飞船", 5));
