@@ -329,15 +329,6 @@ void ForgetRewrittenFields(Component& p) {
   }
 }
 
-// The document as the user made it; empty for an empty one.
-Text UserContent(int kind) {
-  DocumentContents c = CurrentDocument(kind);
-  if (c.parts.empty() && c.wires.empty() && c.junctions.empty() && c.notes.empty() && c.arrows.empty()) return Text();
-  if (kind != kHandDrawingDocument)
-    for (Component& p : c.parts) ForgetRewrittenFields(p);
-  return DocumentText(kind, c);
-}
-
 Text& SavedContent(int kind) {
   return kind == kHandDrawingDocument ? State().BoardAsSaved : State().ExperimentAsSaved;
 }
@@ -533,6 +524,7 @@ void ApplyDocument(int kind, DocumentContents c) {
   SelectMainSelectTool();
   s.ExperimentComponents = std::move(c.parts);
   s.ExperimentWires = std::move(c.wires);
+  NoteExperimentEdit();
   CountersFromParts(s.ExperimentComponents, s.PartCounters);
   for (size_t i = 0; i < s.ExperimentComponents.size(); ++i) {
     const Component& p = s.ExperimentComponents[i];
@@ -601,9 +593,32 @@ bool SaveDocumentDialog(int kind) {
   return SaveDocumentFile(kind, DialogFileName(dialog));
 }
 
+Text UserContent(int kind) {
+  DocumentContents c = CurrentDocument(kind);
+  if (c.parts.empty() && c.wires.empty() && c.junctions.empty() && c.notes.empty() && c.arrows.empty()) return Text();
+  if (kind != kHandDrawingDocument)
+    for (Component& p : c.parts) ForgetRewrittenFields(p);
+  return DocumentText(kind, c);
+}
+
 bool DocumentChanged(int kind) { return UserContent(kind) != SavedContent(kind); }
 
-void MarkDocumentUnchanged(int kind) { SavedContent(kind) = UserContent(kind); }
+bool ExperimentChangedMark() {
+  ProgramState& s = State();
+  if (s.ExperimentEditsAtMark != s.ExperimentEdits) {
+    s.ExperimentChangedAtMark = DocumentChanged(kExperimentDocument) ? 1 : 0;
+    s.ExperimentEditsAtMark = s.ExperimentEdits;
+  }
+  return s.ExperimentChangedAtMark == 1;
+}
+
+void MarkDocumentUnchanged(int kind) {
+  SavedContent(kind) = UserContent(kind);
+  if (kind == kHandDrawingDocument) return;
+  ProgramState& s = State();
+  s.ExperimentChangedAtMark = 0;
+  s.ExperimentEditsAtMark = s.ExperimentEdits;
+}
 
 void RestoreSavedDrawing() {
   const Text& saved = SavedContent(kHandDrawingDocument);

@@ -1,6 +1,7 @@
 // The main window's title is worked out again after every event, mouse moves included: whether
-// the experiment changed since it was saved. BM_TitleRefresh is the title alone on a full bench
-// (40 parts and 60 freehand wires of about 60 points each) that was just edited. The mouse-move
+// the experiment changed since it was saved. BM_TitleRefresh is the title alone after an edit
+// (the whole experiment compared with the saved one) on a full bench: 40 parts and 60 freehand
+// wires of about 60 points each. The mouse-move
 // cases are one move over an empty spot of the canvas, as the front end delivers it (the
 // canvas's handler, then the title), on an experiment just opened: 40 parts with 100 wires of
 // 200 points, and one wire of 200,000 or 1,000,000 points. Nothing changes on such a move, so
@@ -41,7 +42,11 @@ void BM_TitleRefresh(benchmark::State& state) {
   }
   MarkDocumentUnchanged(kExperimentDocument);
   s.ExperimentWires[0].points[5].x += 1;  // changed: the texts differ at the end
-  for (auto _ : state) RefreshMainWindowTitle();
+  for (auto _ : state) {
+    NoteExperimentEdit();
+    RefreshMainWindowTitle();
+  }
+  if (WindowTitle(MainWindow().window) != Text("*") + kMainWindowCaption) state.SkipWithError("no unsaved mark");
   benchmark::DoNotOptimize(WindowTitle(MainWindow().window));
   ResetUnits();
 }

@@ -21,6 +21,7 @@ void OnDisplayCanvasDoubleClicked(int x, int y) {
     if (!HitTestComponent(i, x, y)) continue;
     Component& p = s.ExperimentComponents[i - 1];
     const Text& k = p.kind;
+    // Every branch below that goes on to the settings changed the part.
     if (k == kKindSwitch) {
       p.state = p.state == 0 ? 1 : 0;
     } else if (k == kKindDoubleThrow) {
@@ -46,10 +47,12 @@ void OnDisplayCanvasDoubleClicked(int x, int y) {
       } else if (!ConvertMeterRange(i)) {  // single-range meters to dual-range and back
         continue;
       }
+      NoteExperimentEdit();
       RedrawExperiment(0);
       ShowComponentSettings(1, i);
       return;
     }
+    NoteExperimentEdit();
     ShowComponentSettings(1, i);
     AnalyzeCircuit();
     return;

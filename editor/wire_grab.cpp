@@ -18,6 +18,7 @@ long long ProportionalOffset(long long offset, int factor, int divisor) {
 }
 
 void DropPolylinePointsNear(std::vector<WirePoint>& points, int x, int y, int tolerance) {
+  NoteExperimentEdit();  // the points are a wire's
   std::vector<WirePoint> kept;
   kept.reserve(points.size());
   for (const WirePoint& p : points)
@@ -31,6 +32,7 @@ namespace {
 // pan that follows this press moves every other wire from its own snapshot.
 void RemoveWireDuringPress(int index) {
   ProgramState& s = State();
+  NoteExperimentEdit();
   s.ExperimentWires.erase(s.ExperimentWires.begin() + (index - 1));
   if (index <= static_cast<int>(s.PressWiresSnapshot.size()))
     s.PressWiresSnapshot.erase(s.PressWiresSnapshot.begin() + (index - 1));
@@ -47,6 +49,7 @@ EndAction ActOnEnd(int index, bool startEnd) {
   const bool pressedAttached = startEnd ? startAttached : endAttached;
   const bool otherAttached = startEnd ? endAttached : startAttached;
   if (pressedAttached && otherAttached) {
+    NoteExperimentEdit();
     (startEnd ? w.startLabel : w.endLabel).clear();
     s.GrabbedWirePoints = w.points;
     s.WireEndDragging = 1;
@@ -127,6 +130,7 @@ void WireEndDragMove(int x, int y) {
     moved[i - 1] = WirePoint{OffsetPosition(g[i - 1].x, ProportionalOffset(dx, factor, n - 1)),
                              OffsetPosition(g[i - 1].y, ProportionalOffset(dy, factor, n - 1))};
   }
+  NoteExperimentEdit();
   SmoothWirePoints(moved, w->points);
   RedrawExperiment(0);
 }
@@ -155,6 +159,7 @@ void WireVertexDragMove(int x, int y) {
     }
     moved[i - 1] = WirePoint{OffsetPosition(g[i - 1].x, ox), OffsetPosition(g[i - 1].y, oy)};
   }
+  NoteExperimentEdit();
   SmoothWirePoints(moved, w->points);
   RedrawExperiment(0);
 }
@@ -170,6 +175,7 @@ void WireEndRelease(int x, int y) {
     return;
   }
   const int wireIndex = s.SelectedWireIndex;
+  NoteExperimentEdit();
   const bool startFree = selected->startLabel.empty();
   const Text fixed = startFree ? selected->endLabel : selected->startLabel;
   const WirePoint freeEnd = startFree ? selected->points.front() : selected->points.back();
