@@ -83,6 +83,12 @@ void RandomUser::Start() {
   ResetProgramState();
   SetSettingsFolder(FilePath((folder_ / "config").string()));
   LoadMainWindow();
+  // After every event, once the title is refreshed as the program does it, the mark is looked at.
+  mark_.Reset();
+  SetAfterEventHook([this] {
+    RefreshMainWindowTitle();
+    actionFault_ += mark_.Look();
+  });
   // The help page is written beside the program; keep it in the run's folder.
   State().RunDirectory = FilePath(folder_.string());
   Note("start");
