@@ -21,7 +21,6 @@ void OnDisplayCanvasDoubleClicked(int x, int y) {
     if (!HitTestComponent(i, x, y)) continue;
     Component& p = s.ExperimentComponents[i - 1];
     const Text& k = p.kind;
-    // Every branch below that goes on to the settings changed the part.
     if (k == kKindSwitch) {
       p.state = p.state == 0 ? 1 : 0;
     } else if (k == kKindDoubleThrow) {

@@ -160,8 +160,7 @@ inline std::string ExperimentFaults() {
 // its place in `number` (a field the experiment does not use; After() puts the old values
 // back); After() says whether SelectedWireIndex still names the wire that was selected, or 0.
 // Only a select-tool press may select another wire (selectionMayChange). Nothing that reads
-// documents may run in between: they carry `number`. Both count as edits (NoteExperimentEdit),
-// so that the unsaved mark is worked out again without the places.
+// documents may run in between: they carry `number` (and count no edit: see UnsavedMarkWatch).
 class SelectedWireWatch {
  public:
   void Before() {
@@ -171,7 +170,6 @@ class SelectedWireWatch {
       saved_.push_back(s.ExperimentWires[i].number);
       s.ExperimentWires[i].number = static_cast<int32_t>(i) + 1;
     }
-    NoteExperimentEdit();
     const int selected = s.SelectedWireIndex;
     selected_ = selected >= 1 && selected <= static_cast<int>(s.ExperimentWires.size()) ? selected : 0;
   }
@@ -190,7 +188,6 @@ class SelectedWireWatch {
     }
     for (Wire& w : s.ExperimentWires)
       if (w.number >= 1 && w.number <= static_cast<int>(saved_.size())) w.number = saved_[w.number - 1];
-    NoteExperimentEdit();
     return out.str();
   }
 
@@ -200,11 +197,12 @@ class SelectedWireWatch {
 };
 
 // Follows MainWindow's unsaved mark from event to event; Look() runs after every event, once the
-// title is refreshed. The title must mark unsaved changes exactly when the save question would
-// ask (DocumentChanged, the whole experiment compared with the saved one), and the experiment's
-// document may differ from what it was at the last look only if an edit was counted in between
-// (ExperimentEdits): an edit nobody counted leaves the mark stale as soon as it flips it, which
-// this sees whether or not it flipped.
+// title is refreshed, while the wires carry their own numbers (not a SelectedWireWatch's). The
+// title must mark unsaved changes exactly when the save question would ask (DocumentChanged,
+// the whole experiment compared with the saved one), and the experiment's document may differ
+// from what it was at the last look only if an edit was counted in between (ExperimentEdits):
+// an edit nobody counted leaves the mark stale as soon as it flips it, which this sees whether
+// or not it flipped.
 class UnsavedMarkWatch {
  public:
   void Reset() { edits_ = -1; }
