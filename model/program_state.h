@@ -268,7 +268,9 @@ ProgramState& State();
 // MainWindow's title, asked after every event, compares the experiment with the saved one only
 // after an edit. The analysis counts as an edit whatever it wrote (a lamp may burn out, the
 // ohmmeter may lift its probes); the drawing and the animation write only fields the text
-// leaves out, and call nothing.
+// leaves out, and call nothing. ExperimentAsSaved, the other side of the comparison, changes
+// only in MarkDocumentUnchanged, which sets the mark itself. A change that calls nothing shows
+// in the random-use test (tests/app/random_use_test.cpp), which looks after every event.
 inline void NoteExperimentEdit() { ++State().ExperimentEdits; }
 
 // Creates every member with its declared size and starting value (what start-up makes).
