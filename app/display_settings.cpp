@@ -103,6 +103,7 @@ void OnPreZeroedMenuItemSelected() {
   s.ManualZeroing = 0;
   ShowDisplaySettingsInMenus();
   WriteFlag(kManualZeroingSetting, 0);
+  NoteExperimentEdit();
   for (Component& p : s.ExperimentComponents) {
     if (p.kind != kKindGalvanometer && p.kind != kKindDualAmmeter && p.kind != kKindDualVoltmeter) continue;
     p.voltage = 230.8;

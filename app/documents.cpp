@@ -1,8 +1,10 @@
 #include "app/documents.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <set>
+#include <string_view>
 
 #include "app/document_cipher.h"
 #include "app/experiment_commands.h"
@@ -35,20 +37,29 @@ const char* const kCounterRecord = "计数";
 const char* const kEndRecord = "结束";
 constexpr size_t kComponentFields = 19;
 
+// The fields of one record as read: views into the document text.
+using Fields = std::vector<std::string_view>;
+
+// Appends the records to one text as they are written: every field is followed by its
+// kFieldMark and End closes the record. Nothing is built per field, so writing a record of any
+// length (a long wire) takes time in proportion to its bytes.
 struct RecordWriter {
   Text out;
-  std::vector<Text> fields;
-  RecordWriter& Add(const Text& field) {
-    fields.push_back(field);
+  RecordWriter& Add(std::string_view field) {
+    out.append(field);
+    out.append(kFieldMark);
     return *this;
   }
-  RecordWriter& Add(int32_t value) { return Add(ToText(static_cast<int>(value))); }
-  RecordWriter& Add(double value) { return Add(ToText(value)); }
-  void End() {
-    for (const Text& f : fields) out += f + kFieldMark;
-    out += kRecordEnd;
-    fields.clear();
+  RecordWriter& Add(const char* field) { return Add(std::string_view(field)); }
+  RecordWriter& Add(const Text& field) { return Add(std::string_view(field)); }
+  // The digits as ToText writes them.
+  RecordWriter& Add(int32_t value) {
+    char digits[16];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+    return Add(std::string_view(digits, static_cast<size_t>(r.ptr - digits)));
   }
+  RecordWriter& Add(double value) { return Add(ToText(value)); }
+  void End() { out.append(kRecordEnd); }
 };
 
 // Note texts may hold line breaks and any character, so they are stored as hex digits.
@@ -62,9 +73,10 @@ Text HexOf(const Text& text) {
   return hex;
 }
 
-bool FromHex(const Text& hex, Text& text) {
+bool FromHex(std::string_view hex, Text& text) {
   text.clear();
   if (hex.size() % 2 != 0) return false;
+  text.reserve(hex.size() / 2);
   auto digit = [](char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -82,19 +94,20 @@ bool FromHex(const Text& hex, Text& text) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A whole number as the documents write it: an optional minus and decimal digits, in range.
-bool ReadInt(const Text& field, int32_t& value) {
+bool ReadInt(std::string_view field, int32_t& value) {
   size_t i = field.size() > 0 && field[0] == '-' ? 1 : 0;
   if (i == field.size() || field.size() - i > 10) return false;
   for (size_t k = i; k < field.size(); ++k)
     if (!IsDigit(field[k])) return false;
-  const long long v = std::stoll(field);
+  long long v = 0;
+  std::from_chars(field.data(), field.data() + field.size(), v);  // at most 10 digits: always fits
   if (v < INT32_MIN || v > INT32_MAX) return false;
   value = static_cast<int32_t>(v);
   return true;
 }
 
 // A real as ToText writes it: sign, digits, an optional fraction and an optional exponent.
-bool ReadReal(const Text& field, double& value) {
+bool ReadReal(std::string_view field, double& value) {
   size_t i = 0;
   const size_t n = field.size();
   if (i < n && field[i] == '-') ++i;
@@ -115,7 +128,7 @@ bool ReadReal(const Text& field, double& value) {
     if (i == exponent) return false;
   }
   if (i != n) return false;
-  value = ToNumber(field);
+  value = ToNumber(Text(field));
   // An exponent beyond the range of a double reads as infinity, which no part holds.
   return std::isfinite(value);
 }
@@ -132,7 +145,7 @@ void WriteComponent(RecordWriter& w, const Component& p) {
 Text Quoted(const Text& name) { return "“" + name + "”"; }
 
 // Empty when the record reads, else what is wrong with it.
-Text ReadComponent(const std::vector<Text>& f, Component& p) {
+Text ReadComponent(const Fields& f, Component& p) {
   if (f.size() != kComponentFields) return "有一个元件的记录不完整。";
   p = Component{};
   p.name = f[1];
@@ -157,7 +170,7 @@ void WriteWire(RecordWriter& w, const Wire& wire) {
   w.End();
 }
 
-bool ReadWire(const std::vector<Text>& f, Wire& wire) {
+bool ReadWire(const Fields& f, Wire& wire) {
   wire = Wire{};
   int32_t count = 0;
   if (f.size() < 6 || !ReadInt(f[1], wire.number) || !ReadInt(f[2], wire.colour) || !ReadInt(f[5], count))
@@ -171,11 +184,11 @@ bool ReadWire(const std::vector<Text>& f, Wire& wire) {
   return true;
 }
 
-bool ReadJunction(const std::vector<Text>& f, BoardJunction& j) {
+bool ReadJunction(const Fields& f, BoardJunction& j) {
   return f.size() == 3 && ReadInt(f[1], j.x) && ReadInt(f[2], j.y);
 }
 
-bool ReadNote(const std::vector<Text>& f, BoardNote& note) {
+bool ReadNote(const Fields& f, BoardNote& note) {
   note = BoardNote{};
   if (f.size() != 7) return false;
   note.font.face = f[5];
@@ -183,7 +196,7 @@ bool ReadNote(const std::vector<Text>& f, BoardNote& note) {
          ReadInt(f[4], note.font.size) && FromHex(f[6], note.text);
 }
 
-bool ReadArrow(const std::vector<Text>& f, BoardArrow& a) {
+bool ReadArrow(const Fields& f, BoardArrow& a) {
   return f.size() == 9 && ReadInt(f[1], a.type) && ReadInt(f[2], a.colour) && ReadInt(f[3], a.bladeLength) &&
          ReadInt(f[4], a.shaftThickness) && ReadInt(f[5], a.startX) && ReadInt(f[6], a.startY) &&
          ReadInt(f[7], a.endX) && ReadInt(f[8], a.endY);
@@ -317,15 +330,6 @@ void ForgetRewrittenFields(Component& p) {
   }
 }
 
-// The document as the user made it; empty for an empty one.
-Text UserContent(int kind) {
-  DocumentContents c = CurrentDocument(kind);
-  if (c.parts.empty() && c.wires.empty() && c.junctions.empty() && c.notes.empty() && c.arrows.empty()) return Text();
-  if (kind != kHandDrawingDocument)
-    for (Component& p : c.parts) ForgetRewrittenFields(p);
-  return DocumentText(kind, c);
-}
-
 Text& SavedContent(int kind) {
   return kind == kHandDrawingDocument ? State().BoardAsSaved : State().ExperimentAsSaved;
 }
@@ -344,6 +348,10 @@ void PrepareFileDialog(int dialog, int kind, int dialogKind) {
 
 Text DocumentText(int kind, const DocumentContents& c) {
   RecordWriter w;
+  // Room for the usual record sizes, so that a long wire is not copied as the text grows.
+  size_t points = 0;
+  for (const Wire& wire : c.wires) points += wire.points.size();
+  w.out.reserve(256 + 256 * (c.parts.size() + c.wires.size()) + 16 * points);
   w.Add(SignatureOf(kind)).Add(kFormatVersion).End();
   for (const Component& p : c.parts) WriteComponent(w, p);
   for (const Wire& wire : c.wires) WriteWire(w, wire);
@@ -362,7 +370,7 @@ Text DocumentText(int kind, const DocumentContents& c) {
   } else {
     w.Add(kEndRecord).Add(static_cast<int32_t>(c.parts.size())).Add(static_cast<int32_t>(c.wires.size())).End();
   }
-  return w.out;
+  return std::move(w.out);
 }
 
 bool ReadDocumentText(int kind, const Text& text, DocumentContents& result, DocumentRefusal* why, Text* detail) {
@@ -375,10 +383,10 @@ bool ReadDocumentText(int kind, const Text& text, DocumentContents& result, Docu
   const Text unreadableRecord = "文档中有一条读不出来的记录。";
   const bool board = kind == kHandDrawingDocument;
   DocumentContents c;
-  const std::vector<Text> lines = SplitText(text, kRecordEnd);
+  const Fields lines = SplitTextViews(text, kRecordEnd);
   const Text notADocument = board ? "它不是手绘电路图文档。" : "它不是实验文档。";
   if (lines.empty()) return refuse(notADocument);
-  const std::vector<Text> header = SplitText(lines[0], kFieldMark);
+  const Fields header = SplitTextViews(lines[0], kFieldMark);
   if (header.size() < 2 || header[0] != SignatureOf(kind)) return refuse(notADocument);
   if (header.size() != 2 || header[1] != ToText(static_cast<int>(kFormatVersion))) {
     // A later layout may add to the first line, but keeps the signature and the version first.
@@ -390,12 +398,12 @@ bool ReadDocumentText(int kind, const Text& text, DocumentContents& result, Docu
   int componentRecords = 0;
   bool ended = false, counted = false;
   for (size_t i = 1; i < lines.size(); ++i) {
-    const Text& line = lines[i];
+    const std::string_view line = lines[i];
     // Each record ends with its field mark.
-    if (ended || TextRight(line, 2) != kFieldMark) return refuse(unreadableRecord);
-    const std::vector<Text> f = SplitText(line, kFieldMark);
+    if (ended || !line.ends_with(kFieldMark)) return refuse(unreadableRecord);
+    const Fields f = SplitTextViews(line, kFieldMark);
     if (f.empty()) return refuse(unreadableRecord);
-    const Text& record = f[0];
+    const std::string_view record = f[0];
     if (record == kComponentRecord) {
       Component p;
       const Text problem = ReadComponent(f, p);
@@ -541,6 +549,7 @@ void ApplyDocument(int kind, DocumentContents c) {
   SelectMainSelectTool();
   s.ExperimentComponents = std::move(c.parts);
   s.ExperimentWires = std::move(c.wires);
+  NoteExperimentEdit();
   CountersFromParts(s.ExperimentComponents, s.PartCounters);
   for (size_t i = 0; i < s.ExperimentComponents.size(); ++i) {
     const Component& p = s.ExperimentComponents[i];
@@ -609,9 +618,32 @@ bool SaveDocumentDialog(int kind) {
   return SaveDocumentFile(kind, DialogFileName(dialog));
 }
 
+Text UserContent(int kind) {
+  DocumentContents c = CurrentDocument(kind);
+  if (c.parts.empty() && c.wires.empty() && c.junctions.empty() && c.notes.empty() && c.arrows.empty()) return Text();
+  if (kind != kHandDrawingDocument)
+    for (Component& p : c.parts) ForgetRewrittenFields(p);
+  return DocumentText(kind, c);
+}
+
 bool DocumentChanged(int kind) { return UserContent(kind) != SavedContent(kind); }
 
-void MarkDocumentUnchanged(int kind) { SavedContent(kind) = UserContent(kind); }
+bool ExperimentChangedMark() {
+  ProgramState& s = State();
+  if (s.ExperimentEditsAtMark != s.ExperimentEdits) {
+    s.ExperimentChangedAtMark = DocumentChanged(kExperimentDocument) ? 1 : 0;
+    s.ExperimentEditsAtMark = s.ExperimentEdits;
+  }
+  return s.ExperimentChangedAtMark == 1;
+}
+
+void MarkDocumentUnchanged(int kind) {
+  SavedContent(kind) = UserContent(kind);
+  if (kind == kHandDrawingDocument) return;
+  ProgramState& s = State();
+  s.ExperimentChangedAtMark = 0;
+  s.ExperimentEditsAtMark = s.ExperimentEdits;
+}
 
 void RestoreSavedDrawing() {
   const Text& saved = SavedContent(kHandDrawingDocument);

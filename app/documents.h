@@ -79,8 +79,17 @@ bool SaveDocumentDialog(int kind);
 // temperature-dependent lamp's present resistance and the needles' last angles; a lamp that
 // burnt out or got a new bulb does.
 bool DocumentChanged(int kind);
+// DocumentChanged(kExperimentDocument) as MainWindow's title shows it after every event: worked
+// out again only when the experiment was edited (ExperimentEdits, model/program_state.h) since
+// it was last worked out, so that an event that changes nothing costs the same on any
+// experiment. Saving, opening and a new experiment set it (MarkDocumentUnchanged).
+bool ExperimentChangedMark();
 // The lists as they are now count as saved.
 void MarkDocumentUnchanged(int kind);
+// The document as the user made it, as DocumentChanged compares it with the saved one: the
+// document text of the lists less what the analysis, the drawing and the animation rewrite in
+// the parts; empty for an empty document.
+Text UserContent(int kind);
 // Gives up the drawing's changes: the board's lists and counters go back to what was last saved
 // or opened (empty when nothing was), as a document read from that file would set them.
 void RestoreSavedDrawing();

@@ -20,6 +20,7 @@ void ClearExperiment() {
   ClearSettingsGroup();
   s.ExperimentComponents.clear();
   s.ExperimentWires.clear();
+  NoteExperimentEdit();
   s.GrabbedWirePoints.clear();
   s.WireInProgressPoints.clear();
   s.WireStartTerminal.clear();

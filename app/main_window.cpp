@@ -147,7 +147,7 @@ void RefreshMainWindowTitle() {
   const int window = MainWindow().window;
   if (window == 0 || !IsUnitAlive(window)) return;
   const ProgramState& s = State();
-  const Text mark = DocumentChanged(kExperimentDocument) ? "*" : "";
+  const Text mark = ExperimentChangedMark() ? "*" : "";
   if (s.ExperimentFile.empty()) SetWindowTitle(window, mark + kMainWindowCaption);
   else SetWindowTitleNamingFile(window, mark, FileNameOfPath(s.ExperimentFile), Text(" - ") + kMainWindowCaption);
 }

@@ -55,5 +55,6 @@ int ExitButtonIndex();
 // experiment differs from what it was when last saved, opened or started (DocumentChanged),
 // then the file's name as the file system names it and " - " when the experiment has a file,
 // then the program's name ("*实验1.aie - Tovelin 电路实验室"; "Tovelin 电路实验室" for a new
-// experiment). It runs after every event (SetAfterEventHook), so no handler has to.
+// experiment). It runs after every event (SetAfterEventHook), so no handler has to; the mark
+// is ExperimentChangedMark, which compares the experiment with the saved one only after an edit.
 void RefreshMainWindowTitle();

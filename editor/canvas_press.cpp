@@ -110,6 +110,7 @@ void PlacementPress(int x, int y) {
   Component record;
   CreateComponentRecord(s.CurrentTool, s.ExperimentComponents, 1, counter, x - row->dx, y - row->dy, record);
   s.ExperimentComponents.push_back(std::move(record));
+  NoteExperimentEdit();
   s.SelectedComponentIndex = static_cast<int>(s.ExperimentComponents.size());
   if (s.CurrentTool == kKindMultimeter) s.MultimeterIndex = s.SelectedComponentIndex;
   RedrawExperiment(0);
@@ -157,6 +158,7 @@ bool IsDualRangeMeter(const Component& part) {
 bool TakeMeterPost(Component& meter, int post) {
   if (post == 0) return true;
   if (meter.state != 0 && meter.state != post) return false;
+  NoteExperimentEdit();
   meter.state = post;
   const bool low = post == 1;
   if (meter.kind == kKindDualAmmeter) meter.ratedCurrent = low ? 0.6 : 3.0;

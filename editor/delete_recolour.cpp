@@ -20,6 +20,7 @@ void DeleteComponentWithWires(int index) {
   if (index < 1 || index > static_cast<int>(s.ExperimentComponents.size())) return;
   const Text name = s.ExperimentComponents[index - 1].name;
   const Text kind = s.ExperimentComponents[index - 1].kind;
+  NoteExperimentEdit();
 
   RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [&name](const Wire& wire) {
     return TerminalToComponentName(wire.startLabel) == name || TerminalToComponentName(wire.endLabel) == name;
@@ -90,6 +91,7 @@ void DeleteWireAt(int x, int y) {
   ProgramState& s = State();
   const int hit = FirstWireHitAt(s.ExperimentWires, x, y, 10);
   if (hit == 0) return;
+  NoteExperimentEdit();
   RemoveWire(s.ExperimentWires, s.SelectedWireIndex, hit);
   RefreshSettingsLocks();
   AnalyzeCircuit();
@@ -99,6 +101,7 @@ void RecolourWireAt(int x, int y) {
   ProgramState& s = State();
   const int hit = FirstWireHitAt(s.ExperimentWires, x, y, 15);
   if (hit == 0) return;
+  NoteExperimentEdit();
   s.ExperimentWires[hit - 1].colour = s.WireColour;
   RedrawExperiment(0);
 }

@@ -45,10 +45,12 @@ void OnDisplayCanvasDoubleClicked(int x, int y) {
       } else if (!ConvertMeterRange(i)) {  // single-range meters to dual-range and back
         continue;
       }
+      NoteExperimentEdit();
       RedrawExperiment(0);
       ShowComponentSettings(1, i);
       return;
     }
+    NoteExperimentEdit();
     ShowComponentSettings(1, i);
     AnalyzeCircuit();
     return;

@@ -60,6 +60,7 @@ void PanMove(int x, int y) {
   ProgramState& s = State();
   const long long dx = static_cast<long long>(x) - s.PressX;
   const long long dy = static_cast<long long>(y) - s.PressY;
+  NoteExperimentEdit();
   const size_t parts = std::min(s.ExperimentComponents.size(), s.PressPartsSnapshot.size());
   for (size_t i = 0; i < parts; ++i) {
     Component& part = s.ExperimentComponents[i];

@@ -92,6 +92,7 @@ void CollectWiresAtTerminal(const Text& terminalLabel, std::vector<DragWireEntry
 
 void ReshapeDraggedWires(long long dx, long long dy) {
   ProgramState& s = State();
+  NoteExperimentEdit();
   for (const DragWireEntry& entry : s.DragWiresBothMoving) {
     Wire* wire = DraggedWire(entry);
     if (wire == nullptr) continue;
@@ -144,6 +145,7 @@ void PartDragMove(int x, int y) {
   const int dx = x - s.PressX;
   const int dy = y - s.PressY;
   bool reanalyse = false;
+  NoteExperimentEdit();
   Component& part = s.ExperimentComponents[index - 1];
   part.x = x - s.DragOffsetX;
   part.y = y - s.DragOffsetY;

@@ -100,6 +100,7 @@ void PutDownProbe(int x, int y) {
     return;
   }
   const int picked = s.PickedProbe;
+  NoteExperimentEdit();
   const Text p = picked == 1 ? kProbePlusLabel : kProbeMinusLabel;
   const Text q = picked == 1 ? kProbeMinusLabel : kProbePlusLabel;
 
@@ -188,6 +189,7 @@ void PutDownProbe(int x, int y) {
 }
 
 bool BringProbesHome(Component& meter, bool firstMove) {
+  NoteExperimentEdit();
   meter.probePlusX = meter.x - 1;
   meter.probePlusY = meter.y + 348;
   meter.probeMinusX = meter.x + 77;
@@ -201,6 +203,7 @@ void LiftProbeOfWire(int wireIndex, int& plusFlag, int& minusFlag) {
   Component* meter = Multimeter();
   if (meter == nullptr || wireIndex < 1 || wireIndex > static_cast<int>(s.ExperimentWires.size())) return;
   const Wire& wire = s.ExperimentWires[wireIndex - 1];
+  NoteExperimentEdit();
   auto lift = [meter](bool plus) {
     if (TipsCoincide(*meter)) {
       meter->probePlusY = OffsetPosition(meter->probePlusY, -20);
@@ -225,6 +228,7 @@ void LiftProbeOfWire(int wireIndex, int& plusFlag, int& minusFlag) {
 
 void RemoveLiftedProbeWires(int plusFlag, int minusFlag) {
   ProgramState& s = State();
+  NoteExperimentEdit();
   RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [plusFlag, minusFlag](const Wire& wire) {
     return (plusFlag == 1 && HasLabel(wire, kProbePlusLabel)) || (minusFlag == 1 && HasLabel(wire, kProbeMinusLabel));
   });

@@ -77,6 +77,7 @@ void SliderMove(int x) {
   int v = (x - s.PressX) + s.DragStartValue;
   if (v <= 0) v = 0;
   else if (v >= 100) v = 100;
+  NoteExperimentEdit();
   rheostat->state = v;
   if (SettingsGroup().contactEdit != 0) SetEditText(SettingsGroup().contactEdit, ToText(v));
   AnalyzeCircuit();
@@ -97,6 +98,7 @@ void LeftClipMove(int x) {
   }
   // A clip is held short of the other one, whose offset a document may put anywhere a stored
   // position reaches: the sums are 64-bit and what is stored stays in range.
+  NoteExperimentEdit();
   stand->state = StoredPosition(v);
   ClipMoved(*stand, stand->name + kPlusMark, dx);
 }
@@ -114,6 +116,7 @@ void RightClipMove(int x) {
     v = 525;
     dx = 525LL - s.DragStartValue;
   }
+  NoteExperimentEdit();
   stand->state2 = StoredPosition(v);
   ClipMoved(*stand, stand->name + kMinusMark, dx);
 }

@@ -136,6 +136,7 @@ void FinishWireAtTerminal(const Text& endLabel, int x, int y) {
   wire.startLabel = s.WireStartTerminal;
   wire.endLabel = endLabel;
   s.ExperimentWires.push_back(std::move(wire));
+  NoteExperimentEdit();
   s.WireInProgressPoints.clear();
   // The part shown is now wired: what would move its terminals locks.
   RefreshSettingsLocks();

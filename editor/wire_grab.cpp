@@ -17,6 +17,7 @@ long long ProportionalOffset(long long offset, int factor, int divisor) {
 }
 
 void DropPolylinePointsNear(std::vector<WirePoint>& points, int x, int y, int tolerance) {
+  NoteExperimentEdit();  // the points are a wire's
   std::vector<WirePoint> kept;
   kept.reserve(points.size());
   for (const WirePoint& p : points)
@@ -30,6 +31,7 @@ namespace {
 // pan that follows this press moves every other wire from its own snapshot.
 void RemoveWireDuringPress(int index) {
   ProgramState& s = State();
+  NoteExperimentEdit();
   RemoveWire(s.ExperimentWires, s.SelectedWireIndex, index);
   if (index <= static_cast<int>(s.PressWiresSnapshot.size()))
     s.PressWiresSnapshot.erase(s.PressWiresSnapshot.begin() + (index - 1));
@@ -46,6 +48,7 @@ EndAction ActOnEnd(int index, bool startEnd) {
   const bool pressedAttached = startEnd ? startAttached : endAttached;
   const bool otherAttached = startEnd ? endAttached : startAttached;
   if (pressedAttached && otherAttached) {
+    NoteExperimentEdit();
     (startEnd ? w.startLabel : w.endLabel).clear();
     s.GrabbedWirePoints = w.points;
     s.WireEndDragging = 1;
@@ -126,6 +129,7 @@ void WireEndDragMove(int x, int y) {
     moved[i - 1] = WirePoint{OffsetPosition(g[i - 1].x, ProportionalOffset(dx, factor, n - 1)),
                              OffsetPosition(g[i - 1].y, ProportionalOffset(dy, factor, n - 1))};
   }
+  NoteExperimentEdit();
   SmoothWirePoints(moved, w->points);
   RedrawExperiment(0);
 }
@@ -154,6 +158,7 @@ void WireVertexDragMove(int x, int y) {
     }
     moved[i - 1] = WirePoint{OffsetPosition(g[i - 1].x, ox), OffsetPosition(g[i - 1].y, oy)};
   }
+  NoteExperimentEdit();
   SmoothWirePoints(moved, w->points);
   RedrawExperiment(0);
 }
@@ -169,6 +174,7 @@ void WireEndRelease(int x, int y) {
     return;
   }
   const int wireIndex = s.SelectedWireIndex;
+  NoteExperimentEdit();
   const bool startFree = selected->startLabel.empty();
   const Text fixed = startFree ? selected->endLabel : selected->startLabel;
   const WirePoint freeEnd = startFree ? selected->points.front() : selected->points.back();

@@ -128,7 +128,9 @@ ProbeLift RunCircuitAnalysis(AnalysisResultList& results) {
   ComponentList& parts = s.ExperimentComponents;
   WireList& wires = s.ExperimentWires;
 
-  // 1. Start.
+  // 1. Start. The parts and wires may change beyond what the analysis rewrites (a lamp burns out,
+  // the ohmmeter lifts its probes).
+  NoteExperimentEdit();
   s.AnalysisRunning = 1;
   s.ShortCircuit = 0;
   SetHintBoxText(Text());

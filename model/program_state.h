@@ -67,6 +67,8 @@ struct ProgramState {
   // Experiment model.
   ComponentList ExperimentComponents;
   WireList ExperimentWires;
+  // Edits of what the experiment's document holds, counted by NoteExperimentEdit (below).
+  int64_t ExperimentEdits = 0;
   std::vector<int32_t> PartCounters = std::vector<int32_t>(17, 0);
   int32_t SelectedComponentIndex = 0;
   int32_t MultimeterIndex = 0;
@@ -182,6 +184,11 @@ struct ProgramState {
   // documents compare them to ask before unsaved work is dropped (app/documents.h).
   Text ExperimentAsSaved;
   Text BoardAsSaved;
+  // Whether the experiment differed from ExperimentAsSaved when MainWindow's title last asked
+  // (ExperimentChangedMark, app/documents.h), and ExperimentEdits then; -1: not asked since
+  // start-up.
+  int32_t ExperimentChangedAtMark = 0;
+  int64_t ExperimentEditsAtMark = -1;
   // The file the experiment was last opened from or saved to; empty for a new experiment.
   FilePath ExperimentFile;
   ComponentList BoardComponents;
@@ -254,6 +261,17 @@ struct ProgramState {
 
 // The one instance.
 ProgramState& State();
+
+// The experiment's document text (app/documents.h) reads ExperimentComponents, every stored
+// field of every part but those the analysis, the drawing and the animation rewrite, and
+// ExperimentWires, whole. Every routine that changes them calls NoteExperimentEdit, so that
+// MainWindow's title, asked after every event, compares the experiment with the saved one only
+// after an edit. The analysis counts as an edit whatever it wrote (a lamp may burn out, the
+// ohmmeter may lift its probes); the drawing and the animation write only fields the text
+// leaves out, and call nothing. ExperimentAsSaved, the other side of the comparison, changes
+// only in MarkDocumentUnchanged, which sets the mark itself. A change that calls nothing shows
+// in the random-use test (tests/app/random_use_test.cpp), which looks after every event.
+inline void NoteExperimentEdit() { ++State().ExperimentEdits; }
 
 // Creates every member with its declared size and starting value (what start-up makes).
 // Called once at start-up before MainWindow loads; tests call it to start afresh.

@@ -28,7 +28,7 @@ namespace {
 
 inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
-bool MatchesAt(const Text& text, size_t at, const Text& what, bool ignoreCase) {
+bool MatchesAt(std::string_view text, size_t at, std::string_view what, bool ignoreCase) {
   if (at + what.size() > text.size()) return false;
   for (size_t k = 0; k < what.size(); ++k) {
     char a = text[at + k], b = what[k];
@@ -41,7 +41,7 @@ bool MatchesAt(const Text& text, size_t at, const Text& what, bool ignoreCase) {
 // The characters are stepped from walkStart, which must be a character boundary at or before
 // from (0 always is); a caller that goes on from its last match passes that match's offset so
 // a long text is stepped through once.
-size_t FindFrom(const Text& text, const Text& what, size_t from, bool ignoreCase, size_t walkStart = 0) {
+size_t FindFrom(std::string_view text, std::string_view what, size_t from, bool ignoreCase, size_t walkStart = 0) {
   if (what.empty()) return Text::npos;
   size_t i = walkStart;
   while (i < text.size()) {
@@ -76,8 +76,8 @@ Text ReplaceText(const Text& text, const Text& what, const Text& replacement, bo
   return out;
 }
 
-std::vector<Text> SplitText(const Text& text, const Text& separator) {
-  std::vector<Text> pieces;
+std::vector<std::string_view> SplitTextViews(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> pieces;
   if (text.empty()) return pieces;
   if (separator.empty()) {
     pieces.push_back(text);
@@ -86,7 +86,7 @@ std::vector<Text> SplitText(const Text& text, const Text& separator) {
   size_t from = 0, boundary = 0;
   while (true) {
     size_t at = FindFrom(text, separator, from, false, boundary);
-    if (at == Text::npos) {
+    if (at == std::string_view::npos) {
       if (from < text.size()) pieces.push_back(text.substr(from));
       break;
     }
@@ -95,6 +95,11 @@ std::vector<Text> SplitText(const Text& text, const Text& separator) {
     boundary = at;
   }
   return pieces;
+}
+
+std::vector<Text> SplitText(const Text& text, const Text& separator) {
+  const std::vector<std::string_view> views = SplitTextViews(text, separator);
+  return std::vector<Text>(views.begin(), views.end());
 }
 
 namespace {

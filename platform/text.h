@@ -3,6 +3,7 @@
 // next byte with it).
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 using Text = std::string;
@@ -29,6 +30,9 @@ Text ReplaceText(const Text& text, const Text& what, const Text& replacement, bo
 // Splits at every separator; keeps leading and inner empty pieces and drops a trailing empty
 // one ("a■b■" at "■" gives "a", "b"). An empty text gives no pieces.
 std::vector<Text> SplitText(const Text& text, const Text& separator);
+// The same pieces as views into the text (valid while the text is), for a long text whose
+// pieces are only looked at: no piece is copied.
+std::vector<std::string_view> SplitTextViews(std::string_view text, std::string_view separator);
 
 // True when byte i (0-based) starts a two-byte character.
 inline bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }

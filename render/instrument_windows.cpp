@@ -291,6 +291,7 @@ void StepCloseupKnob(int panel) {
   const int index = FindPartByName(MeterName(panel));
   if (index == 0) return;
   Component& meter = s.ExperimentComponents[index - 1];
+  NoteExperimentEdit();
   int frame = meter.state2;
   if (hover == 1) {
     meter.voltage -= 0.6;

@@ -150,6 +150,7 @@ void PressDial(bool upper) {
   if (meter == nullptr) return;
   if (upper) s.PanelDialPosition = s.PanelDialPosition >= 20 || s.PanelDialPosition < 1 ? 1 : s.PanelDialPosition + 1;
   else s.PanelDialPosition = s.PanelDialPosition <= 1 || s.PanelDialPosition > 20 ? 20 : s.PanelDialPosition - 1;
+  NoteExperimentEdit();
   meter->state = s.PanelDialPosition;
   if (s.PanelDialPosition >= 2 && s.PanelDialPosition <= 6) {
     meter->resistance = 90 + OhmZeroOffset(GetRandomNumber(1, 8));
@@ -165,6 +166,7 @@ void PressKnob(bool upper) {
   if (meter == nullptr) return;
   if (upper) s.PanelOhmAdjust = RealLess(s.PanelOhmAdjust, 96) ? s.PanelOhmAdjust + 0.6 : 84;
   else s.PanelOhmAdjust = RealGreater(s.PanelOhmAdjust, 84) ? s.PanelOhmAdjust - 0.6 : 96;
+  NoteExperimentEdit();
   meter->resistance = s.PanelOhmAdjust;
   RedrawExperiment(0);
   DrawMultimeterPanel();
@@ -182,6 +184,7 @@ void PressScrew(bool upper) {
     s.PanelScrewFrame = s.PanelScrewFrame <= 1 || s.PanelScrewFrame > 10 ? 10 : s.PanelScrewFrame - 1;
     s.PanelZeroAngle = RealGreater(s.PanelZeroAngle, 219) ? s.PanelZeroAngle - 0.6 : 231;
   }
+  NoteExperimentEdit();
   meter->voltage = s.PanelZeroAngle;
   meter->state2 = s.PanelScrewFrame;
   RedrawExperiment(0);

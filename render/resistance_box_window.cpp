@@ -234,6 +234,7 @@ void OnResistanceBoxCanvasLeftReleased(int x, int y) {
   }
   for (Component& part : s.ExperimentComponents) {
     if (part.name != s.ResistanceBoxWindowPart) continue;
+    NoteExperimentEdit();
     part.resistance = value;
     AnalyzeCircuit();
     return;

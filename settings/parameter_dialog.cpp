@@ -440,6 +440,7 @@ void ApplyParameterEntry(int index, const Text& entry, int choice, Text& refusal
   if (!ValidIndex(index)) return;
   const Text mode = s.ParameterEditMode;
   Component& p = s.ExperimentComponents[index - 1];
+  NoteExperimentEdit();  // an entry refused changes nothing, but no accepted one is missed
 
   if (mode == kModeRename) {
     if (entry.empty()) return Refuse(refusal, title, "名称不能为空，请重新输入。", kHintTitle);
@@ -561,6 +562,7 @@ bool ConvertMeterRange(int index) {
   Component& meter = s.ExperimentComponents[index - 1];
   const Text k = meter.kind;
   if (!IsConvertibleMeter(k)) return false;
+  NoteExperimentEdit();
   const Text oldName = meter.name;
   const bool toDual = k == kKindSingleAmmeter || k == kKindSingleVoltmeter;
   const bool ammeter = k == kKindSingleAmmeter || k == kKindDualAmmeter;
@@ -608,6 +610,7 @@ void MoveClip(int index, int32_t Component::*clip, const char* mark, int offset)
   // 64-bit: a document may have put the clip anywhere an int reaches.
   const long long dx = static_cast<long long>(offset) - stand.*clip;
   if (dx == 0) return;
+  NoteExperimentEdit();
   stand.*clip = offset;
   const Text terminal = stand.name + mark;
   s.DragWiresPending = 1;
@@ -635,6 +638,7 @@ void SetTestStandLength(int index, double lengthCm) {
   MoveClip(index, &Component::state, kPlusMark, left);
   MoveClip(index, &Component::state2, kMinusMark, right);
   Component& moved = State().ExperimentComponents[index - 1];
+  NoteExperimentEdit();
   moved.ratedVoltage = lengthCm;
   moved.resistance = WireResistance(ToInt(moved.voltage), lengthCm, moved.ratedCurrent);
 }
@@ -646,6 +650,7 @@ void MoveDualMeterPost(int index, int post) {
   const bool ammeter = meter.kind == kKindDualAmmeter;
   if (!ammeter && meter.kind != kKindDualVoltmeter) return;
   if (meter.state == post) return;
+  NoteExperimentEdit();
   const int from = meter.state;
   meter.state = post;
   if (ammeter) meter.ratedCurrent = post == 1 ? kAmmeterLowRange : kAmmeterHighRange;
@@ -663,6 +668,7 @@ void RenameComponent(int index, const Text& newName) {
   Component& p = s.ExperimentComponents[index - 1];
   const Text oldName = p.name;
   if (oldName == newName) return;
+  NoteExperimentEdit();
   // A terminal label is the name and one of the kind's end marks.
   const std::vector<Text>& marks = TerminalMarksOf(p.kind);
   auto relabel = [&](Text& label) {
@@ -688,6 +694,7 @@ void RenameComponent(int index, const Text& newName) {
 void TogglePolarity(int index) {
   if (!ValidIndex(index)) return;
   Component& p = State().ExperimentComponents[index - 1];
+  NoteExperimentEdit();
   p.state2 = p.state2 == 0 ? 1 : 0;
   RedrawExperiment(0);
   ShowComponentSettings(1, index);
@@ -696,6 +703,7 @@ void TogglePolarity(int index) {
 void ToggleParametersHidden(int index) {
   if (!ValidIndex(index)) return;
   Component& p = State().ExperimentComponents[index - 1];
+  NoteExperimentEdit();
   p.paramsHidden = p.paramsHidden == 1 ? 0 : 1;
   ShowComponentSettings(1, index);
   RefreshSettingsLocks();

@@ -304,6 +304,7 @@ void RefreshSettingsLocks() {
     if (IsTerminalWired(plus)) continue;
     // The wire being drawn holds the post its first press took until it is finished or dropped.
     if (s.WireDrawing == 1 && s.WireStartTerminal == plus) continue;
+    NoteExperimentEdit();
     p.state = 0;
     if (ammeter) p.ratedCurrent = 3.0;
     else p.ratedVoltage = 15.0;

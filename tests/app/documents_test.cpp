@@ -126,7 +126,7 @@ TEST_F(DocumentsTest, ExperimentKeepsEveryStoredFieldThroughAFile) {
   EXPECT_EQ(DocumentText(kExperimentDocument, withOutputs), DocumentText(kExperimentDocument, c));
 }
 
-TEST_F(DocumentsTest, HandDrawingKeepsEveryRecordThroughAFile) {
+DocumentContents SampleDrawing() {
   DocumentContents c;
   c.parts.push_back(FullPart("电阻1", "R1", kKindResistor, 1));
   c.parts.push_back(FullPart("电灯2", "L2", kKindLamp, 2));
@@ -143,6 +143,12 @@ TEST_F(DocumentsTest, HandDrawingKeepsEveryRecordThroughAFile) {
   c.notes.push_back(empty);
   c.arrows.push_back(BoardArrow{2, 0x00FF00, 12, 3, 1, 2, 8, 9});
   c.wireCounter = 9;
+  return c;
+}
+
+TEST_F(DocumentsTest, HandDrawingKeepsEveryRecordThroughAFile) {
+  const DocumentContents c = SampleDrawing();
+  const BoardNote& note = c.notes[0];
   const FilePath path = PathOf("board.aip");
   ASSERT_TRUE(WriteDocumentFile(kHandDrawingDocument, path, c));
   DocumentContents back;
@@ -169,6 +175,54 @@ TEST_F(DocumentsTest, HandDrawingKeepsEveryRecordThroughAFile) {
   EXPECT_EQ(back.wireCounter, 9);
   // The two kinds of document are not taken for each other.
   EXPECT_FALSE(ReadDocumentFile(kExperimentDocument, path, back));
+}
+
+// The bytes of the text, record by record, so that a faster writer cannot drift from what the
+// files already on disk hold.
+TEST_F(DocumentsTest, TheTextIsWrittenByteForByteAsEver) {
+  const auto joined = [](std::initializer_list<const char*> lines) {
+    Text text;
+    for (const char* line : lines) text += Text(line) + "\r\n";
+    return text;
+  };
+  EXPECT_EQ(DocumentText(kExperimentDocument, SampleExperiment()), joined({
+      "Tovelin实验文档■1■",
+      "元件■电源1■电源■电源■1■-2■3■-4■230.8■1e-005■0.003■12345678901.5■-2.25■1■57■2147483647■-2147483648■8■9■",
+      "元件■理想电压表2■My V■压表双■11■-12■13■-14■240.8■0.00011■0.003■12345678901.5■-2.25■1■67■2147483647■-2147483648■18■19■",
+      "元件■变阻器3■■变阻器■21■-22■23■-24■250.8■0.00021■0.003■12345678901.5■-2.25■1■77■2147483647■-2147483648■28■29■",
+      "导线■0■12615744■电源1∧■变阻器3左∧■5■-3■0■4■-5■11■-10■18■-15■25■-20■",
+      "导线■0■12615744■变阻器3右∨■■1■-3■0■",
+      "导线■0■12615744■■理想电压表2∨■0■",
+      "结束■3■3■",
+  }));
+  EXPECT_EQ(DocumentText(kHandDrawingDocument, SampleDrawing()), joined({
+      "Tovelin手绘文档■1■",
+      "元件■电阻1■R1■电阻■2■-3■4■-5■231.8■2e-005■0.003■12345678901.5■-2.25■1■58■2147483647■-2147483648■9■10■",
+      "元件■电灯2■L2■电灯■3■-4■5■-6■232.8■3e-005■0.003■12345678901.5■-2.25■1■59■2147483647■-2147483648■10■11■",
+      "导线■7■12615751■电阻1∧■电灯2∨■3■-3■0■4■-5■11■-10■",
+      "节点■3■4■",
+      "节点■-1■0■",
+      "注释■5■6■255■12■宋体■B5DAD2BBD0D00D0AA1F67365636F6E64A1F60D0A■",
+      "注释■0■0■0■0■■■",
+      "箭头■2■65280■12■3■1■2■8■9■",
+      "计数■9■",
+      "结束■2■1■2■2■1■",
+  }));
+  EXPECT_EQ(DocumentText(kExperimentDocument, DocumentContents{}), joined({"Tovelin实验文档■1■", "结束■0■0■"}));
+}
+
+// A long freehand wire, every coordinate of its own, from the extremes of a stored position
+// through zero, comes back point for point.
+TEST_F(DocumentsTest, AWireOfManyPointsReadsBackPointForPoint) {
+  DocumentContents c = SampleExperiment();
+  Wire& w = c.wires[0];
+  w.points.clear();
+  for (int i = 0; i < 60000; ++i)
+    w.points.push_back(WirePoint{i % 3 == 0 ? 2147483647 - i : -i * 35791, i % 5 == 0 ? -2147483647 - 1 + i : i});
+  DocumentContents back;
+  ASSERT_TRUE(ReadDocumentText(kExperimentDocument, DocumentText(kExperimentDocument, c), back));
+  ASSERT_EQ(back.wires.size(), c.wires.size());
+  for (size_t i = 0; i < c.wires.size(); ++i) ExpectSameWire(back.wires[i], c.wires[i]);
 }
 
 TEST_F(DocumentsTest, ARecordOfAnUnknownKindIsSkippedAndTheRestRead) {

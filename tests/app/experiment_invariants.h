@@ -3,7 +3,7 @@
 // exists (the wire being drawn too), the one-of-a-kind limits, unique and printable names,
 // "电源1" and "多用表1" on their own kinds only, counters that keep placed names new, dual-range meter posts in use only while something is on
 // them, indexes that point where they say (the wire selection on the wire that was selected),
-// and a document that reads back as it was written. Each check returns the faults found, one
+// a document that reads back as it was written, and a title whose unsaved mark is right. Each check returns the faults found, one
 // line each and tagged by their sort, so the callers can print and classify them.
 #pragma once
 #include <cmath>
@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "app/documents.h"
+#include "app/main_window.h"
 #include "editor/canvas_editing.h"
 #include "editor/terminals.h"
 #include "model/component.h"
 #include "model/program_state.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 namespace invariants {
 
@@ -38,6 +40,8 @@ inline constexpr const char* kNextName = "[next-name]";
 inline constexpr const char* kKeptName = "[kept-name]";
 inline constexpr const char* kPost = "[post]";
 inline constexpr const char* kSelection = "[selection]";
+inline constexpr const char* kUnsavedMark = "[unsaved-mark]";
+inline constexpr const char* kUncountedEdit = "[uncounted-edit]";
 
 inline bool HasFault(const std::string& faults, const char* tag) { return faults.find(tag) != std::string::npos; }
 
@@ -166,7 +170,7 @@ inline std::string ExperimentFaults() {
 // its place in `number` (a field the experiment does not use; After() puts the old values
 // back); After() says whether SelectedWireIndex still names the wire that was selected, or 0.
 // Only a select-tool press may select another wire (selectionMayChange). Nothing that reads
-// documents may run in between: they carry `number`.
+// documents may run in between: they carry `number` (and count no edit: see UnsavedMarkWatch).
 class SelectedWireWatch {
  public:
   void Before() {
@@ -200,6 +204,39 @@ class SelectedWireWatch {
  private:
   std::vector<int32_t> saved_;
   int selected_ = 0;
+};
+
+// Follows MainWindow's unsaved mark from event to event; Look() runs after every event, once the
+// title is refreshed, while the wires carry their own numbers (not a SelectedWireWatch's). The
+// title must mark unsaved changes exactly when the save question would ask (DocumentChanged,
+// the whole experiment compared with the saved one), and the experiment's document may differ
+// from what it was at the last look only if an edit was counted in between (ExperimentEdits):
+// an edit nobody counted leaves the mark stale as soon as it flips it, which this sees whether
+// or not it flipped.
+class UnsavedMarkWatch {
+ public:
+  void Reset() { edits_ = -1; }
+  std::string Look() {
+    const ProgramState& s = State();
+    std::ostringstream out;
+    const int window = MainWindow().window;
+    if (window != 0 && IsUnitAlive(window)) {
+      const bool marked = WindowTitle(window).starts_with("*");
+      if (marked != DocumentChanged(kExperimentDocument))
+        out << kUnsavedMark << " the title " << (marked ? "marks unsaved changes" : "marks no unsaved change")
+            << " but the experiment " << (marked ? "is as saved" : "differs from the saved one") << "\n";
+    }
+    Text content = UserContent(kExperimentDocument);
+    if (s.ExperimentEdits == edits_ && content != content_)
+      out << kUncountedEdit << " the experiment's document changed while no edit was counted\n";
+    edits_ = s.ExperimentEdits;
+    content_ = std::move(content);
+    return out.str();
+  }
+
+ private:
+  int64_t edits_ = -1;
+  Text content_;
 };
 
 // The hand drawing in the program state: finite numbers and good wire ends.

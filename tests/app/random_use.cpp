@@ -59,7 +59,10 @@ RandomUser::RandomUser(uint64_t seed, const std::filesystem::path& folder) : rng
   SetShellLauncher([](const std::vector<std::string>&) { return true; });
 }
 
-RandomUser::~RandomUser() { SetShellLauncher({}); }
+RandomUser::~RandomUser() {
+  SetShellLauncher({});
+  SetAfterEventHook(RefreshMainWindowTitle);  // the program's own again: the watch goes with the user
+}
 
 int RandomUser::U(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 bool RandomUser::Chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < p; }
@@ -83,6 +86,13 @@ void RandomUser::Start() {
   ResetProgramState();
   SetSettingsFolder(FilePath((folder_ / "config").string()));
   LoadMainWindow();
+  // After every event, once the title is refreshed as the program does it, the mark is looked at
+  // (a watched mouse event's after the wires have their numbers back: Mouse).
+  mark_.Reset();
+  SetAfterEventHook([this] {
+    RefreshMainWindowTitle();
+    if (!watchingSelection_) actionFault_ += mark_.Look();
+  });
   // The help page is written beside the program; keep it in the run's folder.
   State().RunDirectory = FilePath(folder_.string());
   Note("start");
@@ -100,9 +110,19 @@ void RandomUser::ScriptAnswers() {
 void RandomUser::Mouse(int unit, MouseAction action, int x, int y) {
   const bool selectPress =
       unit == MainWindow().displayCanvas && action == MouseAction::LeftPressed && State().CurrentTool == kToolSelect;
+  const int64_t edits = State().ExperimentEdits;
   selection_.Before();
+  watchingSelection_ = true;
   DeliverMouse(unit, action, x, y);
+  watchingSelection_ = false;
   actionFault_ += selection_.After(selectPress);
+  // An event that counted an edit had its title worked out on the watch's wire numbers: worked
+  // out again on the wires' own, as the event would have.
+  if (State().ExperimentEdits != edits) {
+    NoteExperimentEdit();
+    RefreshMainWindowTitle();
+  }
+  actionFault_ += mark_.Look();
 }
 
 void RandomUser::KeyOn(int unit) {

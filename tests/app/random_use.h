@@ -113,6 +113,8 @@ class RandomUser {
   std::deque<std::string> log_;
   std::string actionFault_;
   invariants::SelectedWireWatch selection_;
+  invariants::UnsavedMarkWatch mark_;
+  bool watchingSelection_ = false;  // a mouse event under the selection watch is being delivered
   bool lampKindSwitched_ = false;
   // Carried through so far: a lamp switched to a temperature lamp, one switched back, a probe
   // lifted by a drag, a part deleted while a wire was drawn from it, a wire deleted before the

@@ -1,7 +1,8 @@
 // The program driven by a seeded stream of plausible user actions; after every action the
 // experiment keeps its invariants (experiment_invariants.h) and reads back from its own
-// document text as it is, and after every mouse event the wire selection names the wire it
-// named before (or none). Every run goes through the gesture families the invariants were
+// document text as it is, after every mouse event the wire selection names the wire it named
+// before (or none), and after every event the title's unsaved mark is the save question's
+// answer and no change of the experiment went uncounted (UnsavedMarkWatch). Every run goes through the gesture families the invariants were
 // written for (RandomUser::Act); a run long enough that misses one fails, so that the test
 // keeps being able to see those faults.
 //

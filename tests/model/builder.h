@@ -1,5 +1,5 @@
 // Small builders for model tests: parts placed on the experiment as the placing code would,
-// wires by terminal label, and net lists written out by label.
+// wires by terminal label (each an edit, NoteExperimentEdit), and net lists written out by label.
 #pragma once
 #include <initializer_list>
 #include <vector>
@@ -21,6 +21,7 @@ inline Component& Place(const Text& kind, int x = 0, int y = 0) {
   Component record;
   CreateComponentRecord(kind, s.ExperimentComponents, 1, serial, x, y, record);
   s.ExperimentComponents.push_back(record);
+  NoteExperimentEdit();
   if (kind == kKindMultimeter) s.MultimeterIndex = static_cast<int>(s.ExperimentComponents.size());
   return s.ExperimentComponents.back();
 }
@@ -55,6 +56,7 @@ inline Wire& Connect(const Text& startLabel, const Text& endLabel) {
   wire.startLabel = startLabel;
   wire.endLabel = endLabel;
   State().ExperimentWires.push_back(wire);
+  NoteExperimentEdit();
   return State().ExperimentWires.back();
 }
 
