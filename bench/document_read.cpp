@@ -8,6 +8,7 @@
 
 #include "app/documents.h"
 #include "app/main_window.h"
+#include "bench/bench_documents.h"
 #include "model/component.h"
 #include "model/program_state.h"
 #include "platform/dialogs.h"
@@ -16,29 +17,10 @@
 
 namespace {
 
-const std::string& BenchFolder() {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/tovelin_bench_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return std::string(made != nullptr ? made : "/tmp");
-  }();
-  return folder;
-}
-
 // A document with two terminal posts joined by a wire of the given number of points.
 FilePath WriteLongWireDocument(int points) {
   ResetProgramState();
-  DocumentContents c;
-  for (int serial = 1; serial <= 2; ++serial) {
-    Component part;
-    CreateComponentRecord(kKindTerminalPost, c.parts, 1, serial, 100 * serial, 200, part);
-    c.parts.push_back(part);
-  }
-  Wire wire;
-  wire.startLabel = "接线柱1∧";
-  wire.endLabel = "接线柱2∧";
-  for (int k = 0; k < points; ++k) wire.points.push_back({172 + k % 400 - k % 7, 235 + (k / 400) % 300 + k % 5});
-  c.wires.push_back(wire);
+  const DocumentContents c = LongWireDocument(points);
   const FilePath path(BenchFolder() + "/wire" + std::to_string(points) + ".aie");
   if (!WriteDocumentFile(kExperimentDocument, path, c)) return FilePath();
   return path;

@@ -7,30 +7,15 @@
 #include <string>
 
 #include "app/documents.h"
+#include "bench/bench_documents.h"
 #include "model/component.h"
 #include "model/program_state.h"
 
 namespace {
 
-// Two terminal posts joined by a wire of the given number of points.
-DocumentContents LongWireDocument(int points) {
-  ResetProgramState();
-  DocumentContents c;
-  for (int serial = 1; serial <= 2; ++serial) {
-    Component part;
-    CreateComponentRecord(kKindTerminalPost, c.parts, 1, serial, 100 * serial, 200, part);
-    c.parts.push_back(part);
-  }
-  Wire wire;
-  wire.startLabel = "接线柱1∧";
-  wire.endLabel = "接线柱2∧";
-  for (int k = 0; k < points; ++k) wire.points.push_back({172 + k % 400 - k % 7, 235 + (k / 400) % 300 + k % 5});
-  c.wires.push_back(wire);
-  return c;
-}
-
 void BM_WriteLongWireText(benchmark::State& state) {
   const int points = static_cast<int>(state.range(0));
+  ResetProgramState();
   const DocumentContents c = LongWireDocument(points);
   for (auto _ : state) {
     Text text = DocumentText(kExperimentDocument, c);
@@ -42,6 +27,7 @@ BENCHMARK(BM_WriteLongWireText)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchm
 
 void BM_ReadLongWireText(benchmark::State& state) {
   const int points = static_cast<int>(state.range(0));
+  ResetProgramState();
   const Text text = DocumentText(kExperimentDocument, LongWireDocument(points));
   for (auto _ : state) {
     DocumentContents c;

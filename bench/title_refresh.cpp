@@ -13,6 +13,7 @@
 
 #include "app/documents.h"
 #include "app/main_window.h"
+#include "bench/bench_documents.h"
 #include "model/component.h"
 #include "model/program_state.h"
 #include "platform/dialogs.h"
@@ -52,17 +53,6 @@ void BM_TitleRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleRefresh)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-const std::string& BenchFolder() {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/tovelin_bench_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return std::string(made != nullptr ? made : "/tmp");
-  }();
-  return folder;
-}
-
-Text PostTerminal(int serial) { return "接线柱" + std::to_string(serial) + "∧"; }
-
 // 40 terminal posts in rows above the canvas's lower right corner, and 100 wires of 200 points
 // between them.
 DocumentContents FullBench() {
@@ -79,22 +69,6 @@ DocumentContents FullBench() {
     for (int k = 0; k < 200; ++k) wire.points.push_back({10 + k * 537 / 199, 15 + i * 4 + k % 5});
     c.wires.push_back(wire);
   }
-  return c;
-}
-
-// Two terminal posts joined by one freehand wire of that many points.
-DocumentContents LongWire(int points) {
-  DocumentContents c;
-  for (int serial = 1; serial <= 2; ++serial) {
-    Component part;
-    CreateComponentRecord(kKindTerminalPost, c.parts, 1, serial, 100 * serial, 200, part);
-    c.parts.push_back(part);
-  }
-  Wire wire;
-  wire.startLabel = PostTerminal(1);
-  wire.endLabel = PostTerminal(2);
-  for (int k = 0; k < points; ++k) wire.points.push_back({172 + k % 400 - k % 7, 235 + (k / 400) % 300 + k % 5});
-  c.wires.push_back(wire);
   return c;
 }
 
@@ -130,7 +104,7 @@ void BM_MouseMoveFullBench(benchmark::State& state) { MouseMovesOverEmptySpot(st
 BENCHMARK(BM_MouseMoveFullBench)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_MouseMoveLongWire(benchmark::State& state) {
-  MouseMovesOverEmptySpot(state, LongWire(static_cast<int>(state.range(0))));
+  MouseMovesOverEmptySpot(state, LongWireDocument(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_MouseMoveLongWire)
     ->Arg(200000)
