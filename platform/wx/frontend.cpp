@@ -15,6 +15,8 @@
 #include <wx/spinctrl.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
@@ -86,6 +88,7 @@ struct FrontEnd {
   bool lastWasDouble = false;
   bool doubleDelivered = false;  // the current press went out as a double-click
   bool settingValue = false;
+  long pointerMoves = 0;  // for measurements: printed at exit when TOVELIN_COUNT_MOVES is set
 };
 
 FrontEnd& F() {
@@ -181,6 +184,7 @@ void RouteMouse(wxMouseEvent& event, int unit) {
     wxPoint client = w->widget->ScreenToClient(e->widget->ClientToScreen(wxPoint(x, y)));
     int ux = 0, uy = 0;
     int hit = UnitAtClientPoint(window, client.x, client.y, &ux, &uy);
+    ++f.pointerMoves;
     Deliver([&] { DeliverMouse(hit, MouseAction::Moved, ux, uy); });
   } else if (type == wxEVT_LEFT_DOWN) {
     long now = static_cast<long>(wxGetLocalTimeMillis().GetValue());
@@ -1095,6 +1099,7 @@ int RunFrontEnd(int argc, char** argv, int (*start)(int argc, char** argv)) {
     f.running = false;
     code = 0;
   }
+  if (std::getenv("TOVELIN_COUNT_MOVES")) std::fprintf(stderr, "pointer moves handled: %ld\n", f.pointerMoves);
   ResetUnits();
   SetUnitViewHooks({});
   SetDialogFrontEnd({});
