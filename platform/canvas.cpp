@@ -24,8 +24,35 @@ long long ClampToRange(double v, long long lo, long long hi) {
   return static_cast<long long>(v);
 }
 
+// Notes that pixels [x0, x1) x [y0, y1) may have changed (clipped to the canvas; nothing when
+// that leaves none).
+void NoteChanged(Canvas& canvas, long long x0, long long y0, long long x1, long long y1) {
+  x0 = std::max(x0, 0LL);
+  y0 = std::max(y0, 0LL);
+  x1 = std::min<long long>(x1, canvas.width);
+  y1 = std::min<long long>(y1, canvas.height);
+  if (x0 >= x1 || y0 >= y1) return;
+  ++canvas.changeCount;
+  CanvasRect& c = canvas.changed;
+  if (c.right <= c.left || c.bottom <= c.top) {
+    c = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
+    return;
+  }
+  c.left = std::min(c.left, static_cast<int>(x0));
+  c.top = std::min(c.top, static_cast<int>(y0));
+  c.right = std::max(c.right, static_cast<int>(x1));
+  c.bottom = std::max(c.bottom, static_cast<int>(y1));
+}
+
+// The whole canvas changed (a new size, or new content everywhere).
+void NoteAllChanged(Canvas& canvas) {
+  ++canvas.changeCount;
+  canvas.changed = {0, 0, canvas.width, canvas.height};
+}
+
 // Fills [x0, x1) x [y0, y1) (already inside the canvas) with the background.
 void FillBackground(Canvas& canvas, int x0, int y0, int x1, int y1) {
+  NoteChanged(canvas, x0, y0, x1, y1);
   const uint32_t colour = Rgb(canvas.backColour);
   static const Picture kNone;
   const Picture& back =
@@ -51,6 +78,7 @@ void FillSpan(Canvas& canvas, long long y, long long x0, long long x1, uint32_t 
   if (x0 < 0) x0 = 0;
   if (x1 >= canvas.width) x1 = canvas.width - 1;
   if (x0 > x1) return;
+  NoteChanged(canvas, x0, y, x1 + 1, y + 1);
   uint32_t* row = canvas.pixels.data() + static_cast<size_t>(y) * canvas.width;
   std::fill(row + x0, row + x1 + 1, colour);
 }
@@ -121,6 +149,8 @@ void ThinLine(Canvas& canvas, long long x1, long long y1, long long x2, long lon
     first = std::max(first, majorStart - (majorLimit - 1));
     last = std::min(last, majorStart);
   }
+  // The line runs one way along each axis, so its first and last painted pixels span it.
+  long long firstX = -1, firstY = -1, lastX = -1, lastY = -1;
   for (long long i = first; i <= last; ++i) {
     const long long minor = minorStart + RoundedQuotient(static_cast<__int128>(i) * minorDelta, n);
     if (minor < 0 || minor >= minorLimit) continue;
@@ -129,6 +159,16 @@ void ThinLine(Canvas& canvas, long long x1, long long y1, long long x2, long lon
     const long long x = xMajor ? major : minor;
     const long long y = xMajor ? minor : major;
     canvas.pixels[static_cast<size_t>(y) * canvas.width + x] = colour;
+    if (firstX < 0) {
+      firstX = x;
+      firstY = y;
+    }
+    lastX = x;
+    lastY = y;
+  }
+  if (firstX >= 0) {
+    NoteChanged(canvas, std::min(firstX, lastX), std::min(firstY, lastY), std::max(firstX, lastX) + 1,
+                std::max(firstY, lastY) + 1);
   }
 }
 
@@ -244,11 +284,20 @@ std::vector<Text> TextLines(const Text& text) {
 
 }  // namespace
 
+CanvasRect CanvasTakeChanged(Canvas& canvas) {
+  const CanvasRect changed = canvas.changed;
+  canvas.changed = CanvasRect();
+  return changed;
+}
+
 void CanvasCreate(Canvas& canvas, int width, int height) {
+  const uint64_t changes = canvas.changeCount;  // a count never falls, so no change is missed
   canvas = Canvas();
+  canvas.changeCount = changes;
   canvas.width = ClampSide(width);
   canvas.height = ClampSide(height);
   canvas.pixels.assign(static_cast<size_t>(canvas.width) * canvas.height, Rgb(canvas.backColour));
+  NoteAllChanged(canvas);
 }
 
 void CanvasResize(Canvas& canvas, int width, int height) {
@@ -269,6 +318,7 @@ void CanvasResize(Canvas& canvas, int width, int height) {
   canvas.width = width;
   canvas.height = height;
   canvas.pixels.swap(resized.pixels);
+  NoteAllChanged(canvas);
 }
 
 void CanvasPenWidth(Canvas& canvas, int width) { canvas.penWidth = std::max(width, 0); }
@@ -422,6 +472,7 @@ void CanvasDrawRaster(Canvas& canvas, const Picture& picture, long long x, long 
   const long long sx1 = std::min<long long>(w, canvas.width - x);
   const long long sy1 = std::min<long long>(h, canvas.height - y);
   if (sx0 >= sx1 || sy0 >= sy1) return;
+  NoteChanged(canvas, x + sx0, y + sy0, x + sx1, y + sy1);
   const long long count = sx1 - sx0;
   for (long long sy = sy0; sy < sy1; ++sy) {
     const uint32_t* src = picture.pixels.data() + sy * picture.width + sx0;
@@ -463,8 +514,10 @@ void CanvasWriteAt(Canvas& canvas, long long x, long long y, const Text& text) {
   for (const Text& line : TextLines(text)) {
     if (top >= canvas.height) break;
     if (!line.empty() && top + metrics.height > 0) {
-      FontDrawLine(canvas.pixels.data(), canvas.width, canvas.height, left, top, canvas.fontFace,
-                   canvas.fontSize, canvas.fontBold, Rgb(canvas.textColour), line);
+      const FontInk ink = FontDrawLine(canvas.pixels.data(), canvas.width, canvas.height, left, top,
+                                       canvas.fontFace, canvas.fontSize, canvas.fontBold,
+                                       Rgb(canvas.textColour), line);
+      NoteChanged(canvas, ink.left, ink.top, ink.right, ink.bottom);
     }
     top += metrics.height + 2;
   }
@@ -502,10 +555,24 @@ void CanvasCopy(const Canvas& source, int sx, int sy, int width, int height, Can
                static_cast<int>(h), dest, static_cast<int>(dx0), static_cast<int>(dy0));
     return;
   }
+  // Only the pixels that differ are written and noted: a redrawn picture copied over the shown
+  // one marks just what moved.
+  long long left = w, right = -1, top = -1, bottom = -1;
   for (long long row = 0; row < h; ++row) {
-    std::copy_n(source.pixels.data() + (sy0 + row) * source.width + sx0, w,
-                dest.pixels.data() + (dy0 + row) * dest.width + dx0);
+    const uint32_t* from = source.pixels.data() + (sy0 + row) * source.width + sx0;
+    uint32_t* to = dest.pixels.data() + (dy0 + row) * dest.width + dx0;
+    if (std::equal(from, from + w, to)) continue;
+    long long first = 0;
+    while (from[first] == to[first]) ++first;
+    long long last = w - 1;
+    while (from[last] == to[last]) --last;
+    std::copy(from + first, from + last + 1, to + first);
+    left = std::min(left, first);
+    right = std::max(right, last + 1);
+    if (top < 0) top = row;
+    bottom = row + 1;
   }
+  if (top >= 0) NoteChanged(dest, dx0 + left, dy0 + top, dx0 + right, dy0 + bottom);
 }
 
 void CanvasCopy(const Canvas& source, Canvas& dest) {
@@ -531,5 +598,6 @@ int CanvasPixel(const Canvas& canvas, int x, int y) {
 
 void CanvasSetPixel(Canvas& canvas, int x, int y, int colour) {
   if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+  NoteChanged(canvas, x, y, x + 1, y + 1);
   canvas.pixels[static_cast<size_t>(y) * canvas.width + x] = Rgb(colour);
 }

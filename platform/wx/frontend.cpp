@@ -10,9 +10,12 @@
 // - radio buttons are drawn here, so "none checked" shows as it is.
 #include <wx/wx.h>
 #include <wx/display.h>
+#include <wx/graphics.h>
 #include <wx/mstream.h>
 #include <wx/odcombo.h>
 #include <wx/spinctrl.h>
+
+#include <cairo.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -59,6 +62,33 @@ const wxFont& ControlFont() {
 
 wxColour Colour(int bgr) { return wxColour(bgr & 255, (bgr >> 8) & 255, (bgr >> 16) & 255); }
 
+#ifndef __WXGTK3__
+#error "the rasters are painted with the cairo context of GTK 3's paint events"
+#endif
+
+// What a canvas or picture box shows: a cairo image of its raster, kept between paints and
+// brought up to date only where the raster changed, so that a paint copies just what it covers.
+struct RasterView {
+  cairo_surface_t* image = nullptr;  // RGB24, the raster's size; made at the first paint
+  uint64_t changes = 0;              // the raster's change count when its changes were last taken
+  CanvasRect stale;                  // where the image is behind the raster
+  // What the image depends on besides the raster's pixels (a picture box without a colour of its
+  // own shows its container's face where its raster shows the background beside its picture);
+  // when any of it changes the whole image is made again.
+  bool showsContainer = false;
+  uint32_t background = 0;
+  uint32_t face = 0;
+  int pictureWidth = 0;
+  int pictureHeight = 0;
+
+  RasterView() = default;
+  RasterView(const RasterView&) = delete;
+  RasterView& operator=(const RasterView&) = delete;
+  ~RasterView() {
+    if (image) cairo_surface_destroy(image);
+  }
+};
+
 struct Entry {
   int unit = 0;
   int window = 0;
@@ -69,7 +99,7 @@ struct Entry {
   wxBitmap picture;                 // decoded LabelPicture
   wxMenuItem* menuItem = nullptr;   // menu items below the bar (null: hidden or a top menu)
   int menuIndex = -1;               // top menus: position in the menu bar
-  uint64_t rasterHash = 0;
+  std::unique_ptr<RasterView> raster;  // canvases and picture boxes
   bool modal = false;
   // Sizes and places this front end asked GTK for; their late echoes are not user actions.
   std::vector<wxSize> askedSizes;
@@ -101,23 +131,92 @@ Entry* EntryOf(int unit) {
   return it == F().entries.end() ? nullptr : &it->second;
 }
 
-uint64_t HashRaster(const Canvas& c) {
-  uint64_t h = 1469598103934665603ull ^ static_cast<uint64_t>(c.width) ^ (static_cast<uint64_t>(c.height) << 32);
-  for (uint32_t p : c.pixels) h = (h ^ p) * 1099511628211ull;
-  return h;
+bool IsEmpty(const CanvasRect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+void Widen(CanvasRect& r, const CanvasRect& more) {
+  if (IsEmpty(more)) return;
+  if (IsEmpty(r)) {
+    r = more;
+    return;
+  }
+  r = {std::min(r.left, more.left), std::min(r.top, more.top), std::max(r.right, more.right),
+       std::max(r.bottom, more.bottom)};
 }
 
-// Repaints the rasters that changed since they were last shown.
+// Moves what the raster noted as changed into the view's stale area; returns it (empty: none).
+CanvasRect TakeRasterChanges(RasterView& view, Canvas& c) {
+  if (c.changeCount == view.changes) return {};
+  view.changes = c.changeCount;
+  const CanvasRect changed = CanvasTakeChanged(c);
+  Widen(view.stale, changed);
+  return changed;
+}
+
+// Asks for a repaint of what changed in the shown rasters since they were last looked at.
 void RefreshRasters() {
   for (auto& [unit, e] : F().entries) {
-    if ((e.kind != UnitKind::Canvas && e.kind != UnitKind::PictureBox) || !e.widget) continue;
-    if (!IsUnitAlive(unit) || !e.widget->IsShownOnScreen()) continue;
-    uint64_t h = HashRaster(UnitCanvas(unit));
-    if (h != e.rasterHash) {
-      e.rasterHash = h;
-      e.widget->Refresh(false);
-    }
+    if (!e.raster || !e.widget || !IsUnitAlive(unit)) continue;
+    Canvas& c = UnitCanvas(unit);
+    if (c.changeCount == e.raster->changes || !e.widget->IsShownOnScreen()) continue;
+    const CanvasRect r = TakeRasterChanges(*e.raster, c);
+    if (!IsEmpty(r)) e.widget->RefreshRect(wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top), false);
   }
+}
+
+// Paints a raster: brings the view's image up to date where it is stale, then copies it to the
+// screen (GTK has clipped the paint to the area that needs it).
+void PaintRaster(wxPaintDC& dc, RasterView& view, Canvas& c, bool showsContainer, const wxColour& face) {
+  if (c.width <= 0 || c.height <= 0) return;
+  TakeRasterChanges(view, c);
+  const CanvasRect whole = {0, 0, c.width, c.height};
+  if (!view.image || cairo_image_surface_get_width(view.image) != c.width ||
+      cairo_image_surface_get_height(view.image) != c.height) {
+    if (view.image) cairo_surface_destroy(view.image);
+    view.image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, c.width, c.height);
+    view.stale = whole;
+  }
+  if (cairo_surface_status(view.image) != CAIRO_STATUS_SUCCESS) return;
+  const uint32_t background = static_cast<uint32_t>(c.backColour) & 0xFFFFFFu;
+  const uint32_t faceRgb = face.Red() | (face.Green() << 8) | (face.Blue() << 16);
+  if (showsContainer != view.showsContainer || background != view.background || faceRgb != view.face ||
+      c.backPicture.width != view.pictureWidth || c.backPicture.height != view.pictureHeight) {
+    view.showsContainer = showsContainer;
+    view.background = background;
+    view.face = faceRgb;
+    view.pictureWidth = c.backPicture.width;
+    view.pictureHeight = c.backPicture.height;
+    view.stale = whole;
+  }
+  const CanvasRect s = {std::max(view.stale.left, 0), std::max(view.stale.top, 0),
+                        std::min(view.stale.right, c.width), std::min(view.stale.bottom, c.height)};
+  view.stale = {};
+  if (!IsEmpty(s)) {
+    cairo_surface_flush(view.image);
+    unsigned char* data = cairo_image_surface_get_data(view.image);
+    const int stride = cairo_image_surface_get_stride(view.image);
+    for (int y = s.top; y < s.bottom; ++y) {
+      const uint32_t* from = c.pixels.data() + static_cast<size_t>(y) * c.width;
+      uint32_t* to = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+      // Where the raster shows the background colour beside its picture, a picture box without
+      // a colour of its own shows its container's real face (the model's face colour is only a
+      // stand-in for the desktop's).
+      const int plainFrom = showsContainer ? (y < view.pictureHeight ? view.pictureWidth : 0) : c.width;
+      for (int x = s.left; x < s.right; ++x) {
+        uint32_t p = from[x];
+        if (x >= plainFrom && p == background) p = faceRgb;
+        to[x] = ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);  // 0x00BBGGRR to 0x00RRGGBB
+      }
+    }
+    cairo_surface_mark_dirty_rectangle(view.image, s.left, s.top, s.right - s.left, s.bottom - s.top);
+  }
+  wxGraphicsContext* gc = dc.GetGraphicsContext();
+  cairo_t* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+  if (!cr) return;
+  cairo_save(cr);
+  cairo_set_source_surface(cr, view.image, 0, 0);
+  cairo_rectangle(cr, 0, 0, c.width, c.height);
+  cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 template <typename Fn>
@@ -178,12 +277,13 @@ void RouteMouse(wxMouseEvent& event, int unit) {
   }
   if (type == wxEVT_MOTION) {
     int window = WindowOfUnit(unit);
-    Entry* w = EntryOf(window);
-    Entry* e = EntryOf(unit);
-    if (!w || !e) return;
-    wxPoint client = w->widget->ScreenToClient(e->widget->ClientToScreen(wxPoint(x, y)));
+    if (!EntryOf(window) || !EntryOf(unit)) return;
+    // The unit's widget stands where the model places it in its window's client area, so the
+    // model gives the point there without a round trip to the X server on every move.
+    int ox = 0, oy = 0;
+    UnitClientOrigin(unit, ox, oy);
     int ux = 0, uy = 0;
-    int hit = UnitAtClientPoint(window, client.x, client.y, &ux, &uy);
+    int hit = UnitAtClientPoint(window, ox + x, oy + y, &ux, &uy);
     ++f.pointerMoves;
     Deliver([&] { DeliverMouse(hit, MouseAction::Moved, ux, uy); });
   } else if (type == wxEVT_LEFT_DOWN) {
@@ -276,28 +376,8 @@ class PaintedUnit : public wxWindow {
     int back = UnitBackColour(unit_);
     wxColour face = Face();
     if (kind == UnitKind::Canvas || kind == UnitKind::PictureBox) {
-      const Canvas& c = UnitCanvas(unit_);
-      if (c.width > 0 && c.height > 0) {
-        // A picture box without a colour of its own has its container's background: where its
-        // raster shows the background colour beside its picture, the container's real face
-        // shows (the model's face colour is only a stand-in for the desktop's).
-        const bool showsContainer = kind == UnitKind::PictureBox && back < 0;
-        const uint32_t background = static_cast<uint32_t>(c.backColour) & 0xFFFFFFu;
-        const uint32_t faceRgb = face.Red() | (face.Green() << 8) | (face.Blue() << 16);
-        wxImage image(c.width, c.height, false);
-        unsigned char* rgb = image.GetData();
-        for (int y = 0; y < c.height; ++y)
-          for (int x = 0; x < c.width; ++x) {
-            const size_t i = static_cast<size_t>(y) * c.width + x;
-            uint32_t p = c.pixels[i];
-            if (showsContainer && p == background && (x >= c.backPicture.width || y >= c.backPicture.height))
-              p = faceRgb;
-            rgb[3 * i] = p & 255;
-            rgb[3 * i + 1] = (p >> 8) & 255;
-            rgb[3 * i + 2] = (p >> 16) & 255;
-          }
-        dc.DrawBitmap(wxBitmap(image), 0, 0);
-      }
+      Entry* e = EntryOf(unit_);
+      if (e && e->raster) PaintRaster(dc, *e->raster, UnitCanvas(unit_), kind == UnitKind::PictureBox && back < 0, face);
       return;
     }
     dc.SetBrush(wxBrush(face));
@@ -556,7 +636,10 @@ void ApplyText(Entry& e) {
   FrontEnd& f = F();
   f.settingValue = true;
   if (auto* text = dynamic_cast<wxTextCtrl*>(e.widget)) {
-    text->ChangeValue(W(EditText(e.unit)));
+    // Handlers often write the text a box already shows (the hint box on every pointer move);
+    // GTK would lay it out again and move the box's caret and view for nothing.
+    const wxString value = W(EditText(e.unit));
+    if (text->GetValue() != value) text->ChangeValue(value);
   } else if (auto* combo = dynamic_cast<wxOwnerDrawnComboBox*>(e.widget)) {
     combo->ChangeValue(W(EditText(e.unit)));
   } else if (auto* spin = dynamic_cast<wxSpinCtrl*>(e.widget)) {
@@ -706,6 +789,7 @@ void CreateControls(int window, int parent, wxWindow* container) {
     e.window = window;
     e.kind = kind;
     e.widget = w;
+    if (kind == UnitKind::Canvas || kind == UnitKind::PictureBox) e.raster = std::make_unique<RasterView>();
     f.unitOf[w] = u;
     BindMouse(w, u);
     e.picture = DecodePicture(LabelPicture(u));

@@ -13,7 +13,8 @@
 #   large  that loop and 37 terminal posts, 100 wires (8 of them at the pack's poles)
 # With a picture folder, the window is saved there as drag-1.png .. drag-3.png at three fixed
 # points of the drag (once the picture has settled), for comparing two builds pixel for pixel.
-# MOVES (default 300) and PAUSE (seconds between moves, default 0.03) change the path's pace.
+# MOVES (default 300) and PAUSE (seconds between moves, default 0.03) change the path's pace;
+# PERF=<folder> records a profile of each run's moves there (perf record, plain.data, drag.data).
 set -euo pipefail
 program=$1
 probe=$2
@@ -74,14 +75,25 @@ for k in range($3, $4 + 1):
 
 # spent: CPU nanoseconds over the last measured stretch, idle share taken off.
 idle_rate=0  # nanoseconds of CPU per second of idling
+profile=
 measure() {
-  local c0 t0 c1 t1
+  local c0 t0 c1 t1 recorder=
+  if [ -n "${PERF:-}" ]; then
+    mkdir -p "$PERF"
+    perf record -q ${PERF_CALLS:--g} -F 2000 -p "$pid" -o "$PERF/$profile.data.$first" >/dev/null 2>&1 &
+    recorder=$!
+    sleep 1
+  fi
   c0=$(cpu)
   t0=$(now_ns)
   "$@"
   quiet
   c1=$(cpu)
   t1=$(now_ns)
+  if [ -n "$recorder" ]; then
+    kill -INT "$recorder"
+    wait "$recorder" || true
+  fi
   spent=$((spent + c1 - c0 - idle_rate * (t1 - t0) / 1000000000))
 }
 
@@ -102,6 +114,8 @@ t0=$(now_ns)
 sleep 3
 idle_rate=$((($(cpu) - c0) * 1000000000 / ($(now_ns) - t0)))
 spent=0
+profile=plain
+first=1
 measure circle 560 300 1 "$moves"
 close_program "$probe" || exit 1
 report "plain move"
@@ -112,6 +126,7 @@ find_canvas "$probe" "$work/start.png"
 xdotool mousemove --window "$window" $((cx + 330)) $((cy + 100)) sleep 0.3 mousedown 1
 quiet
 spent=0
+profile=drag
 # Three stretches with a picture after each; the same stretches without pictures.
 first=1
 for last in 25 150 "$moves"; do
