@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/bmp.h"
 #include "platform/fonts.h"
@@ -42,6 +43,27 @@ void NoteChanged(Canvas& canvas, long long x0, long long y0, long long x1, long 
   c.top = std::min(c.top, static_cast<int>(y0));
   c.right = std::max(c.right, static_cast<int>(x1));
   c.bottom = std::max(c.bottom, static_cast<int>(y1));
+}
+
+// The first and last places where two rows of n pixels differ; false when they are equal. The
+// library's memcmp goes through equal runs far faster than a pixel at a time: runs of 64 pixels,
+// then of 8 within the run that differs.
+bool RowDifference(const uint32_t* a, const uint32_t* b, long long n, long long& first, long long& last) {
+  const auto same = [&](long long at, long long count) {
+    return std::memcmp(a + at, b + at, static_cast<size_t>(count) * sizeof(uint32_t)) == 0;
+  };
+  long long i = 0;
+  while (i + 64 <= n && same(i, 64)) i += 64;
+  while (i + 8 <= n && same(i, 8)) i += 8;
+  while (i < n && a[i] == b[i]) ++i;
+  if (i == n) return false;
+  long long j = n;
+  while (j - 64 > i && same(j - 64, 64)) j -= 64;
+  while (j - 8 > i && same(j - 8, 8)) j -= 8;
+  while (a[j - 1] == b[j - 1]) --j;
+  first = i;
+  last = j - 1;
+  return true;
 }
 
 // The whole canvas changed (a new size, or new content everywhere).
@@ -561,11 +583,8 @@ void CanvasCopy(const Canvas& source, int sx, int sy, int width, int height, Can
   for (long long row = 0; row < h; ++row) {
     const uint32_t* from = source.pixels.data() + (sy0 + row) * source.width + sx0;
     uint32_t* to = dest.pixels.data() + (dy0 + row) * dest.width + dx0;
-    if (std::equal(from, from + w, to)) continue;
-    long long first = 0;
-    while (from[first] == to[first]) ++first;
-    long long last = w - 1;
-    while (from[last] == to[last]) --last;
+    long long first = 0, last = 0;
+    if (!RowDifference(from, to, w, first, last)) continue;
     std::copy(from + first, from + last + 1, to + first);
     left = std::min(left, first);
     right = std::max(right, last + 1);

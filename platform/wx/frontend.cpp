@@ -110,6 +110,7 @@ struct FrontEnd {
   std::map<int, Entry> entries;
   std::map<wxWindow*, int> unitOf;
   int mainWindow = 0;
+  std::vector<int> rasters;  // units with a RasterView, looked at after every event
   bool running = false;
   // Double-click recognition.
   int lastPressUnit = 0;
@@ -154,8 +155,10 @@ CanvasRect TakeRasterChanges(RasterView& view, Canvas& c) {
 
 // Asks for a repaint of what changed in the shown rasters since they were last looked at.
 void RefreshRasters() {
-  for (auto& [unit, e] : F().entries) {
-    if (!e.raster || !e.widget || !IsUnitAlive(unit)) continue;
+  for (int unit : F().rasters) {
+    Entry* entry = EntryOf(unit);
+    if (!entry || !entry->raster || !entry->widget || !IsUnitAlive(unit)) continue;
+    Entry& e = *entry;
     Canvas& c = UnitCanvas(unit);
     if (c.changeCount == e.raster->changes || !e.widget->IsShownOnScreen()) continue;
     const CanvasRect r = TakeRasterChanges(*e.raster, c);
@@ -636,10 +639,7 @@ void ApplyText(Entry& e) {
   FrontEnd& f = F();
   f.settingValue = true;
   if (auto* text = dynamic_cast<wxTextCtrl*>(e.widget)) {
-    // Handlers often write the text a box already shows (the hint box on every pointer move);
-    // GTK would lay it out again and move the box's caret and view for nothing.
-    const wxString value = W(EditText(e.unit));
-    if (text->GetValue() != value) text->ChangeValue(value);
+    text->ChangeValue(W(EditText(e.unit)));
   } else if (auto* combo = dynamic_cast<wxOwnerDrawnComboBox*>(e.widget)) {
     combo->ChangeValue(W(EditText(e.unit)));
   } else if (auto* spin = dynamic_cast<wxSpinCtrl*>(e.widget)) {
@@ -756,6 +756,7 @@ void CreateControls(int window, int parent, wxWindow* container) {
         // The generic combo box keeps to the defined size (the diagram window's is 56 x 20);
         // GTK's native one needs a wider box than that and showed no text in it.
         auto* c = new wxOwnerDrawnComboBox(container, wxID_ANY, W(EditText(u)), r.GetPosition(), r.GetSize());
+        c->SetExtraStyle(c->GetExtraStyle() | wxWS_EX_PROCESS_IDLE);  // it gives focus back when idle
         c->Bind(wxEVT_COMBOBOX, [u, c](wxCommandEvent&) {
           if (!F().settingValue) Deliver([&] { DeliverComboSelection(u, c->GetSelection()); });
         });
@@ -789,7 +790,10 @@ void CreateControls(int window, int parent, wxWindow* container) {
     e.window = window;
     e.kind = kind;
     e.widget = w;
-    if (kind == UnitKind::Canvas || kind == UnitKind::PictureBox) e.raster = std::make_unique<RasterView>();
+    if (kind == UnitKind::Canvas || kind == UnitKind::PictureBox) {
+      e.raster = std::make_unique<RasterView>();
+      f.rasters.push_back(u);
+    }
     f.unitOf[w] = u;
     BindMouse(w, u);
     e.picture = DecodePicture(LabelPicture(u));
@@ -933,6 +937,10 @@ void OnWindowCreated(int window) {
   }
   wxPanel* client = new wxPanel(e.top, wxID_ANY);
   client->SetFont(ControlFont());  // the controls inherit it
+  // Nothing here handles erase events, so these windows get GTK's own background straight away
+  // rather than after a device context made for an erase event on every paint beneath them.
+  e.top->SetBackgroundStyle(wxBG_STYLE_SYSTEM);
+  client->SetBackgroundStyle(wxBG_STYLE_SYSTEM);
   e.widget = client;
   f.unitOf[client] = window;
   BindMouse(client, window);
@@ -961,6 +969,7 @@ void DestroyEntries(int window) {
       delete it->second.timer;
     }
     f.unitOf.erase(it->second.widget);
+    if (it->second.raster) std::erase(f.rasters, u);
     f.entries.erase(it);
   }
 }
@@ -1158,6 +1167,10 @@ int RunFrontEnd(int argc, char** argv, int (*start)(int argc, char** argv)) {
     return 1;
   }
   wxInitAllImageHandlers();
+  // After every batch of events wxWidgets would send idle and update-UI events to each of the
+  // hundreds of windows; only the windows that ask for them get them (the drop-down lists do).
+  wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+  wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
   wxRect screen = wxDisplay(0u).GetGeometry();
   SetScreenSize(screen.width, screen.height);
   UnitViewHooks hooks;
