@@ -8,6 +8,13 @@
 // - size handlers run in the model when code writes a size; GTK's later size events only
 //   report sizes the model does not know yet;
 // - radio buttons are drawn here, so "none checked" shows as it is.
+// What an event costs on screen is kept small, since every pointer move is one:
+// - a canvas or picture box is shown from a cairo image of its raster kept between paints; after
+//   every event only what the raster noted as changed (platform/canvas.h) is converted and asked
+//   to be repainted, and a paint copies just the area GTK gives it;
+// - a pointer move is placed in its window by the model's geometry, not by asking the X server;
+// - idle and update-UI events go only to the windows that ask for them (the drop-down lists),
+//   and windows and their client panels take GTK's own background without an erase event.
 #include <wx/wx.h>
 #include <wx/display.h>
 #include <wx/graphics.h>
