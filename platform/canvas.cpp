@@ -94,13 +94,32 @@ void FillBackground(Canvas& canvas, int x0, int y0, int x1, int y1) {
   }
 }
 
+// The box of the pixels a drawing of many spans writes, noted once the drawing is done.
+struct Ink {
+  long long left = 0, top = 0, right = 0, bottom = 0;
+  bool any = false;
+  void Add(long long x0, long long y, long long x1) {  // pixels x0 .. x1 - 1 of row y
+    if (!any) {
+      *this = {x0, y, x1, y + 1, true};
+      return;
+    }
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y + 1);
+  }
+  void Note(Canvas& canvas) const {
+    if (any) NoteChanged(canvas, left, top, right, bottom);
+  }
+};
+
 // Fills pixels x0..x1 (inclusive, any values) of row y, clipped.
-void FillSpan(Canvas& canvas, long long y, long long x0, long long x1, uint32_t colour) {
+void FillSpan(Canvas& canvas, long long y, long long x0, long long x1, uint32_t colour, Ink& ink) {
   if (y < 0 || y >= canvas.height) return;
   if (x0 < 0) x0 = 0;
   if (x1 >= canvas.width) x1 = canvas.width - 1;
   if (x0 > x1) return;
-  NoteChanged(canvas, x0, y, x1 + 1, y + 1);
+  ink.Add(x0, y, x1 + 1);
   uint32_t* row = canvas.pixels.data() + static_cast<size_t>(y) * canvas.width;
   std::fill(row + x0, row + x1 + 1, colour);
 }
@@ -208,6 +227,7 @@ void WideLine(Canvas& canvas, double ax, double ay, double bx, double by, int wi
   const double bottom = std::max(ay, by) + r - off;
   const long long rowFirst = ClampToRange(std::ceil(top - kEdge), 0, canvas.height);
   const long long rowLast = ClampToRange(std::floor(bottom + kEdge), -1, canvas.height - 1);
+  Ink ink;
   for (long long j = rowFirst; j <= rowLast; ++j) {
     const double py = static_cast<double>(j) + off;
     double lo = 0.0;
@@ -259,8 +279,9 @@ void WideLine(Canvas& canvas, double ax, double ay, double bx, double by, int wi
     if (!any) continue;
     const long long x0 = ClampToRange(std::ceil(lo - off - kEdge), -1, canvas.width);
     const long long x1 = ClampToRange(std::floor(hi - off + kEdge), -1, canvas.width);
-    FillSpan(canvas, j, x0, x1, colour);
+    FillSpan(canvas, j, x0, x1, colour, ink);
   }
+  ink.Note(canvas);
 }
 
 // A line with the canvas pen; stepBase continues a dash pattern along a polyline and returns
@@ -387,6 +408,7 @@ void CanvasDrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2) {
   const double b = (static_cast<double>(box.bottom) - static_cast<double>(box.top)) / 2.0;
   const long long rowFirst = std::max<long long>(box.top, 0);
   const long long rowLast = std::min<long long>(box.bottom, canvas.height) - 1;
+  Ink ink;
   for (long long j = rowFirst; j <= rowLast; ++j) {
     const double t = (static_cast<double>(j) + 0.5 - cy) / b;
     const double s = 1.0 - t * t;
@@ -394,8 +416,9 @@ void CanvasDrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2) {
     const double h = a * std::sqrt(s);
     const long long i0 = ClampToRange(std::ceil(cx - h - 0.5 - kEdge), -1, canvas.width);
     const long long i1 = ClampToRange(std::floor(cx + h - 0.5 + kEdge), -1, canvas.width);
-    FillSpan(canvas, j, std::max(i0, box.left), std::min(i1, box.right - 1), colour);
+    FillSpan(canvas, j, std::max(i0, box.left), std::min(i1, box.right - 1), colour, ink);
   }
+  ink.Note(canvas);
 }
 
 void CanvasDrawArc(Canvas& canvas, int x1, int y1, int x2, int y2, int xStart, int yStart,
@@ -453,6 +476,7 @@ void CanvasDrawPolygon(Canvas& canvas, const std::vector<CanvasPoint>& points) {
     top = std::max<long long>(top, 0);
     bottom = std::min<long long>(bottom, canvas.height - 1);
     std::vector<double> crossings;
+    Ink ink;
     for (long long y = top; y <= bottom; ++y) {
       crossings.clear();
       for (size_t i = 0; i < points.size(); ++i) {
@@ -468,9 +492,10 @@ void CanvasDrawPolygon(Canvas& canvas, const std::vector<CanvasPoint>& points) {
       for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
         const long long x0 = ClampToRange(std::ceil(crossings[i] - kEdge), -1, canvas.width);
         const long long x1 = ClampToRange(std::ceil(crossings[i + 1] - kEdge) - 1, -1, canvas.width);
-        FillSpan(canvas, y, x0, x1, colour);
+        FillSpan(canvas, y, x0, x1, colour, ink);
       }
     }
+    ink.Note(canvas);
   }
   long long steps = 0;
   for (size_t i = 0; i < points.size(); ++i) {
