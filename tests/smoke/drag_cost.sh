@@ -15,6 +15,9 @@
 # points of the drag (once the picture has settled), for comparing two builds pixel for pixel.
 # MOVES (default 300) and PAUSE (seconds between moves, default 0.03) change the path's pace;
 # PERF=<folder> records a profile of each run's moves there (perf record, plain.data, drag.data).
+# CALLGRIND=<folder> runs the program under callgrind instead, counting only the moves, and
+# prints the instructions per handled move (steadier than CPU time on a busy machine; the
+# system's own work, such as the X server and system calls, is not counted).
 set -euo pipefail
 program=$1
 probe=$2
@@ -36,6 +39,13 @@ XDG_CONFIG_HOME=$work "$make_experiment" "$work/experiment.aie" "$kind" || fail 
 # No blinking text cursor: the pictures of two builds must be comparable.
 slow_double_clicks "gtk-cursor-blink = false"
 export TOVELIN_COUNT_MOVES=1
+run=$program
+if [ -n "${CALLGRIND:-}" ]; then
+  mkdir -p "$CALLGRIND"
+  run=$work/under_callgrind
+  printf '#!/bin/sh\nexec valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$CALLGRIND_OUT" "%s" "$@"\n' "$program" >"$run"
+  chmod +x "$run"
+fi
 
 # CPU time of the program, all threads, in nanoseconds.
 cpu() {
@@ -84,12 +94,14 @@ measure() {
     recorder=$!
     sleep 1
   fi
+  [ -z "${CALLGRIND:-}" ] || callgrind_control -i on "$pid" >/dev/null 2>&1
   c0=$(cpu)
   t0=$(now_ns)
   "$@"
   quiet
   c1=$(cpu)
   t1=$(now_ns)
+  [ -z "${CALLGRIND:-}" ] || callgrind_control -i off "$pid" >/dev/null 2>&1
   if [ -n "$recorder" ]; then
     kill -INT "$recorder"
     wait "$recorder" || true
@@ -101,11 +113,16 @@ handled() { sed -n 's/^pointer moves handled: //p' "$work/stderr.txt"; }
 report() {
   local what=$1 n
   n=$(handled)
+  if [ -n "${CALLGRIND:-}" ]; then
+    python3 -c "print('$size, $what: %s handled, %.0f instructions per handled move' % ('$n', $(sed -n 's/^totals: //p' "$CALLGRIND_OUT") / max(1, int('${n:-0}'))))"
+    return
+  fi
   python3 -c "print('$size, $what: %d moves sent, %s handled, %.1f ms CPU, %.3f ms per handled move (idle %.2f ms/s)' % ($moves, '$n', $spent / 1e6, $spent / 1e6 / max(1, int('${n:-0}')), $idle_rate / 1e6))"
 }
 
 # --- a plain pointer move: over the canvas right of the lamp, nothing pressed ---
-start_program "$program" "$probe" "$work" "$work/experiment.aie" || exit 1
+export CALLGRIND_OUT=${CALLGRIND:-.}/plain.out
+start_program "$run" "$probe" "$work" "$work/experiment.aie" || exit 1
 find_canvas "$probe" "$work/start.png"
 xdotool mousemove --window "$window" $((cx + 560)) $((cy + 300))
 quiet
@@ -121,7 +138,8 @@ close_program "$probe" || exit 1
 report "plain move"
 
 # --- the drag: the pack of cells pressed at (330, 100) and moved round ---
-start_program "$program" "$probe" "$work" "$work/experiment.aie" || exit 1
+export CALLGRIND_OUT=${CALLGRIND:-.}/drag.out
+start_program "$run" "$probe" "$work" "$work/experiment.aie" || exit 1
 find_canvas "$probe" "$work/start.png"
 xdotool mousemove --window "$window" $((cx + 330)) $((cy + 100)) sleep 0.3 mousedown 1
 quiet
