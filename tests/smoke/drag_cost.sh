@@ -49,10 +49,10 @@ fi
 
 # CPU time of the program, all threads, in nanoseconds.
 cpu() {
-  local total=0 t
+  local total=0 t ns
   for t in /proc/"$pid"/task/*/schedstat; do
-    read -r run _ <"$t" 2>/dev/null || continue
-    total=$((total + run))
+    read -r ns _ <"$t" 2>/dev/null || continue
+    total=$((total + ns))
   done
   echo "$total"
 }
@@ -147,13 +147,14 @@ spent=0
 profile=drag
 # Three stretches with a picture after each; the same stretches without pictures.
 first=1
+shots=0
 for last in 25 150 "$moves"; do
   [ "$last" -le "$moves" ] && [ "$first" -le "$last" ] || continue
   measure circle 330 100 "$first" "$last"
   if [ -n "$pictures" ]; then
+    shots=$((shots + 1))
     "$probe" settled "$window" 60000 || fail "the window did not settle within 60 s"
-    "$probe" shot "$window" "$pictures/drag-$((${n_shot:=0} + 1)).png" >/dev/null || fail "no picture"
-    n_shot=$((n_shot + 1))
+    "$probe" shot "$window" "$pictures/drag-$shots.png" >/dev/null || fail "no picture"
   fi
   first=$((last + 1))
 done
