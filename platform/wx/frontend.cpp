@@ -211,11 +211,10 @@ void PaintRaster(wxPaintDC& dc, RasterView& view, Canvas& c, bool showsContainer
       // a colour of its own shows its container's real face (the model's face colour is only a
       // stand-in for the desktop's).
       const int plainFrom = showsContainer ? (y < view.pictureHeight ? view.pictureWidth : 0) : c.width;
-      for (int x = s.left; x < s.right; ++x) {
-        uint32_t p = from[x];
-        if (x >= plainFrom && p == background) p = faceRgb;
-        to[x] = ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);  // 0x00BBGGRR to 0x00RRGGBB
-      }
+      const int split = std::clamp(plainFrom, s.left, s.right);
+      // 0x00BBGGRR to 0x00RRGGBB: the bytes reversed, then down one byte.
+      for (int x = s.left; x < split; ++x) to[x] = __builtin_bswap32(from[x]) >> 8;
+      for (int x = split; x < s.right; ++x) to[x] = __builtin_bswap32(from[x] == background ? faceRgb : from[x]) >> 8;
     }
     cairo_surface_mark_dirty_rectangle(view.image, s.left, s.top, s.right - s.left, s.bottom - s.top);
   }
