@@ -82,8 +82,13 @@ void FillBackground(Canvas& canvas, int x0, int y0, int x1, int y1) {
               static_cast<size_t>(canvas.backPicture.width) * canvas.backPicture.height
           ? canvas.backPicture
           : kNone;
+  const uint32_t* plain = nullptr;  // the first row of plain colour, copied to the next ones
   for (int y = y0; y < y1; ++y) {
     uint32_t* row = canvas.pixels.data() + static_cast<size_t>(y) * canvas.width;
+    if (y >= back.height && plain != nullptr) {
+      std::copy(plain + x0, plain + x1, row + x0);
+      continue;
+    }
     int x = x0;
     if (y < back.height) {
       const int end = std::min(x1, back.width);
@@ -91,6 +96,7 @@ void FillBackground(Canvas& canvas, int x0, int y0, int x1, int y1) {
       for (; x < end; ++x) row[x] = src[x];
     }
     for (; x < x1; ++x) row[x] = colour;
+    if (y >= back.height) plain = row;
   }
 }
 
