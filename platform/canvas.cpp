@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/bmp.h"
 #include "platform/fonts.h"
@@ -24,8 +25,56 @@ long long ClampToRange(double v, long long lo, long long hi) {
   return static_cast<long long>(v);
 }
 
+// Notes that pixels [x0, x1) x [y0, y1) may have changed (clipped to the canvas; nothing when
+// that leaves none).
+void NoteChanged(Canvas& canvas, long long x0, long long y0, long long x1, long long y1) {
+  x0 = std::max(x0, 0LL);
+  y0 = std::max(y0, 0LL);
+  x1 = std::min<long long>(x1, canvas.width);
+  y1 = std::min<long long>(y1, canvas.height);
+  if (x0 >= x1 || y0 >= y1) return;
+  ++canvas.changeCount;
+  CanvasRect& c = canvas.changed;
+  if (c.right <= c.left || c.bottom <= c.top) {
+    c = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
+    return;
+  }
+  c.left = std::min(c.left, static_cast<int>(x0));
+  c.top = std::min(c.top, static_cast<int>(y0));
+  c.right = std::max(c.right, static_cast<int>(x1));
+  c.bottom = std::max(c.bottom, static_cast<int>(y1));
+}
+
+// The first and last places where two rows of n pixels differ; false when they are equal. The
+// library's memcmp goes through equal runs far faster than a pixel at a time: runs of 64 pixels,
+// then of 8 within the run that differs.
+bool RowDifference(const uint32_t* a, const uint32_t* b, long long n, long long& first, long long& last) {
+  const auto same = [&](long long at, long long count) {
+    return std::memcmp(a + at, b + at, static_cast<size_t>(count) * sizeof(uint32_t)) == 0;
+  };
+  long long i = 0;
+  while (i + 64 <= n && same(i, 64)) i += 64;
+  while (i + 8 <= n && same(i, 8)) i += 8;
+  while (i < n && a[i] == b[i]) ++i;
+  if (i == n) return false;
+  long long j = n;
+  while (j - 64 > i && same(j - 64, 64)) j -= 64;
+  while (j - 8 > i && same(j - 8, 8)) j -= 8;
+  while (a[j - 1] == b[j - 1]) --j;
+  first = i;
+  last = j - 1;
+  return true;
+}
+
+// The whole canvas changed (a new size, or new content everywhere).
+void NoteAllChanged(Canvas& canvas) {
+  ++canvas.changeCount;
+  canvas.changed = {0, 0, canvas.width, canvas.height};
+}
+
 // Fills [x0, x1) x [y0, y1) (already inside the canvas) with the background.
 void FillBackground(Canvas& canvas, int x0, int y0, int x1, int y1) {
+  NoteChanged(canvas, x0, y0, x1, y1);
   const uint32_t colour = Rgb(canvas.backColour);
   static const Picture kNone;
   const Picture& back =
@@ -33,8 +82,13 @@ void FillBackground(Canvas& canvas, int x0, int y0, int x1, int y1) {
               static_cast<size_t>(canvas.backPicture.width) * canvas.backPicture.height
           ? canvas.backPicture
           : kNone;
+  const uint32_t* plain = nullptr;  // the first row of plain colour, copied to the next ones
   for (int y = y0; y < y1; ++y) {
     uint32_t* row = canvas.pixels.data() + static_cast<size_t>(y) * canvas.width;
+    if (y >= back.height && plain != nullptr) {
+      std::copy(plain + x0, plain + x1, row + x0);
+      continue;
+    }
     int x = x0;
     if (y < back.height) {
       const int end = std::min(x1, back.width);
@@ -42,15 +96,36 @@ void FillBackground(Canvas& canvas, int x0, int y0, int x1, int y1) {
       for (; x < end; ++x) row[x] = src[x];
     }
     for (; x < x1; ++x) row[x] = colour;
+    if (y >= back.height) plain = row;
   }
 }
 
+// The box of the pixels a drawing of many spans writes, noted once the drawing is done.
+struct Ink {
+  long long left = 0, top = 0, right = 0, bottom = 0;
+  bool any = false;
+  void Add(long long x0, long long y, long long x1) {  // pixels x0 .. x1 - 1 of row y
+    if (!any) {
+      *this = {x0, y, x1, y + 1, true};
+      return;
+    }
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y + 1);
+  }
+  void Note(Canvas& canvas) const {
+    if (any) NoteChanged(canvas, left, top, right, bottom);
+  }
+};
+
 // Fills pixels x0..x1 (inclusive, any values) of row y, clipped.
-void FillSpan(Canvas& canvas, long long y, long long x0, long long x1, uint32_t colour) {
+void FillSpan(Canvas& canvas, long long y, long long x0, long long x1, uint32_t colour, Ink& ink) {
   if (y < 0 || y >= canvas.height) return;
   if (x0 < 0) x0 = 0;
   if (x1 >= canvas.width) x1 = canvas.width - 1;
   if (x0 > x1) return;
+  ink.Add(x0, y, x1 + 1);
   uint32_t* row = canvas.pixels.data() + static_cast<size_t>(y) * canvas.width;
   std::fill(row + x0, row + x1 + 1, colour);
 }
@@ -121,6 +196,8 @@ void ThinLine(Canvas& canvas, long long x1, long long y1, long long x2, long lon
     first = std::max(first, majorStart - (majorLimit - 1));
     last = std::min(last, majorStart);
   }
+  // The line runs one way along each axis, so its first and last painted pixels span it.
+  long long firstX = -1, firstY = -1, lastX = -1, lastY = -1;
   for (long long i = first; i <= last; ++i) {
     const long long minor = minorStart + RoundedQuotient(static_cast<__int128>(i) * minorDelta, n);
     if (minor < 0 || minor >= minorLimit) continue;
@@ -129,6 +206,16 @@ void ThinLine(Canvas& canvas, long long x1, long long y1, long long x2, long lon
     const long long x = xMajor ? major : minor;
     const long long y = xMajor ? minor : major;
     canvas.pixels[static_cast<size_t>(y) * canvas.width + x] = colour;
+    if (firstX < 0) {
+      firstX = x;
+      firstY = y;
+    }
+    lastX = x;
+    lastY = y;
+  }
+  if (firstX >= 0) {
+    NoteChanged(canvas, std::min(firstX, lastX), std::min(firstY, lastY), std::max(firstX, lastX) + 1,
+                std::max(firstY, lastY) + 1);
   }
 }
 
@@ -146,6 +233,7 @@ void WideLine(Canvas& canvas, double ax, double ay, double bx, double by, int wi
   const double bottom = std::max(ay, by) + r - off;
   const long long rowFirst = ClampToRange(std::ceil(top - kEdge), 0, canvas.height);
   const long long rowLast = ClampToRange(std::floor(bottom + kEdge), -1, canvas.height - 1);
+  Ink ink;
   for (long long j = rowFirst; j <= rowLast; ++j) {
     const double py = static_cast<double>(j) + off;
     double lo = 0.0;
@@ -197,8 +285,9 @@ void WideLine(Canvas& canvas, double ax, double ay, double bx, double by, int wi
     if (!any) continue;
     const long long x0 = ClampToRange(std::ceil(lo - off - kEdge), -1, canvas.width);
     const long long x1 = ClampToRange(std::floor(hi - off + kEdge), -1, canvas.width);
-    FillSpan(canvas, j, x0, x1, colour);
+    FillSpan(canvas, j, x0, x1, colour, ink);
   }
+  ink.Note(canvas);
 }
 
 // A line with the canvas pen; stepBase continues a dash pattern along a polyline and returns
@@ -244,11 +333,20 @@ std::vector<Text> TextLines(const Text& text) {
 
 }  // namespace
 
+CanvasRect CanvasTakeChanged(Canvas& canvas) {
+  const CanvasRect changed = canvas.changed;
+  canvas.changed = CanvasRect();
+  return changed;
+}
+
 void CanvasCreate(Canvas& canvas, int width, int height) {
+  const uint64_t changes = canvas.changeCount;  // a count never falls, so no change is missed
   canvas = Canvas();
+  canvas.changeCount = changes;
   canvas.width = ClampSide(width);
   canvas.height = ClampSide(height);
   canvas.pixels.assign(static_cast<size_t>(canvas.width) * canvas.height, Rgb(canvas.backColour));
+  NoteAllChanged(canvas);
 }
 
 void CanvasResize(Canvas& canvas, int width, int height) {
@@ -269,6 +367,7 @@ void CanvasResize(Canvas& canvas, int width, int height) {
   canvas.width = width;
   canvas.height = height;
   canvas.pixels.swap(resized.pixels);
+  NoteAllChanged(canvas);
 }
 
 void CanvasPenWidth(Canvas& canvas, int width) { canvas.penWidth = std::max(width, 0); }
@@ -315,6 +414,7 @@ void CanvasDrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2) {
   const double b = (static_cast<double>(box.bottom) - static_cast<double>(box.top)) / 2.0;
   const long long rowFirst = std::max<long long>(box.top, 0);
   const long long rowLast = std::min<long long>(box.bottom, canvas.height) - 1;
+  Ink ink;
   for (long long j = rowFirst; j <= rowLast; ++j) {
     const double t = (static_cast<double>(j) + 0.5 - cy) / b;
     const double s = 1.0 - t * t;
@@ -322,8 +422,9 @@ void CanvasDrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2) {
     const double h = a * std::sqrt(s);
     const long long i0 = ClampToRange(std::ceil(cx - h - 0.5 - kEdge), -1, canvas.width);
     const long long i1 = ClampToRange(std::floor(cx + h - 0.5 + kEdge), -1, canvas.width);
-    FillSpan(canvas, j, std::max(i0, box.left), std::min(i1, box.right - 1), colour);
+    FillSpan(canvas, j, std::max(i0, box.left), std::min(i1, box.right - 1), colour, ink);
   }
+  ink.Note(canvas);
 }
 
 void CanvasDrawArc(Canvas& canvas, int x1, int y1, int x2, int y2, int xStart, int yStart,
@@ -381,6 +482,7 @@ void CanvasDrawPolygon(Canvas& canvas, const std::vector<CanvasPoint>& points) {
     top = std::max<long long>(top, 0);
     bottom = std::min<long long>(bottom, canvas.height - 1);
     std::vector<double> crossings;
+    Ink ink;
     for (long long y = top; y <= bottom; ++y) {
       crossings.clear();
       for (size_t i = 0; i < points.size(); ++i) {
@@ -396,9 +498,10 @@ void CanvasDrawPolygon(Canvas& canvas, const std::vector<CanvasPoint>& points) {
       for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
         const long long x0 = ClampToRange(std::ceil(crossings[i] - kEdge), -1, canvas.width);
         const long long x1 = ClampToRange(std::ceil(crossings[i + 1] - kEdge) - 1, -1, canvas.width);
-        FillSpan(canvas, y, x0, x1, colour);
+        FillSpan(canvas, y, x0, x1, colour, ink);
       }
     }
+    ink.Note(canvas);
   }
   long long steps = 0;
   for (size_t i = 0; i < points.size(); ++i) {
@@ -422,6 +525,7 @@ void CanvasDrawRaster(Canvas& canvas, const Picture& picture, long long x, long 
   const long long sx1 = std::min<long long>(w, canvas.width - x);
   const long long sy1 = std::min<long long>(h, canvas.height - y);
   if (sx0 >= sx1 || sy0 >= sy1) return;
+  NoteChanged(canvas, x + sx0, y + sy0, x + sx1, y + sy1);
   const long long count = sx1 - sx0;
   for (long long sy = sy0; sy < sy1; ++sy) {
     const uint32_t* src = picture.pixels.data() + sy * picture.width + sx0;
@@ -463,8 +567,10 @@ void CanvasWriteAt(Canvas& canvas, long long x, long long y, const Text& text) {
   for (const Text& line : TextLines(text)) {
     if (top >= canvas.height) break;
     if (!line.empty() && top + metrics.height > 0) {
-      FontDrawLine(canvas.pixels.data(), canvas.width, canvas.height, left, top, canvas.fontFace,
-                   canvas.fontSize, canvas.fontBold, Rgb(canvas.textColour), line);
+      const FontInk ink = FontDrawLine(canvas.pixels.data(), canvas.width, canvas.height, left, top,
+                                       canvas.fontFace, canvas.fontSize, canvas.fontBold,
+                                       Rgb(canvas.textColour), line);
+      NoteChanged(canvas, ink.left, ink.top, ink.right, ink.bottom);
     }
     top += metrics.height + 2;
   }
@@ -502,10 +608,21 @@ void CanvasCopy(const Canvas& source, int sx, int sy, int width, int height, Can
                static_cast<int>(h), dest, static_cast<int>(dx0), static_cast<int>(dy0));
     return;
   }
+  // Only the pixels that differ are written and noted: a redrawn picture copied over the shown
+  // one marks just what moved.
+  long long left = w, right = -1, top = -1, bottom = -1;
   for (long long row = 0; row < h; ++row) {
-    std::copy_n(source.pixels.data() + (sy0 + row) * source.width + sx0, w,
-                dest.pixels.data() + (dy0 + row) * dest.width + dx0);
+    const uint32_t* from = source.pixels.data() + (sy0 + row) * source.width + sx0;
+    uint32_t* to = dest.pixels.data() + (dy0 + row) * dest.width + dx0;
+    long long first = 0, last = 0;
+    if (!RowDifference(from, to, w, first, last)) continue;
+    std::copy(from + first, from + last + 1, to + first);
+    left = std::min(left, first);
+    right = std::max(right, last + 1);
+    if (top < 0) top = row;
+    bottom = row + 1;
   }
+  if (top >= 0) NoteChanged(dest, dx0 + left, dy0 + top, dx0 + right, dy0 + bottom);
 }
 
 void CanvasCopy(const Canvas& source, Canvas& dest) {
@@ -531,5 +648,6 @@ int CanvasPixel(const Canvas& canvas, int x, int y) {
 
 void CanvasSetPixel(Canvas& canvas, int x, int y, int colour) {
   if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+  NoteChanged(canvas, x, y, x + 1, y + 1);
   canvas.pixels[static_cast<size_t>(y) * canvas.width + x] = Rgb(colour);
 }

@@ -22,6 +22,11 @@
 // - Text is written without a background fill, antialiased, with its cell's top-left at (x, y);
 //   each line break (CR LF, LF or CR) starts a new line at the same x, the text height plus 2
 //   pixels lower.
+// - Every change of pixels is noted for the screen: changeCount grows and `changed` widens to
+//   cover the pixels written (clipped to the canvas), until CanvasTakeChanged empties it. An
+//   operation that writes no pixel inside the canvas notes nothing; a copy notes only the pixels
+//   it really changed (it compares as it copies), so copying an unchanged picture over the shown
+//   one costs the screen nothing. Pen, font and colour settings note nothing.
 // - Everything clips to the canvas; any coordinates are accepted. Lines, pictures and text take
 //   64-bit positions, so a part's position plus an offset never has to fit an int: ends within
 //   kFarthestPosition (2^40) of the origin draw exactly, farther ones are brought in to that
@@ -47,7 +52,17 @@ struct CanvasPoint {
   int y = 0;
 };
 
-// Change a canvas through the functions below; they keep pixels at width x height.
+// Canvas pixels left <= x < right, top <= y < bottom; empty when right <= left or
+// bottom <= top.
+struct CanvasRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// Change a canvas through the functions below; they keep pixels at width x height and note
+// what they change in changeCount and changed.
 struct Canvas {
   int width = 0;
   int height = 0;
@@ -61,7 +76,13 @@ struct Canvas {
   bool fontBold = false;
   int backColour = 0xFFFFFF;
   Picture backPicture;  // empty when the canvas has none; drawn at (0, 0) over backColour
+  uint64_t changeCount = 0;  // grows with every change of pixels, size included; never falls
+  CanvasRect changed;        // the pixels changed since CanvasTakeChanged last emptied it
 };
+
+// The pixels changed since the last call (or since the canvas was made), and starts afresh. A
+// new size counts as a change of the whole canvas.
+CanvasRect CanvasTakeChanged(Canvas& canvas);
 
 // Makes the canvas width x height (negative sizes give 0, larger than kMaxCanvasSide are cut),
 // all pen and font settings back to their defaults, no background picture, filled white.

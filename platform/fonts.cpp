@@ -268,12 +268,13 @@ int FontLineWidth(const Text& face, int sizePoints, bool bold, const Text& line)
   return static_cast<int>(std::min<long long>((advance + 32) >> 6, 1 << 30));
 }
 
-void FontDrawLine(uint32_t* pixels, int width, int height, long long x, long long y, const Text& face,
-                  int sizePoints, bool bold, uint32_t colour, const Text& line) {
+FontInk FontDrawLine(uint32_t* pixels, int width, int height, long long x, long long y, const Text& face,
+                     int sizePoints, bool bold, uint32_t colour, const Text& line) {
   const Font& font = FontFor(face, sizePoints, bold);
   colour &= 0xFFFFFFu;
   const long long baseline = y + font.metrics.ascent;
   long long pen = x * 64;
+  FontInk ink;
   for (char32_t cp : CodePoints(line)) {
     if (cp < 0x20) continue;
     if ((pen >> 6) >= width) break;
@@ -290,10 +291,19 @@ void FontDrawLine(uint32_t* pixels, int width, int height, long long x, long lon
         const long long px = gx + col;
         if (px < 0 || px >= width || src[col] == 0) continue;
         dst[px] = Blend(dst[px], colour, src[col]);
+        if (ink.right <= ink.left) {
+          ink = {static_cast<int>(px), static_cast<int>(py), static_cast<int>(px) + 1, static_cast<int>(py) + 1};
+        } else {
+          ink.left = std::min(ink.left, static_cast<int>(px));
+          ink.right = std::max(ink.right, static_cast<int>(px) + 1);
+          ink.top = std::min(ink.top, static_cast<int>(py));
+          ink.bottom = std::max(ink.bottom, static_cast<int>(py) + 1);
+        }
       }
     }
     pen += glyph->advance;
   }
+  return ink;
 }
 
 std::string FontFileFor(const Text& face, bool bold) {

@@ -25,11 +25,19 @@ int FontPixelSize(int sizePoints);
 FontMetrics GetFontMetrics(const Text& face, int sizePoints, bool bold);
 // Advance width of one line of text (no line breaks expected), in pixels.
 int FontLineWidth(const Text& face, int sizePoints, bool bold, const Text& line);
+// The raster pixels a line of text wrote: left <= x < right, top <= y < bottom; empty when
+// right <= left.
+struct FontInk {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
 // Blends one line of text onto a 0x00BBGGRR raster with the top of the line at (x, y); no
 // background is filled. Glyphs are clipped to the raster. x and y within kFarthestPosition of
-// the origin (as the canvas gives them) cannot overflow.
-void FontDrawLine(uint32_t* pixels, int width, int height, long long x, long long y, const Text& face,
-                  int sizePoints, bool bold, uint32_t colour, const Text& line);
+// the origin (as the canvas gives them) cannot overflow. Returns the box of the pixels written.
+FontInk FontDrawLine(uint32_t* pixels, int width, int height, long long x, long long y, const Text& face,
+                     int sizePoints, bool bold, uint32_t colour, const Text& line);
 // The font file (UTF-8 path) that the face name resolves to, for checks.
 std::string FontFileFor(const Text& face, bool bold);
 // Installed font family names, sorted, without duplicates (code page 936).

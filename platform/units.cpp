@@ -619,7 +619,7 @@ void SetUnitTextColour(int unit, int colour) {
 Text EditText(int unit) { return Read(unit).text; }
 void SetEditText(int unit, const Text& text) {
   UnitRecord* r = Find(unit);
-  if (!r) return;
+  if (!r || r->text == text) return;  // as captions: the box shows it already
   r->text = text;
   Notify(unit, UnitChange::Text);
 }

@@ -22,7 +22,8 @@
 //   handler. Writing RadioChecked from code changes only that button and runs nothing, so
 //   "none checked" is a valid state.
 // - Code writes of texts (EditText, RichEditText, combo items) run no text-changed handler; only
-//   the user's edits do.
+//   the user's edits do. Writing the text a box holds already (or a caption a unit has) changes
+//   nothing, on screen either.
 // - A unit without a handler for an event ignores it; disabled or hidden units and units of a
 //   hidden window get no user events.
 // - Z-order for hit tests: children before their container; among siblings, windowed kinds

@@ -8,13 +8,25 @@
 // - size handlers run in the model when code writes a size; GTK's later size events only
 //   report sizes the model does not know yet;
 // - radio buttons are drawn here, so "none checked" shows as it is.
+// What an event costs on screen is kept small, since every pointer move is one:
+// - a canvas or picture box is shown from a cairo image of its raster kept between paints; after
+//   every event only what the raster noted as changed (platform/canvas.h) is converted and asked
+//   to be repainted, and a paint copies just the area GTK gives it;
+// - a pointer move is placed in its window by the model's geometry, not by asking the X server;
+// - idle and update-UI events go only to the windows that ask for them (the drop-down lists),
+//   and windows and their client panels take GTK's own background without an erase event.
 #include <wx/wx.h>
 #include <wx/display.h>
+#include <wx/graphics.h>
 #include <wx/mstream.h>
 #include <wx/odcombo.h>
 #include <wx/spinctrl.h>
 
+#include <cairo.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -58,6 +70,33 @@ const wxFont& ControlFont() {
 
 wxColour Colour(int bgr) { return wxColour(bgr & 255, (bgr >> 8) & 255, (bgr >> 16) & 255); }
 
+#ifndef __WXGTK3__
+#error "the rasters are painted with the cairo context of GTK 3's paint events"
+#endif
+
+// What a canvas or picture box shows: a cairo image of its raster, kept between paints and
+// brought up to date only where the raster changed, so that a paint copies just what it covers.
+struct RasterView {
+  cairo_surface_t* image = nullptr;  // RGB24, the raster's size; made at the first paint
+  uint64_t changes = 0;              // the raster's change count when its changes were last taken
+  CanvasRect stale;                  // where the image is behind the raster
+  // What the image depends on besides the raster's pixels (a picture box without a colour of its
+  // own shows its container's face where its raster shows the background beside its picture);
+  // when any of it changes the whole image is made again.
+  bool showsContainer = false;
+  uint32_t background = 0;
+  uint32_t face = 0;
+  int pictureWidth = 0;
+  int pictureHeight = 0;
+
+  RasterView() = default;
+  RasterView(const RasterView&) = delete;
+  RasterView& operator=(const RasterView&) = delete;
+  ~RasterView() {
+    if (image) cairo_surface_destroy(image);
+  }
+};
+
 struct Entry {
   int unit = 0;
   int window = 0;
@@ -68,7 +107,7 @@ struct Entry {
   wxBitmap picture;                 // decoded LabelPicture
   wxMenuItem* menuItem = nullptr;   // menu items below the bar (null: hidden or a top menu)
   int menuIndex = -1;               // top menus: position in the menu bar
-  uint64_t rasterHash = 0;
+  std::unique_ptr<RasterView> raster;  // canvases and picture boxes
   bool modal = false;
   // Sizes and places this front end asked GTK for; their late echoes are not user actions.
   std::vector<wxSize> askedSizes;
@@ -79,6 +118,7 @@ struct FrontEnd {
   std::map<int, Entry> entries;
   std::map<wxWindow*, int> unitOf;
   int mainWindow = 0;
+  std::vector<int> rasters;  // units with a RasterView, looked at after every event
   bool running = false;
   // Double-click recognition.
   int lastPressUnit = 0;
@@ -87,6 +127,7 @@ struct FrontEnd {
   bool lastWasDouble = false;
   bool doubleDelivered = false;  // the current press went out as a double-click
   bool settingValue = false;
+  long pointerMoves = 0;  // for measurements: printed at exit when TOVELIN_COUNT_MOVES is set
 };
 
 FrontEnd& F() {
@@ -99,23 +140,93 @@ Entry* EntryOf(int unit) {
   return it == F().entries.end() ? nullptr : &it->second;
 }
 
-uint64_t HashRaster(const Canvas& c) {
-  uint64_t h = 1469598103934665603ull ^ static_cast<uint64_t>(c.width) ^ (static_cast<uint64_t>(c.height) << 32);
-  for (uint32_t p : c.pixels) h = (h ^ p) * 1099511628211ull;
-  return h;
+bool IsEmpty(const CanvasRect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+void Widen(CanvasRect& r, const CanvasRect& more) {
+  if (IsEmpty(more)) return;
+  if (IsEmpty(r)) {
+    r = more;
+    return;
+  }
+  r = {std::min(r.left, more.left), std::min(r.top, more.top), std::max(r.right, more.right),
+       std::max(r.bottom, more.bottom)};
 }
 
-// Repaints the rasters that changed since they were last shown.
+// Moves what the raster noted as changed into the view's stale area; returns it (empty: none).
+CanvasRect TakeRasterChanges(RasterView& view, Canvas& c) {
+  if (c.changeCount == view.changes) return {};
+  view.changes = c.changeCount;
+  const CanvasRect changed = CanvasTakeChanged(c);
+  Widen(view.stale, changed);
+  return changed;
+}
+
+// Asks for a repaint of what changed in the shown rasters since they were last looked at.
 void RefreshRasters() {
-  for (auto& [unit, e] : F().entries) {
-    if ((e.kind != UnitKind::Canvas && e.kind != UnitKind::PictureBox) || !e.widget) continue;
-    if (!IsUnitAlive(unit) || !e.widget->IsShownOnScreen()) continue;
-    uint64_t h = HashRaster(UnitCanvas(unit));
-    if (h != e.rasterHash) {
-      e.rasterHash = h;
-      e.widget->Refresh(false);
-    }
+  for (int unit : F().rasters) {
+    Entry* entry = EntryOf(unit);
+    if (!entry || !entry->raster || !entry->widget || !IsUnitAlive(unit)) continue;
+    Entry& e = *entry;
+    Canvas& c = UnitCanvas(unit);
+    if (c.changeCount == e.raster->changes || !e.widget->IsShownOnScreen()) continue;
+    const CanvasRect r = TakeRasterChanges(*e.raster, c);
+    if (!IsEmpty(r)) e.widget->RefreshRect(wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top), false);
   }
+}
+
+// Paints a raster: brings the view's image up to date where it is stale, then copies it to the
+// screen (GTK has clipped the paint to the area that needs it).
+void PaintRaster(wxPaintDC& dc, RasterView& view, Canvas& c, bool showsContainer, const wxColour& face) {
+  if (c.width <= 0 || c.height <= 0) return;
+  TakeRasterChanges(view, c);
+  const CanvasRect whole = {0, 0, c.width, c.height};
+  if (!view.image || cairo_image_surface_get_width(view.image) != c.width ||
+      cairo_image_surface_get_height(view.image) != c.height) {
+    if (view.image) cairo_surface_destroy(view.image);
+    view.image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, c.width, c.height);
+    view.stale = whole;
+  }
+  if (cairo_surface_status(view.image) != CAIRO_STATUS_SUCCESS) return;
+  const uint32_t background = static_cast<uint32_t>(c.backColour) & 0xFFFFFFu;
+  const uint32_t faceRgb = face.Red() | (face.Green() << 8) | (face.Blue() << 16);
+  if (showsContainer != view.showsContainer || background != view.background || faceRgb != view.face ||
+      c.backPicture.width != view.pictureWidth || c.backPicture.height != view.pictureHeight) {
+    view.showsContainer = showsContainer;
+    view.background = background;
+    view.face = faceRgb;
+    view.pictureWidth = c.backPicture.width;
+    view.pictureHeight = c.backPicture.height;
+    view.stale = whole;
+  }
+  const CanvasRect s = {std::max(view.stale.left, 0), std::max(view.stale.top, 0),
+                        std::min(view.stale.right, c.width), std::min(view.stale.bottom, c.height)};
+  view.stale = {};
+  if (!IsEmpty(s)) {
+    cairo_surface_flush(view.image);
+    unsigned char* data = cairo_image_surface_get_data(view.image);
+    const int stride = cairo_image_surface_get_stride(view.image);
+    for (int y = s.top; y < s.bottom; ++y) {
+      const uint32_t* from = c.pixels.data() + static_cast<size_t>(y) * c.width;
+      uint32_t* to = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+      // Where the raster shows the background colour beside its picture, a picture box without
+      // a colour of its own shows its container's real face (the model's face colour is only a
+      // stand-in for the desktop's).
+      const int plainFrom = showsContainer ? (y < view.pictureHeight ? view.pictureWidth : 0) : c.width;
+      const int split = std::clamp(plainFrom, s.left, s.right);
+      // 0x00BBGGRR to 0x00RRGGBB: the bytes reversed, then down one byte.
+      for (int x = s.left; x < split; ++x) to[x] = __builtin_bswap32(from[x]) >> 8;
+      for (int x = split; x < s.right; ++x) to[x] = __builtin_bswap32(from[x] == background ? faceRgb : from[x]) >> 8;
+    }
+    cairo_surface_mark_dirty_rectangle(view.image, s.left, s.top, s.right - s.left, s.bottom - s.top);
+  }
+  wxGraphicsContext* gc = dc.GetGraphicsContext();
+  cairo_t* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+  if (!cr) return;
+  cairo_save(cr);
+  cairo_set_source_surface(cr, view.image, 0, 0);
+  cairo_rectangle(cr, 0, 0, c.width, c.height);
+  cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 template <typename Fn>
@@ -176,12 +287,14 @@ void RouteMouse(wxMouseEvent& event, int unit) {
   }
   if (type == wxEVT_MOTION) {
     int window = WindowOfUnit(unit);
-    Entry* w = EntryOf(window);
-    Entry* e = EntryOf(unit);
-    if (!w || !e) return;
-    wxPoint client = w->widget->ScreenToClient(e->widget->ClientToScreen(wxPoint(x, y)));
+    if (!EntryOf(window) || !EntryOf(unit)) return;
+    // The unit's widget stands where the model places it in its window's client area, so the
+    // model gives the point there without a round trip to the X server on every move.
+    int ox = 0, oy = 0;
+    UnitClientOrigin(unit, ox, oy);
     int ux = 0, uy = 0;
-    int hit = UnitAtClientPoint(window, client.x, client.y, &ux, &uy);
+    int hit = UnitAtClientPoint(window, ox + x, oy + y, &ux, &uy);
+    ++f.pointerMoves;
     Deliver([&] { DeliverMouse(hit, MouseAction::Moved, ux, uy); });
   } else if (type == wxEVT_LEFT_DOWN) {
     long now = static_cast<long>(wxGetLocalTimeMillis().GetValue());
@@ -273,28 +386,8 @@ class PaintedUnit : public wxWindow {
     int back = UnitBackColour(unit_);
     wxColour face = Face();
     if (kind == UnitKind::Canvas || kind == UnitKind::PictureBox) {
-      const Canvas& c = UnitCanvas(unit_);
-      if (c.width > 0 && c.height > 0) {
-        // A picture box without a colour of its own has its container's background: where its
-        // raster shows the background colour beside its picture, the container's real face
-        // shows (the model's face colour is only a stand-in for the desktop's).
-        const bool showsContainer = kind == UnitKind::PictureBox && back < 0;
-        const uint32_t background = static_cast<uint32_t>(c.backColour) & 0xFFFFFFu;
-        const uint32_t faceRgb = face.Red() | (face.Green() << 8) | (face.Blue() << 16);
-        wxImage image(c.width, c.height, false);
-        unsigned char* rgb = image.GetData();
-        for (int y = 0; y < c.height; ++y)
-          for (int x = 0; x < c.width; ++x) {
-            const size_t i = static_cast<size_t>(y) * c.width + x;
-            uint32_t p = c.pixels[i];
-            if (showsContainer && p == background && (x >= c.backPicture.width || y >= c.backPicture.height))
-              p = faceRgb;
-            rgb[3 * i] = p & 255;
-            rgb[3 * i + 1] = (p >> 8) & 255;
-            rgb[3 * i + 2] = (p >> 16) & 255;
-          }
-        dc.DrawBitmap(wxBitmap(image), 0, 0);
-      }
+      Entry* e = EntryOf(unit_);
+      if (e && e->raster) PaintRaster(dc, *e->raster, UnitCanvas(unit_), kind == UnitKind::PictureBox && back < 0, face);
       return;
     }
     dc.SetBrush(wxBrush(face));
@@ -670,6 +763,7 @@ void CreateControls(int window, int parent, wxWindow* container) {
         // The generic combo box keeps to the defined size (the diagram window's is 56 x 20);
         // GTK's native one needs a wider box than that and showed no text in it.
         auto* c = new wxOwnerDrawnComboBox(container, wxID_ANY, W(EditText(u)), r.GetPosition(), r.GetSize());
+        c->SetExtraStyle(c->GetExtraStyle() | wxWS_EX_PROCESS_IDLE);  // it gives focus back when idle
         c->Bind(wxEVT_COMBOBOX, [u, c](wxCommandEvent&) {
           if (!F().settingValue) Deliver([&] { DeliverComboSelection(u, c->GetSelection()); });
         });
@@ -703,6 +797,10 @@ void CreateControls(int window, int parent, wxWindow* container) {
     e.window = window;
     e.kind = kind;
     e.widget = w;
+    if (kind == UnitKind::Canvas || kind == UnitKind::PictureBox) {
+      e.raster = std::make_unique<RasterView>();
+      f.rasters.push_back(u);
+    }
     f.unitOf[w] = u;
     BindMouse(w, u);
     e.picture = DecodePicture(LabelPicture(u));
@@ -846,6 +944,10 @@ void OnWindowCreated(int window) {
   }
   wxPanel* client = new wxPanel(e.top, wxID_ANY);
   client->SetFont(ControlFont());  // the controls inherit it
+  // Nothing here handles erase events, so these windows get GTK's own background straight away
+  // rather than after a device context made for an erase event on every paint beneath them.
+  e.top->SetBackgroundStyle(wxBG_STYLE_SYSTEM);
+  client->SetBackgroundStyle(wxBG_STYLE_SYSTEM);
   e.widget = client;
   f.unitOf[client] = window;
   BindMouse(client, window);
@@ -874,6 +976,7 @@ void DestroyEntries(int window) {
       delete it->second.timer;
     }
     f.unitOf.erase(it->second.widget);
+    if (it->second.raster) std::erase(f.rasters, u);
     f.entries.erase(it);
   }
 }
@@ -1083,6 +1186,10 @@ int RunFrontEnd(int argc, char** argv, int (*start)(int argc, char** argv)) {
     return 1;
   }
   wxInitAllImageHandlers();
+  // After every batch of events wxWidgets would send idle and update-UI events to each of the
+  // hundreds of windows; only the windows that ask for them get them (the drop-down lists do).
+  wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+  wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
   wxRect screen = wxDisplay(0u).GetGeometry();
   SetScreenSize(screen.width, screen.height);
   UnitViewHooks hooks;
@@ -1108,6 +1215,7 @@ int RunFrontEnd(int argc, char** argv, int (*start)(int argc, char** argv)) {
     f.running = false;
     code = 0;
   }
+  if (std::getenv("TOVELIN_COUNT_MOVES")) std::fprintf(stderr, "pointer moves handled: %ld\n", f.pointerMoves);
   ResetUnits();
   SetUnitViewHooks({});
   SetDialogFrontEnd({});

@@ -433,6 +433,27 @@ TEST(CanvasClear, BringsBackTheBackgroundPicture) {
   EXPECT_EQ(CanvasPixel(canvas, 0, 0), kGreen);
 }
 
+// Every pixel of a cleared rectangle gets the background, the picture's where it lies and the
+// colour on the rows below it; nothing outside changes.
+TEST(CanvasClear, EveryPixelOfTheRectangle) {
+  Canvas face = MakeCanvas(6, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 6; ++x) CanvasSetPixel(face, x, y, 0x010101 * (x + 6 * y + 1));
+  Canvas canvas = MakeCanvas(30, 20);
+  CanvasBackColour(canvas, kGreen);
+  ASSERT_TRUE(CanvasBackPicture(canvas, CanvasGetImage(face)));
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) CanvasSetPixel(canvas, x, y, kRed);
+  CanvasClear(canvas, 3, 2, 20, 15);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      const bool inside = x >= 3 && x < 23 && y >= 2 && y < 17;
+      const int expected = !inside ? kRed : (x < 6 && y < 5) ? CanvasPixel(face, x, y) : kGreen;
+      ASSERT_EQ(CanvasPixel(canvas, x, y), expected) << x << ", " << y;
+    }
+  }
+}
+
 TEST(CanvasImage, BmpRoundTrip) {
   ResetPictureStore();
   for (int width : {1, 2, 3, 5, 8}) {

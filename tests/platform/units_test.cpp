@@ -907,3 +907,26 @@ TEST_F(UnitsTest, EveryMenuItemWriteReachesTheViewBuiltBeforeTheCreatedHandler) 
   EXPECT_FALSE(g_menuView[g_menu].visible);
   SetUnitViewHooks({});
 }
+
+// A box's text reaches the screen when it changes: writing the text the box holds (the hint box
+// gets its text again on every pointer move) asks nothing of the screen, while a code write after
+// the user's own edit puts the code's text back.
+TEST_F(UnitsTest, ATextReachesTheViewOnlyWhenItChanges) {
+  static std::vector<Text> shown;
+  shown.clear();
+  UnitViewHooks hooks;
+  hooks.unitChanged = [](int u, UnitChange change) {
+    if (u == g_edit && change == UnitChange::Text) shown.push_back(EditText(u));
+  };
+  SetUnitViewHooks(hooks);
+  Load();
+  shown.clear();
+  SetEditText(g_edit, "a");
+  SetEditText(g_edit, "a");
+  DeliverTextEdited(g_edit, "ab");  // the screen shows the user's text already
+  SetEditText(g_edit, "ab");
+  SetEditText(g_edit, "a");
+  SetRichEditText(g_edit, "a");
+  EXPECT_EQ(shown, (std::vector<Text>{"a", "a"}));
+  SetUnitViewHooks({});
+}
