@@ -42,9 +42,14 @@ using Fields = std::vector<std::string_view>;
 
 // Appends the records to one text as they are written: every field is followed by its
 // kFieldMark and End closes the record. Nothing is built per field, so writing a record of any
-// length (a long wire) takes time in proportion to its bytes.
+// length (a long wire) takes time in proportion to its bytes. Given a reference text, it keeps
+// no more than the record at hand: End compares it with the reference's bytes at the same place
+// and notes the first record that differs, after which the rest need not be written.
 struct RecordWriter {
   Text out;
+  const Text* reference = nullptr;
+  size_t matched = 0;  // bytes of the reference the records so far match
+  bool differs = false;
   RecordWriter& Add(std::string_view field) {
     out.append(field);
     out.append(kFieldMark);
@@ -59,7 +64,13 @@ struct RecordWriter {
     return Add(std::string_view(digits, static_cast<size_t>(r.ptr - digits)));
   }
   RecordWriter& Add(double value) { return Add(ToText(value)); }
-  void End() { out.append(kRecordEnd); }
+  void End() {
+    out.append(kRecordEnd);
+    if (reference == nullptr) return;
+    if (differs || reference->compare(matched, out.size(), out) != 0) differs = true;
+    else matched += out.size();
+    out.clear();
+  }
 };
 
 // Note texts may hold line breaks and any character, so they are stored as hex digits.
@@ -344,17 +355,17 @@ void PrepareFileDialog(int dialog, int kind, int dialogKind) {
   else SetDialogTitle(dialog, board ? "保存手绘电路图：" : "保存实验：");
 }
 
-}  // namespace
-
-Text DocumentText(int kind, const DocumentContents& c) {
-  RecordWriter w;
-  // Room for the usual record sizes, so that a long wire is not copied as the text grows.
-  size_t points = 0;
-  for (const Wire& wire : c.wires) points += wire.points.size();
-  w.out.reserve(256 + 256 * (c.parts.size() + c.wires.size()) + 16 * points);
+// The records of a document in order; a comparing writer stops at the first that differs.
+void WriteRecords(RecordWriter& w, int kind, const DocumentContents& c) {
   w.Add(SignatureOf(kind)).Add(kFormatVersion).End();
-  for (const Component& p : c.parts) WriteComponent(w, p);
-  for (const Wire& wire : c.wires) WriteWire(w, wire);
+  for (const Component& p : c.parts) {
+    if (w.differs) return;
+    WriteComponent(w, p);
+  }
+  for (const Wire& wire : c.wires) {
+    if (w.differs) return;
+    WriteWire(w, wire);
+  }
   if (kind == kHandDrawingDocument) {
     for (const BoardJunction& j : c.junctions) w.Add(kJunctionRecord).Add(j.x).Add(j.y).End();
     for (const BoardNote& n : c.notes)
@@ -370,7 +381,25 @@ Text DocumentText(int kind, const DocumentContents& c) {
   } else {
     w.Add(kEndRecord).Add(static_cast<int32_t>(c.parts.size())).Add(static_cast<int32_t>(c.wires.size())).End();
   }
+}
+
+}  // namespace
+
+Text DocumentText(int kind, const DocumentContents& c) {
+  RecordWriter w;
+  // Room for the usual record sizes, so that a long wire is not copied as the text grows.
+  size_t points = 0;
+  for (const Wire& wire : c.wires) points += wire.points.size();
+  w.out.reserve(256 + 256 * (c.parts.size() + c.wires.size()) + 16 * points);
+  WriteRecords(w, kind, c);
   return std::move(w.out);
+}
+
+bool DocumentTextDiffers(int kind, const DocumentContents& c, const Text& text) {
+  RecordWriter w;
+  w.reference = &text;
+  WriteRecords(w, kind, c);
+  return w.differs || w.matched != text.size();
 }
 
 bool ReadDocumentText(int kind, const Text& text, DocumentContents& result, DocumentRefusal* why, Text* detail) {
@@ -618,15 +647,31 @@ bool SaveDocumentDialog(int kind) {
   return SaveDocumentFile(kind, DialogFileName(dialog));
 }
 
-Text UserContent(int kind) {
-  DocumentContents c = CurrentDocument(kind);
-  if (c.parts.empty() && c.wires.empty() && c.junctions.empty() && c.notes.empty() && c.arrows.empty()) return Text();
+namespace {
+
+// The lists as the user made them (see UserContent); false for an empty document.
+bool UserDocument(int kind, DocumentContents& c) {
+  c = CurrentDocument(kind);
+  if (c.parts.empty() && c.wires.empty() && c.junctions.empty() && c.notes.empty() && c.arrows.empty()) return false;
   if (kind != kHandDrawingDocument)
     for (Component& p : c.parts) ForgetRewrittenFields(p);
-  return DocumentText(kind, c);
+  return true;
 }
 
-bool DocumentChanged(int kind) { return UserContent(kind) != SavedContent(kind); }
+}  // namespace
+
+Text UserContent(int kind) {
+  DocumentContents c;
+  return UserDocument(kind, c) ? DocumentText(kind, c) : Text();
+}
+
+// Compared record by record: a drag step differs from the saved text in its first moved part,
+// so it need not write the long wires after it.
+bool DocumentChanged(int kind) {
+  DocumentContents c;
+  const Text& saved = SavedContent(kind);
+  return UserDocument(kind, c) ? DocumentTextDiffers(kind, c, saved) : !saved.empty();
+}
 
 bool ExperimentChangedMark() {
   ProgramState& s = State();

@@ -32,6 +32,9 @@ enum class DocumentRefusal { None, CannotRead, Damaged, NewerLayout };
 
 // The document text of the lists.
 Text DocumentText(int kind, const DocumentContents& contents);
+// DocumentText(kind, contents) != text, found without building the whole text: the records are
+// compared one by one as they are written, up to the first that differs.
+bool DocumentTextDiffers(int kind, const DocumentContents& contents, const Text& text);
 // Reads a document text of that kind. Component records of a kind the program does not know
 // are skipped, and wire ends naming a skipped part become free ends; anything else out of
 // order makes the whole text unreadable (false, with the reason in `why` when given, and in

@@ -211,6 +211,56 @@ TEST_F(DocumentsTest, TheTextIsWrittenByteForByteAsEver) {
   EXPECT_EQ(DocumentText(kExperimentDocument, DocumentContents{}), joined({"Tovelin实验文档■1■", "结束■0■0■"}));
 }
 
+// The comparison that stops at the first differing record answers as comparing the whole
+// texts would, wherever the difference lies: in the first or last record, in a record's length,
+// in a record more or less, or in the text's last bytes.
+TEST_F(DocumentsTest, ComparingRecordByRecordAnswersAsTheWholeTextWould) {
+  const DocumentContents sample = SampleExperiment();
+  const Text text = DocumentText(kExperimentDocument, sample);
+  const Text drawing = DocumentText(kHandDrawingDocument, SampleDrawing());
+  struct Case {
+    const char* what;
+    int kind;
+    DocumentContents contents;
+    Text against;
+  };
+  DocumentContents firstPartMoved = sample;
+  firstPartMoved.parts[0].x += 1;
+  DocumentContents lastPointMoved = sample;
+  lastPointMoved.wires[0].points.back().y += 1;
+  DocumentContents pointAdded = sample;
+  pointAdded.wires[0].points.push_back(pointAdded.wires[0].points.back());
+  DocumentContents wireLess = sample;
+  wireLess.wires.pop_back();
+  DocumentContents wireMore = sample;
+  wireMore.wires.push_back(sample.wires.back());
+  DocumentContents longerName = sample;
+  longerName.parts[2].label = "■";  // the field mark inside a field: the same bytes, shifted
+  DocumentContents drawingMoved = SampleDrawing();
+  drawingMoved.arrows[0].endY += 1;
+  const std::vector<Case> cases = {
+      {"the same text", kExperimentDocument, sample, text},
+      {"the first part moved", kExperimentDocument, firstPartMoved, text},
+      {"the last point moved", kExperimentDocument, lastPointMoved, text},
+      {"a point more", kExperimentDocument, pointAdded, text},
+      {"a wire less", kExperimentDocument, wireLess, text},
+      {"a wire more", kExperimentDocument, wireMore, text},
+      {"a label holding the field mark", kExperimentDocument, longerName, text},
+      {"against the text less its last byte", kExperimentDocument, sample, text.substr(0, text.size() - 1)},
+      {"against the text and one byte more", kExperimentDocument, sample, text + "x"},
+      {"against an empty text", kExperimentDocument, sample, Text()},
+      {"an empty document against its own text", kExperimentDocument, DocumentContents{},
+       DocumentText(kExperimentDocument, DocumentContents{})},
+      {"a drawing as saved", kHandDrawingDocument, SampleDrawing(), drawing},
+      {"a drawing's last arrow moved", kHandDrawingDocument, drawingMoved, drawing},
+      {"a drawing against an experiment's text", kHandDrawingDocument, SampleDrawing(), text},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DocumentTextDiffers(c.kind, c.contents, c.against), DocumentText(c.kind, c.contents) != c.against)
+        << c.what;
+  }
+}
+
 // A long freehand wire, every coordinate of its own, from the extremes of a stored position
 // through zero, comes back point for point.
 TEST_F(DocumentsTest, AWireOfManyPointsReadsBackPointForPoint) {
