@@ -12,23 +12,32 @@
 
 namespace {
 
-void SetUpExperiment() {
+// An empty experiment with its pictures and canvases, wires 4 pixels wide, the selection tool.
+ProgramState& EmptyExperiment() {
   ResetProgramState();
   LoadExperimentImages();
   CanvasCreate(ExperimentBackCanvas(), kExperimentCanvasWidth, kExperimentCanvasHeight);
   CanvasCreate(ExperimentDisplayCanvas(), kExperimentCanvasWidth, kExperimentCanvasHeight);
   ProgramState& s = State();
   s.WireThickness = 4;
-  auto add = [&](int serial, int x, int y) {
-    Component part;
-    CreateComponentRecord(kKindTerminalPost, s.ExperimentComponents, 1, serial, x, y, part);
-    s.ExperimentComponents.push_back(part);
-  };
-  add(1, 250, 200);  // the dragged post: its terminal at (322, 235)
+  s.CurrentTool = "";
+  return s;
+}
+
+void AddPost(int serial, int x, int y) {
+  ProgramState& s = State();
+  Component part;
+  CreateComponentRecord(kKindTerminalPost, s.ExperimentComponents, 1, serial, x, y, part);
+  s.ExperimentComponents.push_back(part);
+}
+
+void SetUpExperiment() {
+  ProgramState& s = EmptyExperiment();
+  AddPost(1, 250, 200);  // the dragged post: its terminal at (322, 235)
   for (int i = 0; i < 20; ++i) {
     const int x = (i % 5) * 120;
     const int y = i < 10 ? 20 + (i / 5) * 60 : 380 + ((i - 10) / 5) * 40;
-    add(i + 2, x, y);
+    AddPost(i + 2, x, y);
     // A freehand wire of about one point per 5 pixels from the dragged post to this post.
     Wire wire;
     wire.startLabel = "接线柱1∧";
@@ -41,7 +50,6 @@ void SetUpExperiment() {
     }
     s.ExperimentWires.push_back(wire);
   }
-  s.CurrentTool = "";
 }
 
 void BM_PartDragMove(benchmark::State& state) {
@@ -65,20 +73,10 @@ BENCHMARK(BM_PartDragMove)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 // x = 2,000,000,000 to a post a document put far out: every segment of the bent wire is two
 // thousand million pixels long, so the step costs what the wire's smoothing budget allows.
 void SetUpFarWire(int knots) {
-  ResetProgramState();
-  LoadExperimentImages();
-  CanvasCreate(ExperimentBackCanvas(), kExperimentCanvasWidth, kExperimentCanvasHeight);
-  CanvasCreate(ExperimentDisplayCanvas(), kExperimentCanvasWidth, kExperimentCanvasHeight);
-  ProgramState& s = State();
-  s.WireThickness = 4;
-  auto add = [&](int serial, int x, int y) {
-    Component part;
-    CreateComponentRecord(kKindTerminalPost, s.ExperimentComponents, 1, serial, x, y, part);
-    s.ExperimentComponents.push_back(part);
-  };
+  ProgramState& s = EmptyExperiment();
   const int far = 2000000000;
-  add(1, 250, 200);       // the dragged post: its terminal at (322, 235)
-  add(2, far - 72, 565);  // the far post: its terminal at (2,000,000,000, 600)
+  AddPost(1, 250, 200);       // the dragged post: its terminal at (322, 235)
+  AddPost(2, far - 72, 565);  // the far post: its terminal at (2,000,000,000, 600)
   Wire wire;
   wire.startLabel = "接线柱1∧";
   wire.endLabel = "接线柱2∧";
@@ -86,7 +84,6 @@ void SetUpFarWire(int knots) {
   for (int k = 1; k < knots; ++k) wire.points.push_back({k % 2 == 1 ? far : 0, 235 + (k % 3) * 50});
   wire.points.back() = {far, 600};
   s.ExperimentWires.push_back(wire);
-  s.CurrentTool = "";
 }
 
 void BM_PartDragMoveFarWire(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "app/menus.h"
 #include "app_fixture.h"
 #include "editor/canvas_editing.h"
+#include "editor/editor_fixture.h"
 #include "editor/terminals.h"
 #include "editor/toolbox.h"
 #include "model/builder.h"
@@ -61,16 +62,7 @@ class UnsavedMarkTest : public AppTest {
   void ChooseWireTool() { DeliverClick(Toolbox().wireTool); }
   // The slot showing the kind, turning the page when it is on the other one.
   void ChooseKind(const Text& kind) {
-    ProgramState& s = State();
-    for (int page : {s.ToolboxPage, s.ToolboxPage == 0 ? 3 : 0}) {
-      for (int k = 1; k <= 14; ++k) {
-        if (s.ToolboxKindNames[page + k - 1] != kind) continue;
-        if (page != s.ToolboxPage) DeliverMouse(Toolbox().pageToggle, MouseAction::LeftPressed, 1, 1);
-        DeliverClick(Toolbox().slots[k - 1]);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no slot for the kind";
+    if (!ClickToolboxKind(kind)) ADD_FAILURE() << "no slot for the kind";
   }
   // The colour bar pressed where it shows this colour: the wire colour, and the brush.
   void PickWireColour(int colour) {

@@ -18,6 +18,21 @@
 #include "render/experiment_drawing.h"
 #include "settings/settings_group.h"
 
+// Clicks the toolbox slot showing `kind`, turning the page first when the kind is on the other
+// one, as the user does; false when no slot shows it.
+inline bool ClickToolboxKind(const Text& kind) {
+  ProgramState& s = State();
+  for (int page : {s.ToolboxPage, s.ToolboxPage == 0 ? 3 : 0}) {
+    for (int k = 1; k <= 14; ++k) {
+      if (s.ToolboxKindNames[page + k - 1] != kind) continue;
+      if (page != s.ToolboxPage) DeliverMouse(Toolbox().pageToggle, MouseAction::LeftPressed, 1, 1);
+      DeliverClick(Toolbox().slots[k - 1]);
+      return true;
+    }
+  }
+  return false;
+}
+
 class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,16 +77,7 @@ class EditorTest : public ::testing::Test {
   void ChooseWireTool() { DeliverClick(Toolbox().wireTool); }
   // The slot button showing `kind` (turning the page when the kind is on the other page).
   void ChooseKind(const Text& kind) {
-    ProgramState& s = State();
-    for (int page : {s.ToolboxPage, s.ToolboxPage == 0 ? 3 : 0}) {
-      for (int k = 1; k <= 14; ++k) {
-        if (s.ToolboxKindNames[page + k - 1] != kind) continue;
-        if (page != s.ToolboxPage) DeliverMouse(Toolbox().pageToggle, MouseAction::LeftPressed, 1, 1);
-        DeliverClick(Toolbox().slots[k - 1]);
-        return;
-      }
-    }
-    FAIL() << "no slot for the kind";
+    if (!ClickToolboxKind(kind)) FAIL() << "no slot for the kind";
   }
   // Places a part so that its top-left lands at (x, y) (the press point is the offset back).
   Component& Place(const Text& kind, int pressX, int pressY) {
