@@ -58,8 +58,8 @@ DocumentContents CurrentDocument(int kind);
 // Experiment: ClearExperiment and SelectMainSelectTool, then the parts and wires with
 // PartCounters, MultimeterIndex and TemperatureLampPresent taken from the parts read, then
 // AnalyzeCircuit. A power source or multimeter under another name takes "电源1" or "多用表1"
-// first, its wire ends following: the program finds them by those names. Hand drawing: the board's lists and counters, then the board window opened
-// (or raised) and redrawn.
+// first, its wire ends following: the program finds them by those names. Hand drawing: the
+// board's lists and counters, then the board window opened (or raised) and redrawn.
 void ApplyDocument(int kind, DocumentContents contents);
 
 // Reads the file and applies it; a file that cannot be used is reported in a message box and

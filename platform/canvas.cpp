@@ -34,15 +34,8 @@ void NoteChanged(Canvas& canvas, long long x0, long long y0, long long x1, long 
   y1 = std::min<long long>(y1, canvas.height);
   if (x0 >= x1 || y0 >= y1) return;
   ++canvas.changeCount;
-  CanvasRect& c = canvas.changed;
-  if (c.right <= c.left || c.bottom <= c.top) {
-    c = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
-    return;
-  }
-  c.left = std::min(c.left, static_cast<int>(x0));
-  c.top = std::min(c.top, static_cast<int>(y0));
-  c.right = std::max(c.right, static_cast<int>(x1));
-  c.bottom = std::max(c.bottom, static_cast<int>(y1));
+  CanvasRectWiden(canvas.changed,
+                  {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)});
 }
 
 // The first and last places where two rows of n pixels differ; false when they are equal. The

@@ -32,6 +32,7 @@
 //   kFarthestPosition (2^40) of the origin draw exactly, farther ones are brought in to that
 //   distance. FloorPosition (platform/numbers.h) makes a computed position one the canvas takes.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -60,6 +61,18 @@ struct CanvasRect {
   int right = 0;
   int bottom = 0;
 };
+
+inline bool CanvasRectEmpty(const CanvasRect& r) { return r.right <= r.left || r.bottom <= r.top; }
+// r grown to cover `more` as well; an empty `more` changes nothing.
+inline void CanvasRectWiden(CanvasRect& r, const CanvasRect& more) {
+  if (CanvasRectEmpty(more)) return;
+  if (CanvasRectEmpty(r)) {
+    r = more;
+    return;
+  }
+  r = {std::min(r.left, more.left), std::min(r.top, more.top), std::max(r.right, more.right),
+       std::max(r.bottom, more.bottom)};
+}
 
 // Change a canvas through the functions below; they keep pixels at width x height and note
 // what they change in changeCount and changed.

@@ -120,58 +120,6 @@ int MayFollowLink(const struct stat& link, const std::string& folder) {
   return 0;
 }
 
-// The file a path names once every symbolic link on it is followed, part by part: in the folders
-// of the path and at its end, a chain too (a relative link counts from its own folder), each under
-// the rule for shared folders. A missing part ends the walk and the rest is kept as written: a
-// link to nothing names the file it points to, which a save then makes, and a missing folder
-// shows when the file is made. 0, or the cause (ELOOP for a circle of links).
-int FollowLinks(const FilePath& path, FilePath& target) {
-  constexpr int kMostLinks = 40;  // as the kernel allows
-  const std::string& whole = path.bytes();
-  const std::string trailing = whole.size() > 1 && whole.back() == '/' ? "/" : "";
-  std::string done = !whole.empty() && whole[0] == '/' ? "/" : "";  // holds no link
-  std::vector<std::string> todo = PartsLastFirst(whole);
-  int followed = 0;
-  while (!todo.empty()) {
-    const std::string part = std::move(todo.back());
-    todo.pop_back();
-    if (part == "..") {
-      // done holds no link, so ".." is simply its folder.
-      const size_t slash = done.find_last_of('/');
-      const std::string last = slash == std::string::npos ? done : done.substr(slash + 1);
-      if (done.empty() || last == "..") done = Joined(done, "..");
-      else if (done != "/") done = slash == std::string::npos ? "" : slash == 0 ? "/" : done.substr(0, slash);
-      continue;
-    }
-    const std::string next = Joined(done, part);
-    struct stat info;
-    if (lstat(next.c_str(), &info) != 0) {
-      if (errno != ENOENT && errno != ENOTDIR) return errno;
-      std::string rest = next;
-      for (; !todo.empty(); todo.pop_back()) rest = Joined(rest, todo.back());
-      target = FilePath(rest + trailing);
-      return 0;
-    }
-    if (!S_ISLNK(info.st_mode)) {
-      done = next;
-      continue;
-    }
-    if (++followed > kMostLinks) return ELOOP;
-    if (const int refused = MayFollowLink(info, done)) return refused;
-    std::string link(static_cast<size_t>(info.st_size) + 1, '\0');
-    ssize_t n;
-    while ((n = readlink(next.c_str(), link.data(), link.size())) >= static_cast<ssize_t>(link.size()))
-      link.resize(link.size() * 2);  // the link changed since lstat
-    if (n < 0) return errno;
-    link.resize(static_cast<size_t>(n));
-    if (link.empty()) return ENOENT;
-    if (link[0] == '/') done = "/";
-    for (std::string& p : PartsLastFirst(link)) todo.push_back(std::move(p));
-  }
-  target = FilePath(done.empty() ? "." : done == "/" ? done : done + trailing);
-  return 0;
-}
-
 // A short hidden name of its own in folder (empty: the current folder): ".tovelin-" and six
 // random letters, so the name does not grow with the document's and the file dialogs, which hide
 // dot names, never list it.
@@ -237,6 +185,58 @@ size_t Utf8SequenceLength(const std::string& s, size_t i) {
 }
 
 }  // namespace
+
+// The file a path names once every symbolic link on it is followed, part by part: in the folders
+// of the path and at its end, a chain too (a relative link counts from its own folder), each under
+// the rule for shared folders. A missing part ends the walk and the rest is kept as written: a
+// link to nothing names the file it points to, which a save then makes, and a missing folder
+// shows when the file is made. 0, or the cause (ELOOP for a circle of links).
+int FollowLinksForWriting(const FilePath& path, FilePath& target) {
+  constexpr int kMostLinks = 40;  // as the kernel allows
+  const std::string& whole = path.bytes();
+  const std::string trailing = whole.size() > 1 && whole.back() == '/' ? "/" : "";
+  std::string done = !whole.empty() && whole[0] == '/' ? "/" : "";  // holds no link
+  std::vector<std::string> todo = PartsLastFirst(whole);
+  int followed = 0;
+  while (!todo.empty()) {
+    const std::string part = std::move(todo.back());
+    todo.pop_back();
+    if (part == "..") {
+      // done holds no link, so ".." is simply its folder.
+      const size_t slash = done.find_last_of('/');
+      const std::string last = slash == std::string::npos ? done : done.substr(slash + 1);
+      if (done.empty() || last == "..") done = Joined(done, "..");
+      else if (done != "/") done = slash == std::string::npos ? "" : slash == 0 ? "/" : done.substr(0, slash);
+      continue;
+    }
+    const std::string next = Joined(done, part);
+    struct stat info;
+    if (lstat(next.c_str(), &info) != 0) {
+      if (errno != ENOENT && errno != ENOTDIR) return errno;
+      std::string rest = next;
+      for (; !todo.empty(); todo.pop_back()) rest = Joined(rest, todo.back());
+      target = FilePath(rest + trailing);
+      return 0;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      done = next;
+      continue;
+    }
+    if (++followed > kMostLinks) return ELOOP;
+    if (const int refused = MayFollowLink(info, done)) return refused;
+    std::string link(static_cast<size_t>(info.st_size) + 1, '\0');
+    ssize_t n;
+    while ((n = readlink(next.c_str(), link.data(), link.size())) >= static_cast<ssize_t>(link.size()))
+      link.resize(link.size() * 2);  // the link changed since lstat
+    if (n < 0) return errno;
+    link.resize(static_cast<size_t>(n));
+    if (link.empty()) return ENOENT;
+    if (link[0] == '/') done = "/";
+    for (std::string& p : PartsLastFirst(link)) todo.push_back(std::move(p));
+  }
+  target = FilePath(done.empty() ? "." : done == "/" ? done : done + trailing);
+  return 0;
+}
 
 bool FileExists(const FilePath& path) {
   if (path.empty()) return false;
@@ -319,7 +319,7 @@ FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& byte
   // Through a link (or a chain of them) the file it points to is replaced, in its own folder,
   // and the link stays a link.
   FilePath target;
-  if (const int error = FollowLinks(path, target)) return {error};
+  if (const int error = FollowLinksForWriting(path, target)) return {error};
   struct stat old;
   const bool replacing = lstat(target.c_str(), &old) == 0;
   if (replacing) {
@@ -361,8 +361,6 @@ FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& byte
 void SimulateWriteFailureForTests(int error) { g_simulatedWriteError = error; }
 
 void MarkNamingForTests(std::atomic<int>* word) { g_namingWord = word; }
-
-int FollowLinksForWriting(const FilePath& path, FilePath& target) { return FollowLinks(path, target); }
 
 void FlushFolder(const FilePath& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

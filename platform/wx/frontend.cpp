@@ -140,24 +140,12 @@ Entry* EntryOf(int unit) {
   return it == F().entries.end() ? nullptr : &it->second;
 }
 
-bool IsEmpty(const CanvasRect& r) { return r.right <= r.left || r.bottom <= r.top; }
-
-void Widen(CanvasRect& r, const CanvasRect& more) {
-  if (IsEmpty(more)) return;
-  if (IsEmpty(r)) {
-    r = more;
-    return;
-  }
-  r = {std::min(r.left, more.left), std::min(r.top, more.top), std::max(r.right, more.right),
-       std::max(r.bottom, more.bottom)};
-}
-
 // Moves what the raster noted as changed into the view's stale area; returns it (empty: none).
 CanvasRect TakeRasterChanges(RasterView& view, Canvas& c) {
   if (c.changeCount == view.changes) return {};
   view.changes = c.changeCount;
   const CanvasRect changed = CanvasTakeChanged(c);
-  Widen(view.stale, changed);
+  CanvasRectWiden(view.stale, changed);
   return changed;
 }
 
@@ -170,7 +158,7 @@ void RefreshRasters() {
     Canvas& c = UnitCanvas(unit);
     if (c.changeCount == e.raster->changes || !e.widget->IsShownOnScreen()) continue;
     const CanvasRect r = TakeRasterChanges(*e.raster, c);
-    if (!IsEmpty(r)) e.widget->RefreshRect(wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top), false);
+    if (!CanvasRectEmpty(r)) e.widget->RefreshRect(wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top), false);
   }
 }
 
@@ -201,7 +189,7 @@ void PaintRaster(wxPaintDC& dc, RasterView& view, Canvas& c, bool showsContainer
   const CanvasRect s = {std::max(view.stale.left, 0), std::max(view.stale.top, 0),
                         std::min(view.stale.right, c.width), std::min(view.stale.bottom, c.height)};
   view.stale = {};
-  if (!IsEmpty(s)) {
+  if (!CanvasRectEmpty(s)) {
     cairo_surface_flush(view.image);
     unsigned char* data = cairo_image_surface_get_data(view.image);
     const int stride = cairo_image_surface_get_stride(view.image);
