@@ -2,7 +2,9 @@
 // seen, and a sound experiment passes.
 #include <cmath>
 
+#include "app/documents.h"
 #include "app_fixture.h"
+#include "editor/editor_fixture.h"
 #include "experiment_invariants.h"
 
 namespace {
@@ -147,6 +149,46 @@ TEST_F(InvariantsTest, TheSelectionIsFollowedToItsOwnWire) {
   S().ExperimentWires.push_back(Wire{});
   S().SelectedWireIndex = 5;
   EXPECT_TRUE(invariants::HasFault(watch.After(false), invariants::kSelection));
+}
+
+// Serials past nine digits in an opened document: the counters read no more than nine digits of
+// a serial, so a counter may stop just below a name in use, and placing takes the first serial
+// above it that no part carries. The next-name check agrees with the lamp the toolbox places.
+class NextNameTest : public AppTest {};
+
+TEST_F(NextNameTest, TheCheckAgreesWithThePlacementAfterTenDigitSerials) {
+  const struct {
+    const char* what;
+    std::vector<const char*> names;
+    const char* placed;  // the lamp the toolbox places next
+  } rows[] = {
+      {"one 10-digit serial", {"电灯1000000000"}, "电灯1"},
+      {"the 10-digit serial right above a 9-digit one", {"电灯999999999", "电灯1000000000"}, "电灯1000000001"},
+      {"two 10-digit serials, the first counted by its last nine digits",
+       {"电灯1999999999", "电灯1000000000", "电灯1000000001"},
+       "电灯1000000002"},
+  };
+  for (const auto& row : rows) {
+    DocumentContents d;
+    int x = 10;
+    for (const char* name : row.names) {
+      Component lamp;
+      CreateComponentRecord(kKindLamp, d.parts, 1, 1, x, 10, lamp);
+      lamp.name = name;
+      d.parts.push_back(lamp);
+      x += 150;
+    }
+    const FilePath path = PathOf("serials.aie");
+    ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, d)) << row.what;
+    ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path)) << row.what;
+    EXPECT_EQ(invariants::ExperimentFaults(), "") << row.what;
+    ASSERT_TRUE(ClickToolboxKind(kKindLamp)) << row.what;
+    DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftPressed, 300, 300);
+    DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftReleased, 300, 300);
+    ASSERT_EQ(S().ExperimentComponents.size(), row.names.size() + 1) << row.what;
+    EXPECT_EQ(S().ExperimentComponents.back().name, row.placed) << row.what;
+    EXPECT_EQ(invariants::ExperimentFaults(), "") << row.what;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The title's unsaved mark follows every kind of change the save question sees, each made as the
 // user makes it (events on the headless windows, so that the title is worked out after each one
 // as on screen), on an experiment just saved; where the same gesture can take the change back,
-// the mark goes again.
+// the mark goes again. What the drawing, the animation and a hovering pointer rewrite or read
+// is no change: no mark, and no edit counted (the title then costs nothing to work out).
 #include <functional>
 
 #include "app/documents.h"
@@ -165,6 +166,7 @@ struct MarkCase {
   std::function<void()> scene;   // built directly, then saved
   std::function<void()> change;  // as the user makes it
   std::function<void()> undo;    // the same gesture back to the saved experiment; empty: none
+  bool edit = true;              // false: a rewrite the document leaves out, counted as no edit
 };
 
 TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
@@ -431,6 +433,30 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
          PressOn(InstrumentWindows().closeUpFront1, kCloseUpScrewCentreX - 10, kCloseUpScrewCentreY);
        },
        [&] { PressOn(InstrumentWindows().closeUpFront1, kCloseUpScrewCentreX + 10, kCloseUpScrewCentreY); }},
+      // The post a wire begun on a dual-range meter takes is freed when the wire is dropped,
+      // which is the only change the dropping makes.
+      {"a dual-range meter's post freed by a right click that drops the wire begun on it",
+       [] { Place(kKindDualAmmeter, 100, 60); },
+       [&] {
+         ChooseWireTool();
+         Click(TerminalPress(1, S().ExperimentComponents[0].name + "∧"));
+         ASSERT_NE(S().ExperimentComponents[0].state, 0) << "the post taken";
+       },
+       [&] {
+         RightClick({600, 480});
+         EXPECT_EQ(S().ExperimentComponents[0].state, 0) << "the post freed";
+       }},
+      {"a dual-range meter's post freed when the pointer leaves the canvas with the wire begun on it",
+       [] { Place(kKindDualVoltmeter, 100, 60); },
+       [&] {
+         ChooseWireTool();
+         Click(TerminalPress(1, S().ExperimentComponents[0].name + "∧"));
+         ASSERT_NE(S().ExperimentComponents[0].state, 0) << "the post taken";
+       },
+       [&] {
+         DeliverMouse(MainWindow().window, MouseAction::Moved, 3, 3);
+         EXPECT_EQ(S().ExperimentComponents[0].state, 0) << "the post freed";
+       }},
       {"the meters zeroed from the menu",
        [&] {
          menu("ManualZeroingMenuItem");
@@ -440,6 +466,47 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
        },
        [&] { menu("PreZeroedMenuItem"); },
        nullptr},
+      // Rewrites that are no edit.
+      {"needles, readings and an unlit lamp redrawn (labels hidden from the menu)",
+       [] {
+         Place(kKindGalvanometer, 40, 40).extraValue = 1.25;
+         Place(kKindDualVoltmeter, 250, 40).readVoltage = 2.0;
+         Place(kKindLamp, 100, 250).state = 3;  // lit, though in no circuit
+         Place(kKindMultimeter, 400, 20).extraValue = 1.25;
+       },
+       [&] {
+         menu("HideComponentLabelsMenuItem");
+         EXPECT_NE(S().ExperimentComponents[0].extraValue, 1.25) << "the needle redrawn";
+         EXPECT_EQ(S().ExperimentComponents[1].readVoltage, 0.0) << "the reading cleared";
+         EXPECT_EQ(S().ExperimentComponents[2].state, 0) << "the lamp drawn unlit";
+         EXPECT_NE(S().ExperimentComponents[3].extraValue, 1.25) << "the multimeter's needle redrawn";
+       },
+       nullptr, false},
+      {"a running motor turned by the timer",
+       [] {
+         Component& motor = Place(kKindMotor, 100, 100);
+         motor.state = 1;  // fast, forward: as an analysis leaves it
+         motor.state2 = 1;
+       },
+       [&] {
+         const int picture = S().ExperimentComponents[0].picture;
+         for (int tick = 0; tick < 3; ++tick) DeliverTimerTick(MainWindow().motorTimer);
+         EXPECT_NE(S().ExperimentComponents[0].picture, picture) << "turned";
+       },
+       nullptr, false},
+      {"the pointer hovering over parts, wires and probes",
+       [&] {
+         postsWired(0);
+         Place(kKindMultimeter, 300, 20);
+       },
+       [&] {
+         ChooseSelectTool();
+         Move(BodyPoint(1));
+         Move(wireMiddle());
+         Move(ProbeHead(1));
+         Move(TerminalPress(2, "接线柱2∧"));
+       },
+       nullptr, false},
   };
   for (const MarkCase& c : cases) {
     ResetUnits();
@@ -451,7 +518,14 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
     Move({600, 490});  // any event: the title catches up with the save
     ASSERT_EQ(Title(), "scene.aie - Tovelin 电路实验室") << c.what;
 
+    const int64_t edits = S().ExperimentEdits;
     c.change();
+    if (!c.edit) {
+      EXPECT_FALSE(DocumentChanged(kExperimentDocument)) << c.what << ": no change the save question sees";
+      EXPECT_EQ(Title(), "scene.aie - Tovelin 电路实验室") << c.what;
+      EXPECT_EQ(S().ExperimentEdits, edits) << c.what << ": no edit counted";
+      continue;
+    }
     EXPECT_TRUE(DocumentChanged(kExperimentDocument)) << c.what << ": a change the save question sees";
     EXPECT_EQ(Title(), "*scene.aie - Tovelin 电路实验室") << c.what;
     if (!c.undo) continue;
