@@ -1,5 +1,5 @@
 // The analysis as the editing side runs it: the model solves, the editor follows what the
-// solution did to the wires, and the canvas shows the readings.
+// solution did to the wires, and the hint box and the canvas show the outcome.
 #include "editor/canvas_editing.h"
 #include "model/analysis.h"
 #include "model/program_state.h"
@@ -10,7 +10,9 @@ void AnalyzeCircuit() {
   ProgramState& s = State();
   AnalysisResultList results;
   const size_t wires = s.ExperimentWires.size();
-  const ProbeLift lift = RunCircuitAnalysis(results);
+  const AnalysisOutcome outcome = RunCircuitAnalysis(results);
+  SetHintBoxText(outcome.hint);
+  const ProbeLift& lift = outcome.lift;
   if (lift.lifted) {
     s.SelectedWireIndex = SelectionAfterRemoval(s.SelectedWireIndex, wires, lift.removedWires);
     // A dual-range meter's post one of the probes held is free again.

@@ -9,7 +9,6 @@
 #include "model/program_state.h"
 #include "model/reduction.h"
 #include "platform/numbers.h"
-#include "render/experiment_drawing.h"
 
 namespace {
 
@@ -123,7 +122,7 @@ void SolvePowerCircuit(const NetList& nets, const ComponentList& parts, Analysis
   DescendFromSource(work, parts, pseudoParts, results);
 }
 
-ProbeLift RunCircuitAnalysis(AnalysisResultList& results) {
+AnalysisOutcome RunCircuitAnalysis(AnalysisResultList& results) {
   ProgramState& s = State();
   ComponentList& parts = s.ExperimentComponents;
   WireList& wires = s.ExperimentWires;
@@ -133,7 +132,7 @@ ProbeLift RunCircuitAnalysis(AnalysisResultList& results) {
   NoteExperimentEdit();
   s.AnalysisRunning = 1;
   s.ShortCircuit = 0;
-  SetHintBoxText(Text());
+  AnalysisOutcome outcome;  // the hint of the last readings goes with them
   s.CircuitHintText.clear();
   s.AnalysisStatus.clear();
   results.clear();
@@ -185,12 +184,12 @@ ProbeLift RunCircuitAnalysis(AnalysisResultList& results) {
       Component& lamp = parts[static_cast<size_t>(temperatureLamp - 1)];
       lamp.resistance = lamp.extraValue;
     }
-    return ProbeLift{};
+    return outcome;
   }
 
   NetList mainNets, secondNets, groups;
   AnalysisResultList ohmResults;
-  ProbeLift lift;
+  ProbeLift& lift = outcome.lift;
   auto buildNets = [&]() { BuildCircuitNets(idealAmmeterPresent ? 1 : 0, secondNets, mainNets); };
   auto solve = [&]() {
     results.clear();
@@ -270,5 +269,5 @@ ProbeLift RunCircuitAnalysis(AnalysisResultList& results) {
     BuildEquipotentialGroups(results, parts, mainNets, groups);
     UpdateDiodesAndVoltmeters(groups, parts, results, 0);
   }
-  return lift;
+  return outcome;
 }

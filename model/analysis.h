@@ -10,10 +10,11 @@
 // lifted them is not repeated by a re-solution of the same analysis); every diode is reset and
 // decided, not only one; the multimeter is found through ResolveMultimeterIndex, so a stale
 // MultimeterIndex never reads outside the list. finalResults receives the result list of the
-// last solution. AnalysisRunning is left at 1 for the caller to clear. The result says whether
-// the ohmmeter lifted its probes and which wires went with them: the wire selection and the
-// settings locks are the caller's to follow (AnalyzeCircuit, on the editing side, does).
-ProbeLift RunCircuitAnalysis(AnalysisResultList& finalResults);
+// last solution. AnalysisRunning is left at 1 for the caller to clear. The outcome says whether
+// the ohmmeter lifted its probes and which wires went with them, and what the hint box shows
+// now: the wire selection, the settings locks and the hint box are the caller's to follow
+// (AnalyzeCircuit, on the editing side, does).
+AnalysisOutcome RunCircuitAnalysis(AnalysisResultList& finalResults);
 
 // Reduces a copy of the nets between the poles of "电源1" and leaves one origin-0 result per
 // solved part, the source's first. Writes AnalysisStatus and, on a short, ShortCircuit; reads

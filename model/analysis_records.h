@@ -47,6 +47,14 @@ struct ProbeLift {
   WireNumberList removedWires;  // the numbers the wires had, ascending
 };
 
+// What an analysis leaves for whoever runs it (AnalyzeCircuit, on the editing side) to do: follow
+// the probe lift, and show `hint` in the hint box until the drawing composes the new readings.
+// The model shows nothing itself.
+struct AnalysisOutcome {
+  ProbeLift lift;
+  Text hint;  // empty: the last analysis's readings no longer hold
+};
+
 using NetList = std::vector<Net>;
 using PseudoPartList = std::vector<PseudoPart>;
 using AnalysisResultList = std::vector<AnalysisResult>;

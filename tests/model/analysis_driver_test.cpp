@@ -202,9 +202,18 @@ TEST_F(AnalysisDriver, TwoLampsBurnInOneStepAndTheThirdStaysLit) {
 }
 
 TEST_F(AnalysisDriver, AnalyzeCircuitClearsTheRunningFlagAndHintText) {
+  // The model says what the hint box shows and leaves the showing to the editing side.
   SetHintBoxText("旧提示");
   State().CircuitHintText = "旧";
+  AnalysisResultList results;
+  const AnalysisOutcome outcome = RunCircuitAnalysis(results);
+  EXPECT_EQ(outcome.hint, "");
+  EXPECT_EQ(HintBoxText(), "旧提示");
+  EXPECT_TRUE(State().CircuitHintText.empty());
+  State().AnalysisRunning = 0;
+  State().CircuitHintText = "旧";
   AnalyzeCircuit();  // no parts: the early end
+  EXPECT_EQ(HintBoxText(), "");
   EXPECT_EQ(State().AnalysisRunning, 0);
   EXPECT_TRUE(State().AnalysisStatus.empty());
   SeriesLamps(false);

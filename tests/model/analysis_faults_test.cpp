@@ -98,7 +98,7 @@ TEST_F(AnalysisFaults, TheLiftIsReportedAndTheSelectionLeftToTheCaller) {
   ConnectAll({{"电源1∧", "电阻1∧"}, {"多用表1∧", "电源1∧"}, {"电阻1∨", "电源1∨"}, {"电源1∨", "多用表1∨"}});
   State().SelectedWireIndex = 3;
   AnalysisResultList results;
-  ProbeLift lift = RunCircuitAnalysis(results);
+  ProbeLift lift = RunCircuitAnalysis(results).lift;
   EXPECT_TRUE(lift.lifted);
   EXPECT_EQ(lift.removedWires, (WireNumberList{2, 4}));
   EXPECT_EQ(State().ExperimentWires.size(), 2u);
@@ -107,7 +107,7 @@ TEST_F(AnalysisFaults, TheLiftIsReportedAndTheSelectionLeftToTheCaller) {
   EXPECT_EQ(SelectionAfterRemoval(2, 4, lift.removedWires), 0);
 
   // The probes now touch nothing: nothing to lift.
-  lift = RunCircuitAnalysis(results);
+  lift = RunCircuitAnalysis(results).lift;
   EXPECT_FALSE(lift.lifted);
   EXPECT_TRUE(lift.removedWires.empty());
 }
