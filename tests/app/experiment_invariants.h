@@ -1,11 +1,12 @@
 // What must hold of the experiment (and of an opened hand drawing) whatever the user did or
 // whatever document was opened: finite numbers, wire ends that are free or name a terminal that
 // exists (the wire being drawn too), the one-of-a-kind limits, unique and printable names,
-// "电源1" and "多用表1" on their own kinds only, counters that keep placed names new, dual-range meter posts in use only while something is on
+// "电源1" and "多用表1" on their own kinds only, placed names new and their serials within an int, dual-range meter posts in use only while something is on
 // them, indexes that point where they say (the wire selection on the wire that was selected),
 // a document that reads back as it was written, and a title whose unsaved mark is right. Each check returns the faults found, one
 // line each and tagged by their sort, so the callers can print and classify them.
 #pragma once
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -120,26 +121,29 @@ inline std::string ExperimentFaults() {
   const char* const limited[] = {kKindPowerSource, kKindMultimeter, kKindTemperatureLamp, kKindDiode};
   for (const char* kind : limited)
     if (perKind[kind] > 1) out << kLimit << " " << perKind[kind] << " parts of kind " << Quote(kind) << "\n";
-  // The counters keep pace with the names: for every kind the toolbox places, the name the next
-  // placement gives (its base and the serial after its counter) is free. A one-of-a-kind kind
-  // is placed only while none of it is there, whatever its name, and then under the first free
-  // serial from 1: "电源1" and "多用表1", by which the power source and the multimeter are
-  // found, must be free for them. Only a document of an older version breaks the rest (a part
-  // under a name built on another kind's base); placing then takes the next free serial all
-  // the same, as its own test shows.
+  // The name the next placement gives, as PlacementPress picks it: for every kind the toolbox
+  // places, its base and the first serial above its counter that no part carries. The counters
+  // read no more than nine digits of a serial (a document may hold longer ones), so a counter
+  // may stand right below a name in use; the placement skips it, and so does this. What must
+  // hold: the serial stays within the int the program counts in (worked out here in 64 bits),
+  // and a one-of-a-kind kind, placed only while none of it is there, whatever its name, and then
+  // from serial 1, gets "电源1" or "多用表1": the names the power source and the multimeter are
+  // found by.
   for (const PartKindInfo& info : PartKindTable()) {
     if (info.slot == 0) continue;
     bool oneOnly = false;
     for (const char* kind : limited) oneOnly = oneOnly || info.kind == Text(kind);
+    const Text first = Text(info.nameBase) + "1";
+    if (oneOnly && (perKind[info.kind] > 0 || (first != kSourceName && first != kMultimeterName))) continue;
+    long long serial = oneOnly ? 0 : s.PartCounters[info.counter - 1];
     Text next;
-    if (oneOnly) {
-      next = Text(info.nameBase) + "1";
-      if (perKind[info.kind] > 0 || (next != kSourceName && next != kMultimeterName)) continue;
-    } else {
-      next = Text(info.nameBase) + ToText(static_cast<long long>(s.PartCounters[info.counter - 1]) + 1);
-    }
-    if (names.count(next) > 0)
-      out << kNextName << " placing a " << Quote(info.kind) << " would name it " << Quote(next) << ", a name in use\n";
+    do next = Text(info.nameBase) + ToText(++serial);
+    while (names.count(next) > 0 && serial <= INT32_MAX);
+    if (serial > INT32_MAX)
+      out << kNextName << " placing a " << Quote(info.kind) << " would take a serial past " << INT32_MAX << "\n";
+    else if (oneOnly && next != first)
+      out << kNextName << " placing a " << Quote(info.kind) << " would name it " << Quote(next) << ", as "
+          << Quote(first) << " is in use\n";
   }
   for (const Component& p : parts)
     if (NameBelongsToAnotherKind(p.name, p.kind))

@@ -1,5 +1,6 @@
 // The checks the random-use and document-fuzz tests rely on: each fault they exist to catch is
 // seen, and a sound experiment passes.
+#include <climits>
 #include <cmath>
 
 #include "app/documents.h"
@@ -61,7 +62,8 @@ TEST_F(InvariantsTest, EachFaultIsSeenAndASoundExperimentPasses) {
       {invariants::kBadName, [](ProgramState& s) { s.ExperimentComponents[1].label = "L\x01"; }},
       {invariants::kIndex, [](ProgramState& s) { s.MultimeterIndex = 2; }},
       {invariants::kIndex, [](ProgramState& s) { s.SelectedComponentIndex = 4; }},
-      {invariants::kNextName, [](ProgramState& s) { s.PartCounters[FindPartKind(kKindLamp)->counter - 1] = 0; }},
+      // The next lamp's serial would pass the int the program counts in.
+      {invariants::kNextName, [](ProgramState& s) { s.PartCounters[FindPartKind(kKindLamp)->counter - 1] = INT32_MAX; }},
       // Without a source, the next one would not be "电源1", the name the analysis finds it by.
       {invariants::kNextName, [](ProgramState& s) { s.ExperimentComponents[0].kind = kKindLamp; }},
       {invariants::kKeptName, [](ProgramState& s) { s.ExperimentComponents[0].kind = kKindLamp; }},
@@ -69,7 +71,6 @@ TEST_F(InvariantsTest, EachFaultIsSeenAndASoundExperimentPasses) {
          s.ExperimentComponents[2].name = "XYZ";
          s.ExperimentComponents[1].name = "多用表1";
        }},
-      {invariants::kNextName, [](ProgramState& s) { s.ExperimentComponents[1].name = "电灯2"; }},
       {invariants::kPost, [](ProgramState& s) {
          Component meter;
          CreateComponentRecord(kKindDualVoltmeter, s.ExperimentComponents, 1, 1, 300, 10, meter);
@@ -86,6 +87,13 @@ TEST_F(InvariantsTest, EachFaultIsSeenAndASoundExperimentPasses) {
     SoundExperiment();
     c.spoil(S());
     EXPECT_TRUE(invariants::HasFault(invariants::ExperimentFaults(), c.tag)) << c.tag;
+  }
+  // A counter behind the names is no fault: placing skips a name in use, as the check does.
+  for (const auto spoil : {+[](ProgramState& s) { s.PartCounters[FindPartKind(kKindLamp)->counter - 1] = 0; },
+                           +[](ProgramState& s) { s.ExperimentComponents[1].name = "电灯2"; }}) {
+    SoundExperiment();
+    spoil(S());
+    EXPECT_FALSE(invariants::HasFault(invariants::ExperimentFaults(), invariants::kNextName));
   }
   // A post held by a wire or by the wire being drawn from it is in use; a wire drawn from a
   // terminal that exists is sound.
