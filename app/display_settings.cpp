@@ -103,8 +103,7 @@ void OnPreZeroedMenuItemSelected() {
   s.ManualZeroing = 0;
   ShowDisplaySettingsInMenus();
   WriteFlag(kManualZeroingSetting, 0);
-  NoteExperimentEdit();
-  for (Component& p : s.ExperimentComponents) {
+  for (Component& p : s.Experiment.EditParts()) {
     if (p.kind != kKindGalvanometer && p.kind != kKindDualAmmeter && p.kind != kKindDualVoltmeter) continue;
     p.voltage = 230.8;
     p.state2 = 1;

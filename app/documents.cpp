@@ -524,8 +524,8 @@ DocumentContents CurrentDocument(int kind) {
     c.arrows = s.BoardArrows;
     c.wireCounter = s.BoardWireCounter;
   } else {
-    c.parts = s.ExperimentComponents;
-    c.wires = s.ExperimentWires;
+    c.parts = s.Experiment.Parts();
+    c.wires = s.Experiment.Wires();
   }
   return c;
 }
@@ -576,12 +576,11 @@ void ApplyDocument(int kind, DocumentContents c) {
   GiveOwnName(c, kKindMultimeter, kMultimeterName);
   ClearExperiment();
   SelectMainSelectTool();
-  s.ExperimentComponents = std::move(c.parts);
-  s.ExperimentWires = std::move(c.wires);
-  NoteExperimentEdit();
-  CountersFromParts(s.ExperimentComponents, s.PartCounters);
-  for (size_t i = 0; i < s.ExperimentComponents.size(); ++i) {
-    const Component& p = s.ExperimentComponents[i];
+  s.Experiment.EditParts() = std::move(c.parts);
+  s.Experiment.EditWires() = std::move(c.wires);
+  CountersFromParts(s.Experiment.Parts(), s.PartCounters);
+  for (size_t i = 0; i < s.Experiment.Parts().size(); ++i) {
+    const Component& p = s.Experiment.Parts()[i];
     if (p.kind == kKindMultimeter) s.MultimeterIndex = static_cast<int32_t>(i + 1);
     if (p.kind == kKindTemperatureLamp) s.TemperatureLampPresent = 1;
   }
@@ -675,9 +674,9 @@ bool DocumentChanged(int kind) {
 
 bool ExperimentChangedMark() {
   ProgramState& s = State();
-  if (s.ExperimentEditsAtMark != s.ExperimentEdits) {
+  if (s.ExperimentEditsAtMark != s.Experiment.Edits()) {
     s.ExperimentChangedAtMark = DocumentChanged(kExperimentDocument) ? 1 : 0;
-    s.ExperimentEditsAtMark = s.ExperimentEdits;
+    s.ExperimentEditsAtMark = s.Experiment.Edits();
   }
   return s.ExperimentChangedAtMark == 1;
 }
@@ -687,7 +686,7 @@ void MarkDocumentUnchanged(int kind) {
   if (kind == kHandDrawingDocument) return;
   ProgramState& s = State();
   s.ExperimentChangedAtMark = 0;
-  s.ExperimentEditsAtMark = s.ExperimentEdits;
+  s.ExperimentEditsAtMark = s.Experiment.Edits();
 }
 
 void RestoreSavedDrawing() {

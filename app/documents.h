@@ -83,7 +83,7 @@ bool SaveDocumentDialog(int kind);
 // burnt out or got a new bulb does.
 bool DocumentChanged(int kind);
 // DocumentChanged(kExperimentDocument) as MainWindow's title shows it after every event: worked
-// out again only when the experiment was edited (ExperimentEdits, model/program_state.h) since
+// out again only when the experiment was edited (Experiment.Edits(), model/program_state.h) since
 // it was last worked out, so that an event that changes nothing costs the same on any
 // experiment. Saving, opening and a new experiment set it (MarkDocumentUnchanged).
 bool ExperimentChangedMark();

@@ -18,9 +18,8 @@ void ClearExperiment() {
   if (s.ResistanceBoxWindowOpen == 1) CloseResistanceBoxWindow();
   if (s.MultimeterWindowOpen == 1) CloseMultimeterWindow();
   ClearSettingsGroup();
-  s.ExperimentComponents.clear();
-  s.ExperimentWires.clear();
-  NoteExperimentEdit();
+  s.Experiment.EditParts().clear();
+  s.Experiment.EditWires().clear();
   s.GrabbedWirePoints.clear();
   s.WireInProgressPoints.clear();
   s.WireStartTerminal.clear();

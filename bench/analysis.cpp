@@ -37,7 +37,7 @@ void Wire2(const Text& a, const Text& b) {
   Wire w;
   w.startLabel = a;
   w.endLabel = b;
-  State().ExperimentWires.push_back(w);
+  State().Experiment.EditWires().push_back(w);
 }
 
 // Source, rheostat (left end to slider) and a ladder of rungs: a series resistor then a shunt
@@ -47,16 +47,16 @@ void LadderExperiment(int rungs) {
   ProgramState& s = State();
   Component source = MakePart(kKindPowerSource, "电源1", 0.5);
   source.voltage = 6.0;
-  s.ExperimentComponents.push_back(source);
+  s.Experiment.EditParts().push_back(source);
   Component rheostat = MakePart(kKindRheostat, "变阻器1", 50.0);
   rheostat.state = 50;
-  s.ExperimentComponents.push_back(rheostat);
+  s.Experiment.EditParts().push_back(rheostat);
   Wire2("电源1∧", "变阻器1左∧");
   Text previous = "变阻器1左∨";
   for (int k = 1; k <= rungs; ++k) {
     Text series = "电阻" + ToText(2 * k - 1), shunt = "电阻" + ToText(2 * k);
-    s.ExperimentComponents.push_back(MakePart(kKindResistor, series, 10.0 + k));
-    s.ExperimentComponents.push_back(MakePart(kKindResistor, shunt, 100.0 + 3 * k));
+    s.Experiment.EditParts().push_back(MakePart(kKindResistor, series, 10.0 + k));
+    s.Experiment.EditParts().push_back(MakePart(kKindResistor, shunt, 100.0 + 3 * k));
     Wire2(previous, series + "∧");
     Wire2(series + "∨", shunt + "∧");
     Wire2(shunt + "∨", "电源1∨");
@@ -72,10 +72,10 @@ void IrreducibleExperiment() {
   ProgramState& s = State();
   Component source = MakePart(kKindPowerSource, "电源1", 0.5);
   source.voltage = 6.0;
-  s.ExperimentComponents.push_back(source);
+  s.Experiment.EditParts().push_back(source);
   Component rheostat = MakePart(kKindRheostat, "变阻器1", 50.0);
   rheostat.state = 50;
-  s.ExperimentComponents.push_back(rheostat);
+  s.Experiment.EditParts().push_back(rheostat);
   const int n = 13;
   std::vector<std::pair<int, int>> edges;
   for (int i = 0; i < n; ++i) {
@@ -90,7 +90,7 @@ void IrreducibleExperiment() {
   Wire2("电源1∧", "变阻器1左∧");
   for (size_t e = 1; e < edges.size(); ++e) {
     Text name = "电阻" + ToText(static_cast<int>(e));
-    s.ExperimentComponents.push_back(MakePart(kKindResistor, name, 10.0 + static_cast<double>(e)));
+    s.Experiment.EditParts().push_back(MakePart(kKindResistor, name, 10.0 + static_cast<double>(e)));
     node[static_cast<size_t>(edges[e].first)].push_back(name + "∧");
     node[static_cast<size_t>(edges[e].second)].push_back(name + "∨");
   }
@@ -102,13 +102,13 @@ void RunWithMovingSlider(benchmark::State& st) {
   AnalysisResultList results;
   int slider = 1;
   for (auto _ : st) {
-    State().ExperimentComponents[1].state = slider;
+    State().Experiment.EditParts()[1].state = slider;
     slider = slider % 99 + 1;
     RunCircuitAnalysis(results);
     State().AnalysisRunning = 0;
     benchmark::DoNotOptimize(results.data());
   }
-  st.counters["parts"] = static_cast<double>(State().ExperimentComponents.size());
+  st.counters["parts"] = static_cast<double>(State().Experiment.Parts().size());
 }
 
 void BM_Analysis10Parts(benchmark::State& st) {
@@ -133,7 +133,7 @@ BENCHMARK(BM_Analysis40PartsUnsolvable)->Unit(benchmark::kMicrosecond);
 // ngspice on the same netlist: per analysis, from the difference of two runs.
 void NgspiceOn(benchmark::State& st, void (*build)()) {
   build();
-  SpiceCircuit circuit = BuildSpiceCircuit(State().ExperimentComponents, State().ExperimentWires, "x");
+  SpiceCircuit circuit = BuildSpiceCircuit(State().Experiment.Parts(), State().Experiment.Wires(), "x");
   std::string netlist = SpiceNetlist({&circuit});
   const int repeats = 2001;
   for (auto _ : st) {

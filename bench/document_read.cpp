@@ -52,7 +52,7 @@ void BM_OpenLongWireDocument(benchmark::State& state) {
   LoadMainWindow();
   for (auto _ : state) {
     if (path.empty() || !OpenDocumentFile(kExperimentDocument, path) ||
-        State().ExperimentWires.size() != 1) {
+        State().Experiment.Wires().size() != 1) {
       state.SkipWithError("the document did not open");
       break;
     }

@@ -27,8 +27,8 @@ ProgramState& EmptyExperiment() {
 void AddPost(int serial, int x, int y) {
   ProgramState& s = State();
   Component part;
-  CreateComponentRecord(kKindTerminalPost, s.ExperimentComponents, 1, serial, x, y, part);
-  s.ExperimentComponents.push_back(part);
+  CreateComponentRecord(kKindTerminalPost, s.Experiment.Parts(), 1, serial, x, y, part);
+  s.Experiment.EditParts().push_back(part);
 }
 
 void SetUpExperiment() {
@@ -48,7 +48,7 @@ void SetUpExperiment() {
       const int wobble = (k % 7) - 3;
       wire.points.push_back({322 + (ex - 322) * k / steps + wobble, 235 + (ey - 235) * k / steps - wobble});
     }
-    s.ExperimentWires.push_back(wire);
+    s.Experiment.EditWires().push_back(wire);
   }
 }
 
@@ -65,7 +65,7 @@ void BM_PartDragMove(benchmark::State& state) {
     OnDisplayCanvasMouseMoved(300 + step % 40, 230 + step % 25);
   }
   OnDisplayCanvasLeftReleased(300, 230);
-  benchmark::DoNotOptimize(State().ExperimentWires.size());
+  benchmark::DoNotOptimize(State().Experiment.Wires().size());
 }
 BENCHMARK(BM_PartDragMove)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -83,7 +83,7 @@ void SetUpFarWire(int knots) {
   wire.points.push_back({322, 235});
   for (int k = 1; k < knots; ++k) wire.points.push_back({k % 2 == 1 ? far : 0, 235 + (k % 3) * 50});
   wire.points.back() = {far, 600};
-  s.ExperimentWires.push_back(wire);
+  s.Experiment.EditWires().push_back(wire);
 }
 
 void BM_PartDragMoveFarWire(benchmark::State& state) {
@@ -99,7 +99,7 @@ void BM_PartDragMoveFarWire(benchmark::State& state) {
     ++step;
     OnDisplayCanvasMouseMoved(300 + step % 40, 230 + step % 25);
   }
-  state.counters["points"] = static_cast<double>(State().ExperimentWires[0].points.size());
+  state.counters["points"] = static_cast<double>(State().Experiment.Wires()[0].points.size());
   OnDisplayCanvasLeftReleased(300, 230);
 }
 BENCHMARK(BM_PartDragMoveFarWire)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

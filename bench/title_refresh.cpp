@@ -30,21 +30,21 @@ void BM_TitleRefresh(benchmark::State& state) {
   ProgramState& s = State();
   for (int serial = 1; serial <= 40; ++serial) {
     Component part;
-    CreateComponentRecord(kKindTerminalPost, s.ExperimentComponents, 1, serial, (serial % 8) * 70, (serial / 8) * 90,
+    CreateComponentRecord(kKindTerminalPost, s.Experiment.Parts(), 1, serial, (serial % 8) * 70, (serial / 8) * 90,
                           part);
-    s.ExperimentComponents.push_back(part);
+    s.Experiment.EditParts().push_back(part);
   }
   for (int i = 0; i < 60; ++i) {
     Wire wire;
     wire.startLabel = "接线柱" + std::to_string(i % 40 + 1) + "∧";
     wire.endLabel = "接线柱" + std::to_string((i * 7 + 3) % 40 + 1) + "∧";
     for (int k = 0; k <= 60; ++k) wire.points.push_back({10 + k * 9 + (k % 7), 20 + i * 7 + (k % 5)});
-    s.ExperimentWires.push_back(wire);
+    s.Experiment.EditWires().push_back(wire);
   }
   MarkDocumentUnchanged(kExperimentDocument);
-  s.ExperimentWires[0].points[5].x += 1;  // changed: the texts differ at the end
+  s.Experiment.EditWires()[0].points[5].x += 1;  // changed: the texts differ at the end
   for (auto _ : state) {
-    NoteExperimentEdit();
+    s.Experiment.EditWires();  // an edit counted, nothing changed: the title compares again
     RefreshMainWindowTitle();
   }
   if (WindowTitle(MainWindow().window) != Text("*") + kMainWindowCaption) state.SkipWithError("no unsaved mark");

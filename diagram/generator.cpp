@@ -432,8 +432,8 @@ void DrawSimplifiedDiagram(const DiagramReduction& r, const DiagramPlacement& p,
 
 int GenerateSimplifiedDiagram(int source) {
   ProgramState& s = State();
-  const ComponentList& parts = source == 2 ? s.BoardComponents : s.ExperimentComponents;
-  const WireList& wires = source == 2 ? s.BoardWires : s.ExperimentWires;
+  const ComponentList& parts = source == 2 ? s.BoardComponents : s.Experiment.Parts();
+  const WireList& wires = source == 2 ? s.BoardWires : s.Experiment.Wires();
   DiagramReduction r = ReduceForDiagram(parts, wires);
   s.DiagramPartCases = r.cases;
   const DiagramWindowUnits& w = SimplifiedDiagramWindow();

@@ -237,8 +237,8 @@ int RheostatSymbol(const ThreeTerminalCase& c, const Text& end, int thirdSide) {
 int MultimeterSymbol(const Text& end) {
   const ProgramState& s = State();
   int dial = 1;
-  if (s.MultimeterIndex >= 1 && s.MultimeterIndex <= static_cast<int>(s.ExperimentComponents.size()))
-    dial = s.ExperimentComponents[s.MultimeterIndex - 1].state;
+  if (s.MultimeterIndex >= 1 && s.MultimeterIndex <= static_cast<int>(s.Experiment.Parts().size()))
+    dial = s.Experiment.Parts()[s.MultimeterIndex - 1].state;
   if (dial == 1) return ByEnd(end, 52, 53);
   if (dial >= 2 && dial <= 6) return ByEnd(end, 54, 55);
   if (dial >= 7 && dial <= 16) return ByEnd(end, 50, 51);

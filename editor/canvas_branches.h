@@ -36,9 +36,10 @@ void WireVertexRelease();
 // the canvas redrawn without readings.
 void AbandonWireInProgress();
 
-// The post rule of the dual-range meters: post 0 always, post 1 or 2 when the meter's state is
-// 0 or already that post. Accepting sets state and range; refusing changes nothing.
-bool TakeMeterPost(Component& meter, int post);
+// The post rule of the dual-range meters, for part `index` (1-based): post 0 always, post 1 or 2
+// when the meter's state is 0 or already that post. Accepting a post sets state and range (an
+// edit); refusing changes nothing.
+bool TakeMeterPost(int index, int post);
 // Whether the part is a dual-range ammeter or voltmeter.
 bool IsDualRangeMeter(const Component& part);
 

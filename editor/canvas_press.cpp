@@ -52,14 +52,14 @@ void OnDisplayCanvasLeftPressed(int x, int y) {
   ProgramState& s = State();
   s.PressX = x;
   s.PressY = y;
-  s.PressPartsSnapshot = s.ExperimentComponents;
-  s.PressWiresSnapshot = s.ExperimentWires;
+  s.PressPartsSnapshot = s.Experiment.Parts();
+  s.PressWiresSnapshot = s.Experiment.Wires();
   s.SelectButtonHeld = 0;
   const Text tool = s.CurrentTool;
   if (tool == kToolWire) {
-    if (!s.ExperimentComponents.empty()) WireToolPress(x, y);
+    if (!s.Experiment.Parts().empty()) WireToolPress(x, y);
   } else if (tool == kToolDelete) {
-    for (int i = static_cast<int>(s.ExperimentComponents.size()); i >= 1; --i) {
+    for (int i = static_cast<int>(s.Experiment.Parts().size()); i >= 1; --i) {
       if (HitTestComponent(i, x, y)) {
         DeleteComponentWithWires(i);
         return;
@@ -108,10 +108,9 @@ void PlacementPress(int x, int y) {
   do counter += 1;
   while (IsPartNameInUse(base + ToText(counter)));
   Component record;
-  CreateComponentRecord(s.CurrentTool, s.ExperimentComponents, 1, counter, x - row->dx, y - row->dy, record);
-  s.ExperimentComponents.push_back(std::move(record));
-  NoteExperimentEdit();
-  s.SelectedComponentIndex = static_cast<int>(s.ExperimentComponents.size());
+  CreateComponentRecord(s.CurrentTool, s.Experiment.Parts(), 1, counter, x - row->dx, y - row->dy, record);
+  s.Experiment.EditParts().push_back(std::move(record));
+  s.SelectedComponentIndex = static_cast<int>(s.Experiment.Parts().size());
   if (s.CurrentTool == kKindMultimeter) s.MultimeterIndex = s.SelectedComponentIndex;
   RedrawExperiment(0);
   ShowComponentSettings(1, s.SelectedComponentIndex);
@@ -155,10 +154,11 @@ bool IsDualRangeMeter(const Component& part) {
   return part.kind == kKindDualAmmeter || part.kind == kKindDualVoltmeter;
 }
 
-bool TakeMeterPost(Component& meter, int post) {
+bool TakeMeterPost(int index, int post) {
   if (post == 0) return true;
-  if (meter.state != 0 && meter.state != post) return false;
-  NoteExperimentEdit();
+  const int state = State().Experiment.Parts()[index - 1].state;
+  if (state != 0 && state != post) return false;
+  Component& meter = State().Experiment.EditParts()[index - 1];
   meter.state = post;
   const bool low = post == 1;
   if (meter.kind == kKindDualAmmeter) meter.ratedCurrent = low ? 0.6 : 3.0;

@@ -9,7 +9,7 @@
 void AnalyzeCircuit() {
   ProgramState& s = State();
   AnalysisResultList results;
-  const size_t wires = s.ExperimentWires.size();
+  const size_t wires = s.Experiment.Wires().size();
   const AnalysisOutcome outcome = RunCircuitAnalysis(results);
   SetHintBoxText(outcome.hint);
   const ProbeLift& lift = outcome.lift;

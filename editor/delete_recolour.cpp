@@ -17,12 +17,11 @@ Text TerminalToComponentName(const Text& label) {
 
 void DeleteComponentWithWires(int index) {
   ProgramState& s = State();
-  if (index < 1 || index > static_cast<int>(s.ExperimentComponents.size())) return;
-  const Text name = s.ExperimentComponents[index - 1].name;
-  const Text kind = s.ExperimentComponents[index - 1].kind;
-  NoteExperimentEdit();
+  if (index < 1 || index > static_cast<int>(s.Experiment.Parts().size())) return;
+  const Text name = s.Experiment.Parts()[index - 1].name;
+  const Text kind = s.Experiment.Parts()[index - 1].kind;
 
-  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [&name](const Wire& wire) {
+  RemoveWiresWhere(s.Experiment.EditWires(), s.SelectedWireIndex, [&name](const Wire& wire) {
     return TerminalToComponentName(wire.startLabel) == name || TerminalToComponentName(wire.endLabel) == name;
   });
   // A wire being drawn from this part (a tool chosen from the keyboard leaves it going) has
@@ -77,8 +76,9 @@ void DeleteComponentWithWires(int index) {
     s.PartCounters[15] = 0;
   }
 
-  s.ExperimentComponents.erase(s.ExperimentComponents.begin() + (index - 1));
-  if (s.ExperimentComponents.empty()) {
+  ComponentList& parts = s.Experiment.EditParts();
+  parts.erase(parts.begin() + (index - 1));
+  if (s.Experiment.Parts().empty()) {
     ClearExperiment();
     ResetToolbox();
   } else {
@@ -89,19 +89,17 @@ void DeleteComponentWithWires(int index) {
 
 void DeleteWireAt(int x, int y) {
   ProgramState& s = State();
-  const int hit = FirstWireHitAt(s.ExperimentWires, x, y, 10);
+  const int hit = FirstWireHitAt(s.Experiment.Wires(), x, y, 10);
   if (hit == 0) return;
-  NoteExperimentEdit();
-  RemoveWire(s.ExperimentWires, s.SelectedWireIndex, hit);
+  RemoveWire(s.Experiment.EditWires(), s.SelectedWireIndex, hit);
   RefreshSettingsLocks();
   AnalyzeCircuit();
 }
 
 void RecolourWireAt(int x, int y) {
   ProgramState& s = State();
-  const int hit = FirstWireHitAt(s.ExperimentWires, x, y, 15);
+  const int hit = FirstWireHitAt(s.Experiment.Wires(), x, y, 15);
   if (hit == 0) return;
-  NoteExperimentEdit();
-  s.ExperimentWires[hit - 1].colour = s.WireColour;
+  s.Experiment.EditWires()[hit - 1].colour = s.WireColour;
   RedrawExperiment(0);
 }

@@ -15,44 +15,45 @@ void OnDisplayCanvasDoubleClicked(int x, int y) {
   const int selectButton = Toolbox().selectTool;
   const bool selectChecked = selectButton == 0 || RadioChecked(selectButton);
   if (!s.CurrentTool.empty() || s.WireDrawing != 0 || !selectChecked) return;
-  const int count = static_cast<int>(s.ExperimentComponents.size());
+  const int count = static_cast<int>(s.Experiment.Parts().size());
   for (int i = 1; i <= count; ++i) {
     if (!HitTestComponent(i, x, y)) continue;
-    Component& p = s.ExperimentComponents[i - 1];
-    const Text& k = p.kind;
-    if (k == kKindSwitch) {
-      p.state = p.state == 0 ? 1 : 0;
-    } else if (k == kKindDoubleThrow) {
-      if (x - p.x <= 103) p.state = p.state == 1 ? 0 : 1;
-      else p.state = p.state == 3 ? 2 : 3;
-    } else if (k == kKindLamp || k == kKindTemperatureLamp) {
-      p.state = p.state == 5 ? 0 : 5;
-    } else {
-      if (IsComponentWired(p.name)) continue;
-      if (k == kKindPowerSource) {
-        if (p.state == 0) p.state = 4;
-        else if (p.state >= 1 && p.state <= 4) p.state = 7;
-        else if (p.state >= 5) p.state = 0;
-        else continue;  // a cell code below 0 has no next type
-        p.voltage = 6.0;
-        p.state2 = 0;
-        p.resistance = 0.0;
-        p.paramsHidden = 0;
-      } else if (k == kKindResistor) {
-        if (p.state == 0) p.state = 1;
-        else if (p.state == 1) p.state = 0;
-        else continue;
-      } else if (!ConvertMeterRange(i)) {  // single-range meters to dual-range and back
-        continue;
+    const Component& part = s.Experiment.Parts()[i - 1];
+    const Text& k = part.kind;
+    if (k == kKindSwitch || k == kKindDoubleThrow || k == kKindLamp || k == kKindTemperatureLamp) {
+      Component& p = s.Experiment.EditParts()[i - 1];
+      if (k == kKindSwitch) {
+        p.state = p.state == 0 ? 1 : 0;
+      } else if (k == kKindDoubleThrow) {
+        if (x - p.x <= 103) p.state = p.state == 1 ? 0 : 1;
+        else p.state = p.state == 3 ? 2 : 3;
+      } else {
+        p.state = p.state == 5 ? 0 : 5;
       }
-      NoteExperimentEdit();
-      RedrawExperiment(0);
       ShowComponentSettings(1, i);
+      AnalyzeCircuit();
       return;
     }
-    NoteExperimentEdit();
+    if (IsComponentWired(part.name)) continue;
+    if (k == kKindPowerSource) {
+      if (part.state < 0) continue;  // a cell code below 0 has no next type
+      Component& p = s.Experiment.EditParts()[i - 1];
+      if (p.state == 0) p.state = 4;
+      else if (p.state <= 4) p.state = 7;
+      else p.state = 0;
+      p.voltage = 6.0;
+      p.state2 = 0;
+      p.resistance = 0.0;
+      p.paramsHidden = 0;
+    } else if (k == kKindResistor) {
+      if (part.state != 0 && part.state != 1) continue;
+      Component& p = s.Experiment.EditParts()[i - 1];
+      p.state = p.state == 0 ? 1 : 0;
+    } else if (!ConvertMeterRange(i)) {  // single-range meters to dual-range and back
+      continue;
+    }
+    RedrawExperiment(0);
     ShowComponentSettings(1, i);
-    AnalyzeCircuit();
     return;
   }
 }

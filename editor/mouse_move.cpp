@@ -15,8 +15,8 @@ namespace {
 
 bool SelectedWireHasFreeEnd() {
   const ProgramState& s = State();
-  if (s.SelectedWireIndex < 1 || s.SelectedWireIndex > static_cast<int>(s.ExperimentWires.size())) return false;
-  const Wire& w = s.ExperimentWires[s.SelectedWireIndex - 1];
+  if (s.SelectedWireIndex < 1 || s.SelectedWireIndex > static_cast<int>(s.Experiment.Wires().size())) return false;
+  const Wire& w = s.Experiment.Wires()[s.SelectedWireIndex - 1];
   return w.startLabel.empty() || w.endLabel.empty();
 }
 
@@ -33,7 +33,7 @@ void OnDisplayCanvasMouseMoved(int x, int y) {
     DrawMeterCloseUp(2);
   }
   if (s.WireDrawing == 1) SetHintBoxText(kWireToolHint);
-  else if (s.ExperimentWires.empty()) SetHintBoxText(s.DefaultPlacementHint);
+  else if (s.Experiment.Wires().empty()) SetHintBoxText(s.DefaultPlacementHint);
   else if (!s.CircuitHintText.empty()) SetHintBoxText(FilterCircuitHint(s.CircuitHintsHidden, s.CircuitHintText));
 
   if (s.RheostatSliderDragging == 1) {
@@ -60,10 +60,9 @@ void PanMove(int x, int y) {
   ProgramState& s = State();
   const long long dx = static_cast<long long>(x) - s.PressX;
   const long long dy = static_cast<long long>(y) - s.PressY;
-  NoteExperimentEdit();
-  const size_t parts = std::min(s.ExperimentComponents.size(), s.PressPartsSnapshot.size());
-  for (size_t i = 0; i < parts; ++i) {
-    Component& part = s.ExperimentComponents[i];
+  ComponentList& parts = s.Experiment.EditParts();
+  for (size_t i = 0; i < std::min(parts.size(), s.PressPartsSnapshot.size()); ++i) {
+    Component& part = parts[i];
     const Component& saved = s.PressPartsSnapshot[i];
     part.x = OffsetPosition(saved.x, dx);
     part.y = OffsetPosition(saved.y, dy);
@@ -74,10 +73,10 @@ void PanMove(int x, int y) {
       part.probeMinusY = OffsetPosition(saved.probeMinusY, dy);
     }
   }
-  const size_t wires = std::min(s.ExperimentWires.size(), s.PressWiresSnapshot.size());
-  for (size_t w = 0; w < wires; ++w) {
+  WireList& wires = s.Experiment.EditWires();
+  for (size_t w = 0; w < std::min(wires.size(), s.PressWiresSnapshot.size()); ++w) {
     const std::vector<WirePoint>& saved = s.PressWiresSnapshot[w].points;
-    std::vector<WirePoint>& points = s.ExperimentWires[w].points;
+    std::vector<WirePoint>& points = wires[w].points;
     points.resize(saved.size());
     for (size_t k = 0; k < saved.size(); ++k) points[k] = WirePoint{OffsetPosition(saved[k].x, dx), OffsetPosition(saved[k].y, dy)};
   }

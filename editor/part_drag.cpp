@@ -22,7 +22,7 @@ void CollectWires(Choose choose, std::vector<DragWireEntry>& startMoving, std::v
   startMoving.clear();
   endMoving.clear();
   bothMoving.clear();
-  const WireList& wires = State().ExperimentWires;
+  const WireList& wires = State().Experiment.Wires();
   for (size_t w = 0; w < wires.size(); ++w) {
     const Wire& wire = wires[w];
     // A probe touching a terminal has no line to move.
@@ -55,10 +55,11 @@ std::vector<WirePoint> Blend(const std::vector<WirePoint>& saved, long long dx, 
   return moved;
 }
 
+// The wire of a drag entry, to be reshaped (an edit), or nullptr when the list no longer holds it.
 Wire* DraggedWire(const DragWireEntry& entry) {
-  WireList& wires = State().ExperimentWires;
-  if (entry.wireIndex < 1 || entry.wireIndex > static_cast<int>(wires.size())) return nullptr;
-  return &wires[entry.wireIndex - 1];
+  ExperimentLists& experiment = State().Experiment;
+  if (entry.wireIndex < 1 || entry.wireIndex > static_cast<int>(experiment.Wires().size())) return nullptr;
+  return &experiment.EditWires()[entry.wireIndex - 1];
 }
 
 }  // namespace
@@ -92,7 +93,6 @@ void CollectWiresAtTerminal(const Text& terminalLabel, std::vector<DragWireEntry
 
 void ReshapeDraggedWires(long long dx, long long dy) {
   ProgramState& s = State();
-  NoteExperimentEdit();
   for (const DragWireEntry& entry : s.DragWiresBothMoving) {
     Wire* wire = DraggedWire(entry);
     if (wire == nullptr) continue;
@@ -115,7 +115,7 @@ void ReshapeDraggedWires(long long dx, long long dy) {
 void PartPress(int x, int y) {
   ProgramState& s = State();
   int index = 0;
-  for (int i = static_cast<int>(s.ExperimentComponents.size()); i >= 1; --i) {
+  for (int i = static_cast<int>(s.Experiment.Parts().size()); i >= 1; --i) {
     if (HitTestComponent(i, x, y)) {
       index = i;
       break;
@@ -124,7 +124,7 @@ void PartPress(int x, int y) {
   if (index == 0) return;
   if (SliderOrClipPress(index, x, y)) return;
   ShowComponentSettings(1, index);
-  const Component& part = s.ExperimentComponents[index - 1];
+  const Component& part = s.Experiment.Parts()[index - 1];
   s.ComponentDragging = 1;
   s.DragWiresPending = 1;
   s.DragOffsetX = x - part.x;
@@ -141,12 +141,11 @@ void PartPress(int x, int y) {
 void PartDragMove(int x, int y) {
   ProgramState& s = State();
   const int index = s.SelectedComponentIndex;
-  if (index < 1 || index > static_cast<int>(s.ExperimentComponents.size())) return;
+  if (index < 1 || index > static_cast<int>(s.Experiment.Parts().size())) return;
   const int dx = x - s.PressX;
   const int dy = y - s.PressY;
   bool reanalyse = false;
-  NoteExperimentEdit();
-  Component& part = s.ExperimentComponents[index - 1];
+  Component& part = s.Experiment.EditParts()[index - 1];
   part.x = x - s.DragOffsetX;
   part.y = y - s.DragOffsetY;
   if (part.name == kMultimeterName) {
@@ -154,8 +153,8 @@ void PartDragMove(int x, int y) {
   } else if (s.MultimeterIndex > 0 && s.DragWiresPending == 1) {
     int plusFlag = 0, minusFlag = 0;
     const Text name = part.name;
-    for (size_t w = 0; w < s.ExperimentWires.size(); ++w) {
-      const Wire& wire = s.ExperimentWires[w];
+    for (size_t w = 0; w < s.Experiment.Wires().size(); ++w) {
+      const Wire& wire = s.Experiment.Wires()[w];
       if (!wire.points.empty()) continue;
       const bool probeToPart = (IsProbeLabel(wire.startLabel) && TerminalToComponentName(wire.endLabel) == name) ||
                                (IsProbeLabel(wire.endLabel) && TerminalToComponentName(wire.startLabel) == name);

@@ -15,10 +15,11 @@
 
 namespace {
 
+// The multimeter, to be changed (an edit), or nullptr when MultimeterIndex names no part.
 Component* Multimeter() {
   ProgramState& s = State();
-  if (s.MultimeterIndex < 1 || s.MultimeterIndex > static_cast<int>(s.ExperimentComponents.size())) return nullptr;
-  return &s.ExperimentComponents[s.MultimeterIndex - 1];
+  if (s.MultimeterIndex < 1 || s.MultimeterIndex > static_cast<int>(s.Experiment.Parts().size())) return nullptr;
+  return &s.Experiment.EditParts()[s.MultimeterIndex - 1];
 }
 
 // The head of a probe: the rectangle turned by 45° whose top corner is A and bottom corner B.
@@ -58,13 +59,13 @@ template <typename Held>
 bool LetGoOfProbeEnds(Held held) {
   ProgramState& s = State();
   bool any = false;
-  for (Wire& wire : s.ExperimentWires) {
+  for (Wire& wire : s.Experiment.EditWires()) {
     Text* end = held(wire.startLabel) ? &wire.startLabel : (held(wire.endLabel) ? &wire.endLabel : nullptr);
     if (end == nullptr) continue;
     any = true;
     if (!wire.points.empty()) end->clear();
   }
-  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [&held](const Wire& wire) {
+  RemoveWiresWhere(s.Experiment.EditWires(), s.SelectedWireIndex, [&held](const Wire& wire) {
     return wire.points.empty() && (held(wire.startLabel) || held(wire.endLabel));
   });
   return any;
@@ -73,7 +74,7 @@ bool LetGoOfProbeEnds(Held held) {
 }  // namespace
 
 int HitMultimeterProbe(int multimeterIndex, int x, int y) {
-  const ComponentList& parts = State().ExperimentComponents;
+  const ComponentList& parts = State().Experiment.Parts();
   if (multimeterIndex < 1 || multimeterIndex > static_cast<int>(parts.size())) return 0;
   const Component& m = parts[multimeterIndex - 1];
   const double e = 5.0 * Cosine(0.785398163375);
@@ -100,13 +101,12 @@ void PutDownProbe(int x, int y) {
     return;
   }
   const int picked = s.PickedProbe;
-  NoteExperimentEdit();
   const Text p = picked == 1 ? kProbePlusLabel : kProbeMinusLabel;
   const Text q = picked == 1 ? kProbeMinusLabel : kProbePlusLabel;
 
   // The other probe, lying on the same point, keeps the contacts.
   if (TipsCoincide(*meter)) {
-    for (Wire& wire : s.ExperimentWires) {
+    for (Wire& wire : s.Experiment.EditWires()) {
       if (wire.startLabel == p && wire.endLabel != q) wire.startLabel = q;
       else if (wire.endLabel == p && wire.startLabel != q) wire.endLabel = q;
     }
@@ -123,7 +123,7 @@ void PutDownProbe(int x, int y) {
   if (other != 0 && other != picked) {
     if (picked == 1) SetTip(*meter, 1, meter->probeMinusX, meter->probeMinusY);
     else SetTip(*meter, 2, meter->probePlusX, meter->probePlusY);
-    s.ExperimentWires.push_back(ContactWire(kProbePlusLabel, kProbeMinusLabel));
+    s.Experiment.EditWires().push_back(ContactWire(kProbePlusLabel, kProbeMinusLabel));
     s.PickedProbe = 0;
     RefreshSettingsLocks();
     AnalyzeCircuit();
@@ -138,14 +138,14 @@ void PutDownProbe(int x, int y) {
 
   bool found = false;
   Text label;
-  const int count = static_cast<int>(s.ExperimentComponents.size());
+  const int count = static_cast<int>(s.Experiment.Parts().size());
   for (int i = 1; i <= count; ++i) {
     Text hitLabel;
     int tx = 0, ty = 0, post = 0;
     if (!FindComponentTerminalAt(i, x, y, hitLabel, tx, ty, post)) continue;
     found = true;
-    Component& part = s.ExperimentComponents[i - 1];
-    if (IsDualRangeMeter(part) && !TakeMeterPost(part, post)) {
+    const Component& part = s.Experiment.Parts()[i - 1];
+    if (IsDualRangeMeter(part) && !TakeMeterPost(i, post)) {
       SetTip(*Multimeter(), picked, tx, ty - 30);
     } else {
       label = hitLabel;
@@ -153,13 +153,13 @@ void PutDownProbe(int x, int y) {
       if (part.kind == kKindPowerSource && SettingsGroup().contactEdit != 0)
         SetUnitDisabled(SettingsGroup().contactEdit, true);
       SetTip(*Multimeter(), picked, tx, ty);
-      s.ExperimentWires.push_back(ContactWire(p, label));
+      s.Experiment.EditWires().push_back(ContactWire(p, label));
     }
     break;
   }
   bool onWire = false;
   if (!found) {
-    for (Wire& wire : s.ExperimentWires) {
+    for (Wire& wire : s.Experiment.EditWires()) {
       if (wire.points.empty() || (!wire.startLabel.empty() && !wire.endLabel.empty())) continue;
       const WirePoint f = wire.points.front();
       const WirePoint l = wire.points.back();
@@ -189,7 +189,6 @@ void PutDownProbe(int x, int y) {
 }
 
 bool BringProbesHome(Component& meter, bool firstMove) {
-  NoteExperimentEdit();
   meter.probePlusX = meter.x - 1;
   meter.probePlusY = meter.y + 348;
   meter.probeMinusX = meter.x + 77;
@@ -200,10 +199,10 @@ bool BringProbesHome(Component& meter, bool firstMove) {
 
 void LiftProbeOfWire(int wireIndex, int& plusFlag, int& minusFlag) {
   ProgramState& s = State();
+  if (wireIndex < 1 || wireIndex > static_cast<int>(s.Experiment.Wires().size())) return;
   Component* meter = Multimeter();
-  if (meter == nullptr || wireIndex < 1 || wireIndex > static_cast<int>(s.ExperimentWires.size())) return;
-  const Wire& wire = s.ExperimentWires[wireIndex - 1];
-  NoteExperimentEdit();
+  if (meter == nullptr) return;
+  const Wire& wire = s.Experiment.Wires()[wireIndex - 1];
   auto lift = [meter](bool plus) {
     if (TipsCoincide(*meter)) {
       meter->probePlusY = OffsetPosition(meter->probePlusY, -20);
@@ -228,12 +227,11 @@ void LiftProbeOfWire(int wireIndex, int& plusFlag, int& minusFlag) {
 
 void RemoveLiftedProbeWires(int plusFlag, int minusFlag) {
   ProgramState& s = State();
-  NoteExperimentEdit();
-  RemoveWiresWhere(s.ExperimentWires, s.SelectedWireIndex, [plusFlag, minusFlag](const Wire& wire) {
+  RemoveWiresWhere(s.Experiment.EditWires(), s.SelectedWireIndex, [plusFlag, minusFlag](const Wire& wire) {
     return (plusFlag == 1 && HasLabel(wire, kProbePlusLabel)) || (minusFlag == 1 && HasLabel(wire, kProbeMinusLabel));
   });
-  for (size_t w = 0; w < s.ExperimentWires.size(); ++w) {
-    const Wire& wire = s.ExperimentWires[w];
+  for (size_t w = 0; w < s.Experiment.Wires().size(); ++w) {
+    const Wire& wire = s.Experiment.Wires()[w];
     for (std::vector<DragWireEntry>* list : {&s.DragWiresBothMoving, &s.DragWiresStartMoving, &s.DragWiresEndMoving}) {
       for (DragWireEntry& entry : *list) {
         if (entry.savedStartLabel == wire.startLabel && entry.savedEndLabel == wire.endLabel) {
@@ -249,8 +247,8 @@ void RelayoutProbeLeads(const Text& terminalLabel, long long dx) {
   ProgramState& s = State();
   if (s.DragWiresPending == 1 && s.MultimeterIndex > 0) {
     int plusFlag = 0, minusFlag = 0;
-    for (size_t w = 0; w < s.ExperimentWires.size(); ++w) {
-      const Wire& wire = s.ExperimentWires[w];
+    for (size_t w = 0; w < s.Experiment.Wires().size(); ++w) {
+      const Wire& wire = s.Experiment.Wires()[w];
       if (!wire.points.empty()) continue;
       if ((wire.startLabel == terminalLabel && IsProbeLabel(wire.endLabel)) ||
           (wire.endLabel == terminalLabel && IsProbeLabel(wire.startLabel)))

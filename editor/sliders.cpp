@@ -18,7 +18,7 @@ double PixelToScaleReading(int leftClip, int rightClip) {
 
 bool SliderOrClipPress(int index, int x, int y) {
   ProgramState& s = State();
-  const Component& p = s.ExperimentComponents[index - 1];
+  const Component& p = s.Experiment.Parts()[index - 1];
   // 64-bit: a stored position or offset may lie anywhere an int reaches.
   const long long dx = static_cast<long long>(x) - p.x;
   const long long dy = static_cast<long long>(y) - p.y;
@@ -48,14 +48,14 @@ bool SliderOrClipPress(int index, int x, int y) {
 
 namespace {
 
-// The part a slider or clip drag moves: the selected part while it is still of that kind. A
-// drag whose part is gone (a new experiment) or no longer selected ends here.
+// The part a slider or clip drag moves (an edit): the selected part while it is still of that
+// kind. A drag whose part is gone (a new experiment) or no longer selected ends here.
 Component* DraggedPart(const char* kind, int32_t& flag) {
   ProgramState& s = State();
   const int index = s.SelectedComponentIndex;
-  if (index >= 1 && index <= static_cast<int>(s.ExperimentComponents.size()) &&
-      s.ExperimentComponents[index - 1].kind == kind)
-    return &s.ExperimentComponents[index - 1];
+  if (index >= 1 && index <= static_cast<int>(s.Experiment.Parts().size()) &&
+      s.Experiment.Parts()[index - 1].kind == kind)
+    return &s.Experiment.EditParts()[index - 1];
   flag = 0;
   return nullptr;
 }
@@ -77,7 +77,6 @@ void SliderMove(int x) {
   int v = (x - s.PressX) + s.DragStartValue;
   if (v <= 0) v = 0;
   else if (v >= 100) v = 100;
-  NoteExperimentEdit();
   rheostat->state = v;
   if (SettingsGroup().contactEdit != 0) SetEditText(SettingsGroup().contactEdit, ToText(v));
   AnalyzeCircuit();
@@ -98,7 +97,6 @@ void LeftClipMove(int x) {
   }
   // A clip is held short of the other one, whose offset a document may put anywhere a stored
   // position reaches: the sums are 64-bit and what is stored stays in range.
-  NoteExperimentEdit();
   stand->state = StoredPosition(v);
   ClipMoved(*stand, stand->name + kPlusMark, dx);
 }
@@ -116,7 +114,6 @@ void RightClipMove(int x) {
     v = 525;
     dx = 525LL - s.DragStartValue;
   }
-  NoteExperimentEdit();
   stand->state2 = StoredPosition(v);
   ClipMoved(*stand, stand->name + kMinusMark, dx);
 }

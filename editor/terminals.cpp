@@ -165,7 +165,7 @@ const std::vector<Text>& TerminalMarksOf(const Text& kind) {
 }
 
 bool FindComponentTerminalAt(int index, int px, int py, Text& terminalLabel, int& tx, int& ty, int& post) {
-  const ComponentList& parts = State().ExperimentComponents;
+  const ComponentList& parts = State().Experiment.Parts();
   if (index < 1 || index > static_cast<int>(parts.size())) return false;
   const Component& p = parts[index - 1];
   const long long dx = static_cast<long long>(px) - p.x;

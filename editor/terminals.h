@@ -4,7 +4,7 @@
 
 #include "platform/text.h"
 
-// Whether (px, py) lies on a terminal of part `index` (1-based, ExperimentComponents; callers
+// Whether (px, py) lies on a terminal of part `index` (1-based, Experiment.Parts(); callers
 // pass valid indexes). On a hit: terminalLabel := name + mark, (tx, ty) := the terminal point
 // on the canvas, and for the dual-range meters post := 0 ("∨"), 1 (middle "∧") or 2 (right "∧").
 // On a miss the outputs keep what the caller put there. Terminals of one part are tested in a

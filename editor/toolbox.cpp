@@ -305,7 +305,7 @@ void OnColourBarLeftPressed(int, int) {
   s.WireColour = ScreenColourUnderCursor();
   if (t.wireColourStrip != 0) SetUnitBackColour(t.wireColourStrip, s.WireColour);
   const bool wireChecked = t.wireTool != 0 && RadioChecked(t.wireTool);
-  if (!wireChecked && !s.ExperimentWires.empty()) {
+  if (!wireChecked && !s.Experiment.Wires().empty()) {
     s.CurrentTool = kToolRecolour;
     SetCanvasPointer(ToolPointer::Brush);
     UncheckToolButtons(true, true, true, 0);

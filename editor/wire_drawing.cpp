@@ -45,20 +45,20 @@ void LockEditsForKind(const Text& kind) {
 
 void WireToolPress(int x, int y) {
   ProgramState& s = State();
-  if (s.ExperimentComponents.empty()) return;
+  if (s.Experiment.Parts().empty()) return;
   bool found = false;
   Text label;
   int tx = 0, ty = 0;
   SetWirePen();
-  const int count = static_cast<int>(s.ExperimentComponents.size());
+  const int count = static_cast<int>(s.Experiment.Parts().size());
   for (int i = 1; i <= count; ++i) {
     Text hitLabel;
     int post = 0;
     if (!FindComponentTerminalAt(i, x, y, hitLabel, tx, ty, post)) continue;
     found = true;
-    Component& part = s.ExperimentComponents[i - 1];
+    const Component& part = s.Experiment.Parts()[i - 1];
     if (IsDualRangeMeter(part)) {
-      if (TakeMeterPost(part, post)) {
+      if (TakeMeterPost(i, post)) {
         label = hitLabel;
       } else {
         CancelWireDrawing();
@@ -87,7 +87,7 @@ void WireToolPress(int x, int y) {
     }
   }
   if (s.MultimeterIndex > 0 && !found && s.MultimeterIndex <= count) {
-    const Component& meter = s.ExperimentComponents[s.MultimeterIndex - 1];
+    const Component& meter = s.Experiment.Parts()[s.MultimeterIndex - 1];
     if (PointWithin(x, y, meter.probeMinusX, meter.probeMinusY, 20) ||
         PointWithin(x, y, meter.probePlusX, meter.probePlusY, 20)) {
       found = true;
@@ -135,8 +135,7 @@ void FinishWireAtTerminal(const Text& endLabel, int x, int y) {
   wire.colour = s.WireColour;
   wire.startLabel = s.WireStartTerminal;
   wire.endLabel = endLabel;
-  s.ExperimentWires.push_back(std::move(wire));
-  NoteExperimentEdit();
+  s.Experiment.EditWires().push_back(std::move(wire));
   s.WireInProgressPoints.clear();
   // The part shown is now wired: what would move its terminals locks.
   RefreshSettingsLocks();
@@ -161,7 +160,7 @@ void GetWireEndpoints(const std::vector<WirePoint>& points, int& firstX, int& fi
 }
 
 bool WireExistsBetween(const Text& a, const Text& b) {
-  for (const Wire& wire : State().ExperimentWires)
+  for (const Wire& wire : State().Experiment.Wires())
     if ((wire.startLabel == a && wire.endLabel == b) || (wire.startLabel == b && wire.endLabel == a)) return true;
   return false;
 }

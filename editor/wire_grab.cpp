@@ -17,7 +17,6 @@ long long ProportionalOffset(long long offset, int factor, int divisor) {
 }
 
 void DropPolylinePointsNear(std::vector<WirePoint>& points, int x, int y, int tolerance) {
-  NoteExperimentEdit();  // the points are a wire's
   std::vector<WirePoint> kept;
   kept.reserve(points.size());
   for (const WirePoint& p : points)
@@ -31,8 +30,7 @@ namespace {
 // pan that follows this press moves every other wire from its own snapshot.
 void RemoveWireDuringPress(int index) {
   ProgramState& s = State();
-  NoteExperimentEdit();
-  RemoveWire(s.ExperimentWires, s.SelectedWireIndex, index);
+  RemoveWire(s.Experiment.EditWires(), s.SelectedWireIndex, index);
   if (index <= static_cast<int>(s.PressWiresSnapshot.size()))
     s.PressWiresSnapshot.erase(s.PressWiresSnapshot.begin() + (index - 1));
 }
@@ -42,15 +40,15 @@ enum class EndAction { Grabbed, Removed, SelectAnew };
 // The press lies on end `startEnd` (true: the first point) of the selected wire.
 EndAction ActOnEnd(int index, bool startEnd) {
   ProgramState& s = State();
-  Wire& w = s.ExperimentWires[index - 1];
+  const Wire& w = s.Experiment.Wires()[index - 1];
   const bool startAttached = !w.startLabel.empty();
   const bool endAttached = !w.endLabel.empty();
   const bool pressedAttached = startEnd ? startAttached : endAttached;
   const bool otherAttached = startEnd ? endAttached : startAttached;
   if (pressedAttached && otherAttached) {
-    NoteExperimentEdit();
-    (startEnd ? w.startLabel : w.endLabel).clear();
-    s.GrabbedWirePoints = w.points;
+    Wire& grabbed = s.Experiment.EditWires()[index - 1];
+    (startEnd ? grabbed.startLabel : grabbed.endLabel).clear();
+    s.GrabbedWirePoints = grabbed.points;
     s.WireEndDragging = 1;
     RefreshSettingsLocks();
     AnalyzeCircuit();
@@ -72,10 +70,16 @@ EndAction ActOnEnd(int index, bool startEnd) {
   return EndAction::SelectAnew;
 }
 
-Wire* SelectedWire() {
+const Wire* SelectedWire() {
+  const ProgramState& s = State();
+  if (s.SelectedWireIndex < 1 || s.SelectedWireIndex > static_cast<int>(s.Experiment.Wires().size())) return nullptr;
+  return &s.Experiment.Wires()[s.SelectedWireIndex - 1];
+}
+
+// The points of the selected wire, to be reshaped (an edit); only once SelectedWire found it.
+std::vector<WirePoint>& SelectedWirePoints() {
   ProgramState& s = State();
-  if (s.SelectedWireIndex < 1 || s.SelectedWireIndex > static_cast<int>(s.ExperimentWires.size())) return nullptr;
-  return &s.ExperimentWires[s.SelectedWireIndex - 1];
+  return s.Experiment.EditWires()[s.SelectedWireIndex - 1].points;
 }
 
 }  // namespace
@@ -110,13 +114,13 @@ void GrabWireAt(int x, int y) {
       }
     }
   }
-  const int hit = FirstWireHitAt(s.ExperimentWires, x, y, 10);
+  const int hit = FirstWireHitAt(s.Experiment.Wires(), x, y, 10);
   if (hit != 0) s.SelectedWireIndex = hit;
 }
 
 void WireEndDragMove(int x, int y) {
   ProgramState& s = State();
-  Wire* w = SelectedWire();
+  const Wire* w = SelectedWire();
   const std::vector<WirePoint>& g = s.GrabbedWirePoints;
   if (w == nullptr || g.empty()) return;
   const int dx = x - s.PressX;
@@ -129,14 +133,13 @@ void WireEndDragMove(int x, int y) {
     moved[i - 1] = WirePoint{OffsetPosition(g[i - 1].x, ProportionalOffset(dx, factor, n - 1)),
                              OffsetPosition(g[i - 1].y, ProportionalOffset(dy, factor, n - 1))};
   }
-  NoteExperimentEdit();
-  SmoothWirePoints(moved, w->points);
+  SmoothWirePoints(moved, SelectedWirePoints());
   RedrawExperiment(0);
 }
 
 void WireVertexDragMove(int x, int y) {
   ProgramState& s = State();
-  Wire* w = SelectedWire();
+  const Wire* w = SelectedWire();
   const std::vector<WirePoint>& g = s.GrabbedWirePoints;
   const int n = static_cast<int>(g.size());
   const int k = s.GrabbedWireVertex;
@@ -158,14 +161,13 @@ void WireVertexDragMove(int x, int y) {
     }
     moved[i - 1] = WirePoint{OffsetPosition(g[i - 1].x, ox), OffsetPosition(g[i - 1].y, oy)};
   }
-  NoteExperimentEdit();
-  SmoothWirePoints(moved, w->points);
+  SmoothWirePoints(moved, SelectedWirePoints());
   RedrawExperiment(0);
 }
 
 void WireEndRelease(int x, int y) {
   ProgramState& s = State();
-  Wire* selected = SelectedWire();
+  const Wire* selected = SelectedWire();
   if (selected == nullptr || selected->points.empty()) {
     // A right press deselected the wire during the drag: there is no wire end to drop.
     s.WireEndDragging = 0;
@@ -174,7 +176,6 @@ void WireEndRelease(int x, int y) {
     return;
   }
   const int wireIndex = s.SelectedWireIndex;
-  NoteExperimentEdit();
   const bool startFree = selected->startLabel.empty();
   const Text fixed = startFree ? selected->endLabel : selected->startLabel;
   const WirePoint freeEnd = startFree ? selected->points.front() : selected->points.back();
@@ -184,22 +185,22 @@ void WireEndRelease(int x, int y) {
   int target = 0;
   Text label;
   int tx = 0, ty = 0;
-  const int count = static_cast<int>(s.ExperimentComponents.size());
+  const int count = static_cast<int>(s.Experiment.Parts().size());
   for (int i = 1; i <= count; ++i) {
     int post = 0;
     if (!FindComponentTerminalAt(i, x, y, label, tx, ty, post)) continue;
     refused = label == fixed || WireExistsBetween(fixed, label);
     hit = true;
-    Component& part = s.ExperimentComponents[i - 1];
+    const Component& part = s.Experiment.Parts()[i - 1];
     if (IsDualRangeMeter(part) && post != 0) {
       const bool busy = part.state != 0 && part.state != post;
       if (busy) {
         const int postX = OffsetPosition(part.x, post == 1 ? 67 : 97);
         const int postY = OffsetPosition(part.y, 131);
-        DropPolylinePointsNear(s.ExperimentWires[wireIndex - 1].points, postX, postY, 80);
+        DropPolylinePointsNear(s.Experiment.EditWires()[wireIndex - 1].points, postX, postY, 80);
         refused = false;
       } else if (!refused) {
-        TakeMeterPost(part, post);
+        TakeMeterPost(i, post);
         target = i;
       }
     } else if (!refused) {
@@ -211,7 +212,7 @@ void WireEndRelease(int x, int y) {
   bool removed = false;
   bool probeMessage = false;
   if (target > 0) {
-    Wire& w = s.ExperimentWires[wireIndex - 1];
+    Wire& w = s.Experiment.EditWires()[wireIndex - 1];
     if (w.startLabel.empty()) {
       w.startLabel = label;
       w.points.insert(w.points.begin(), WirePoint{tx, ty});
@@ -221,17 +222,17 @@ void WireEndRelease(int x, int y) {
     }
     ShowComponentSettings(1, target);
   } else if (refused || FindText(fixed, "多用表") > 0) {
-    RemoveWire(s.ExperimentWires, s.SelectedWireIndex, wireIndex);
+    RemoveWire(s.Experiment.EditWires(), s.SelectedWireIndex, wireIndex);
     removed = true;
   }
   if (s.MultimeterIndex > 0 && s.MultimeterIndex <= count && !hit && !removed) {
-    const Component& meter = s.ExperimentComponents[s.MultimeterIndex - 1];
-    std::vector<WirePoint>& points = s.ExperimentWires[wireIndex - 1].points;
+    const Component& meter = s.Experiment.Parts()[s.MultimeterIndex - 1];
     if (PointWithin(freeEnd.x, freeEnd.y, meter.probePlusX, meter.probePlusY, 15)) {
-      DropPolylinePointsNear(points, meter.probePlusX, meter.probePlusY, 30);
+      DropPolylinePointsNear(s.Experiment.EditWires()[wireIndex - 1].points, meter.probePlusX, meter.probePlusY, 30);
       probeMessage = true;
     } else if (PointWithin(freeEnd.x, freeEnd.y, meter.probeMinusX, meter.probeMinusY, 15)) {
-      DropPolylinePointsNear(points, meter.probeMinusX, meter.probeMinusY, 30);
+      DropPolylinePointsNear(s.Experiment.EditWires()[wireIndex - 1].points, meter.probeMinusX, meter.probeMinusY,
+                             30);
       probeMessage = true;
     }
   }
@@ -241,9 +242,10 @@ void WireEndRelease(int x, int y) {
 
   // Short wires with a free end, and free-ended wires that lost every point, go.
   bool cleaned = false;
+  WireList& wires = s.Experiment.EditWires();
   WireList kept;
-  kept.reserve(s.ExperimentWires.size());
-  for (Wire& w : s.ExperimentWires) {
+  kept.reserve(wires.size());
+  for (Wire& w : wires) {
     if (w.startLabel.empty() || w.endLabel.empty()) {
       if (w.points.empty()) {
         cleaned = true;
@@ -259,7 +261,7 @@ void WireEndRelease(int x, int y) {
     }
     kept.push_back(std::move(w));
   }
-  s.ExperimentWires = std::move(kept);
+  wires = std::move(kept);
   if (cleaned || removed || target > 0) RefreshSettingsLocks();
   if (target > 0) AnalyzeCircuit();
   else RedrawExperiment(0);

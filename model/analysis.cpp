@@ -124,12 +124,10 @@ void SolvePowerCircuit(const NetList& nets, const ComponentList& parts, Analysis
 
 AnalysisOutcome RunCircuitAnalysis(AnalysisResultList& results) {
   ProgramState& s = State();
-  ComponentList& parts = s.ExperimentComponents;
-  WireList& wires = s.ExperimentWires;
-
-  // 1. Start. The parts and wires may change beyond what the analysis rewrites (a lamp burns out,
-  // the ohmmeter lifts its probes).
-  NoteExperimentEdit();
+  // 1. Start. An edit: the parts and wires may change beyond what the analysis rewrites (a lamp
+  // burns out, the ohmmeter lifts its probes).
+  ComponentList& parts = s.Experiment.EditParts();
+  WireList& wires = s.Experiment.EditWires();
   s.AnalysisRunning = 1;
   s.ShortCircuit = 0;
   AnalysisOutcome outcome;  // the hint of the last readings goes with them

@@ -4,7 +4,7 @@
 #include "model/analysis_records.h"
 #include "model/component.h"
 
-// The analysis of ExperimentComponents and ExperimentWires: resets, solves (diode, temperature
+// The analysis of Experiment.Parts() and Experiment.Wires(): resets, solves (diode, temperature
 // lamp and burn-out re-solutions included) and writes the parts. Beyond the plain rules: the
 // ohmmeter runs in a solution only while both probes stand on terminals (a measurement that
 // lifted them is not repeated by a re-solution of the same analysis); every diode is reset and

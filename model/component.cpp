@@ -160,7 +160,7 @@ void CreateComponentRecord(const Text& kind, const ComponentList& targetList, in
 }
 
 bool IsTerminalWired(const Text& terminalLabel) {
-  for (const Wire& wire : State().ExperimentWires)
+  for (const Wire& wire : State().Experiment.Wires())
     if (wire.startLabel == terminalLabel || wire.endLabel == terminalLabel) return true;
   return false;
 }
@@ -185,13 +185,13 @@ void RemoveWire(WireList& wires, int32_t& selected, int index) {
 }
 
 bool IsPartNameInUse(const Text& name) {
-  for (const Component& part : State().ExperimentComponents)
+  for (const Component& part : State().Experiment.Parts())
     if (part.name == name) return true;
   return false;
 }
 
 bool IsKindInUse(const Text& kind) {
-  for (const Component& part : State().ExperimentComponents)
+  for (const Component& part : State().Experiment.Parts())
     if (part.kind == kind) return true;
   return false;
 }
@@ -202,7 +202,7 @@ bool NameBelongsToAnotherKind(const Text& name, const Text& kind) {
 
 bool IsComponentWired(const Text& partName) {
   auto strip = [](const Text& label) { return label.size() < 3 ? Text() : label.substr(0, label.size() - 2); };
-  for (const Wire& wire : State().ExperimentWires)
+  for (const Wire& wire : State().Experiment.Wires())
     if (strip(wire.startLabel) == partName || strip(wire.endLabel) == partName) return true;
   return false;
 }

@@ -162,13 +162,13 @@ void RemoveWiresWhere(WireList& wires, int32_t& selected, Drop drop) {
 // RemoveWiresWhere keeps it.
 void RemoveWire(WireList& wires, int32_t& selected, int index);
 
-// Whether some wire of ExperimentWires ends at this terminal label.
+// Whether some wire of Experiment.Wires() ends at this terminal label.
 bool IsTerminalWired(const Text& terminalLabel);
-// Whether some wire end of ExperimentWires, less its end mark, equals the part name.
+// Whether some wire end of Experiment.Wires(), less its end mark, equals the part name.
 bool IsComponentWired(const Text& partName);
-// Whether some part of ExperimentComponents is called `name`.
+// Whether some part of Experiment.Parts() is called `name`.
 bool IsPartNameInUse(const Text& name);
-// Whether some part of ExperimentComponents is of this kind, whatever its name.
+// Whether some part of Experiment.Parts() is of this kind, whatever its name.
 bool IsKindInUse(const Text& kind);
 // The analysis and the editor find the power source by the name "电源1" and the multimeter's
 // probes by "多用表1": those names are their kinds' own. True when `name` is one of them and

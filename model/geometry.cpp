@@ -57,7 +57,7 @@ double Resistivity(int material) {
 }  // namespace
 
 bool HitTestComponent(int index, int x, int y) {
-  const ComponentList& parts = State().ExperimentComponents;
+  const ComponentList& parts = State().Experiment.Parts();
   if (index < 1 || index > static_cast<int>(parts.size())) return false;
   const Component& part = parts[static_cast<size_t>(index - 1)];
   BodyBox box;

@@ -11,7 +11,7 @@ inline int32_t StoredPosition(long long position) {
 // parts that lie far out must not wrap them round.
 inline int32_t OffsetPosition(int32_t position, long long offset) { return StoredPosition(position + offset); }
 
-// Whether (x, y) lies in the body box of part `index` (1-based, ExperimentComponents), both
+// Whether (x, y) lies in the body box of part `index` (1-based, Experiment.Parts()), both
 // box edges included. An index outside the list, or a kind/state without a box, gives false.
 bool HitTestComponent(int index, int x, int y);
 // Ohms of a wire of material 1..5, length in cm, diameter in mm; 0.0 for another material.

@@ -66,10 +66,10 @@ TextList ZeroResistanceGroup(const Component& part) {
 void BuildCircuitNets(int secondSetFlag, NetList& secondNets, NetList& nets) {
   secondNets.clear();
   nets.clear();
-  BuildNetsFromWires(State().ExperimentWires, nets);
+  BuildNetsFromWires(State().Experiment.Wires(), nets);
   const bool second = secondSetFlag == 1;
   if (second) secondNets = nets;
-  for (const Component& part : State().ExperimentComponents) {
+  for (const Component& part : State().Experiment.Parts()) {
     TextList group = ZeroResistanceGroup(part);
     if (group.empty()) continue;
     nets.push_back(Net{group});

@@ -12,7 +12,7 @@ void BuildNetsFromWires(const WireList& wires, NetList& nets);
 void MergeNetsSharingLabels(NetList& nets);
 // The labels a part's present state joins into one node, in table order; empty when none.
 TextList ZeroResistanceGroup(const Component& part);
-// Builds the nets of ExperimentWires and ExperimentComponents. With secondSetFlag 1 also a
+// Builds the nets of Experiment.Wires() and Experiment.Parts(). With secondSetFlag 1 also a
 // second set without the shorts of ideal ammeters, galvanometers and a multimeter on a
 // current range; otherwise secondNets stays empty.
 void BuildCircuitNets(int secondSetFlag, NetList& secondNets, NetList& nets);

@@ -12,7 +12,7 @@ using ImageBytes = std::vector<unsigned char>;
 
 // One wire that follows a drag (part drag, test-stand clips, the settings' clip edit).
 struct DragWireEntry {
-  int32_t wireIndex = 0;  // 1-based into ExperimentWires
+  int32_t wireIndex = 0;  // 1-based into the experiment's wires
   std::vector<WirePoint> savedPoints;
   Text savedStartLabel;
   Text savedEndLabel;
@@ -63,12 +63,56 @@ struct ProbeLeadShapeSet {
   std::vector<int32_t> redPoints;
 };
 
+// The experiment's parts and wires, and the count of their edits. MainWindow's title, worked
+// out after every event, compares the experiment with the saved one only when the count moved
+// (ExperimentChangedMark, app/documents.h), so no change may go uncounted: the lists are
+// private, readers get them const, and the one way to a writable list is EditParts or
+// EditWires, which count. Take them only to change something (a pointer that hovers, a redraw,
+// must cost no comparison); a caller that takes one and then changes nothing costs a
+// comparison, never a wrong mark. The analysis takes them so and counts as an edit whatever it
+// wrote: a lamp may burn out, the ohmmeter may lift its probes. What the drawing and the
+// animation rewrite goes through the setters below, none of them an edit: each writes only a
+// field that the document leaves out for the kinds it is written for (UserContent,
+// app/documents.h). ExperimentAsSaved, the other side of the comparison, changes only in
+// MarkDocumentUnchanged, which sets the mark itself.
+class ExperimentLists {
+ public:
+  const ComponentList& Parts() const { return parts_; }
+  const WireList& Wires() const { return wires_; }
+  // The lists to change, with an edit counted.
+  ComponentList& EditParts() {
+    CountEdit();
+    return parts_;
+  }
+  WireList& EditWires() {
+    CountEdit();
+    return wires_;
+  }
+  // Edits counted since start-up.
+  int64_t Edits() const { return edits_; }
+
+  // What the drawing and the animation rewrite; no edit. index counts from 1; an index outside
+  // the list, or a part of a kind the setter is not for, is left as it is.
+  // The needle angle (extraValue) of a needle meter or the multimeter, as last drawn.
+  void SetNeedleAngle(int index, double radians);
+  // The readings (readCurrent, readVoltage) of any part: no document holds them.
+  void SetReadings(int index, double current, double voltage);
+  // A lamp of either kind drawn unlit (state 0) outside the circuit; a burnt-out lamp (state 5)
+  // stays burnt out, as the document keeps it.
+  void ShowLampUnlit(int index);
+  // A motor's turning: the ticks toward its next frame (voltage) and the frame shown (picture).
+  void SetMotorTurn(int index, double ticks, int32_t frame);
+
+ private:
+  void CountEdit() { ++edits_; }
+  ComponentList parts_;
+  WireList wires_;
+  int64_t edits_ = 0;
+};
+
 struct ProgramState {
   // Experiment model.
-  ComponentList ExperimentComponents;
-  WireList ExperimentWires;
-  // Edits of what the experiment's document holds, counted by NoteExperimentEdit (below).
-  int64_t ExperimentEdits = 0;
+  ExperimentLists Experiment;
   std::vector<int32_t> PartCounters = std::vector<int32_t>(17, 0);
   int32_t SelectedComponentIndex = 0;
   int32_t MultimeterIndex = 0;
@@ -185,7 +229,7 @@ struct ProgramState {
   Text ExperimentAsSaved;
   Text BoardAsSaved;
   // Whether the experiment differed from ExperimentAsSaved when MainWindow's title last asked
-  // (ExperimentChangedMark, app/documents.h), and ExperimentEdits then; -1: not asked since
+  // (ExperimentChangedMark, app/documents.h), and Experiment.Edits() then; -1: not asked since
   // start-up.
   int32_t ExperimentChangedAtMark = 0;
   int64_t ExperimentEditsAtMark = -1;
@@ -261,17 +305,6 @@ struct ProgramState {
 
 // The one instance.
 ProgramState& State();
-
-// The experiment's document text (app/documents.h) reads ExperimentComponents, every stored
-// field of every part but those the analysis, the drawing and the animation rewrite, and
-// ExperimentWires, whole. Every routine that changes them calls NoteExperimentEdit, so that
-// MainWindow's title, asked after every event, compares the experiment with the saved one only
-// after an edit. The analysis counts as an edit whatever it wrote (a lamp may burn out, the
-// ohmmeter may lift its probes); the drawing and the animation write only fields the text
-// leaves out, and call nothing. ExperimentAsSaved, the other side of the comparison, changes
-// only in MarkDocumentUnchanged, which sets the mark itself. A change that calls nothing shows
-// in the random-use test (tests/app/random_use_test.cpp), which looks after every event.
-inline void NoteExperimentEdit() { ++State().ExperimentEdits; }
 
 // Creates every member with its declared size and starting value (what start-up makes).
 // Called once at start-up before MainWindow loads; tests call it to start afresh.

@@ -122,14 +122,16 @@ bool IsNeedleMeterKind(const Text& kind) {
 }
 
 // The reading step of one needle meter, run right after it is drawn.
-void MeterReadingStep(Component& m, int withReadings, ReadingTexts& texts) {
+void MeterReadingStep(int index, int withReadings, ReadingTexts& texts) {
+  ExperimentLists& experiment = State().Experiment;
+  const Component& m = experiment.Parts()[index - 1];
   const bool voltmeter = m.kind == kKindDualVoltmeter || m.kind == kKindSingleVoltmeter;
   Text* group = voltmeter ? &texts.voltmeters : m.kind == kKindGalvanometer ? &texts.galvanometers : &texts.ammeters;
   if (m.inCircuit != 1) {
     if (voltmeter) {
-      m.readVoltage = 0.0;
+      experiment.SetReadings(index, m.readCurrent, 0.0);
     } else {
-      m.readCurrent = 0.0;
+      experiment.SetReadings(index, 0.0, m.readVoltage);
     }
   }
   if (withReadings != 1) return;
@@ -157,7 +159,7 @@ void MultimeterReadingStep(const Component& m, ReadingTexts& texts) {
 
 void RefreshHintBox() {
   const ProgramState& s = State();
-  if (!s.ExperimentWires.empty()) {
+  if (!s.Experiment.Wires().empty()) {
     SetHintBoxText(FilterCircuitHint(s.CircuitHintsHidden, s.CircuitHintText));
   } else {
     SetHintBoxText(s.DefaultPlacementHint);
@@ -167,7 +169,7 @@ void RefreshHintBox() {
 // One part of step 3, with its label.
 void DrawExperimentPart(Canvas& back, int index, bool flamesOn, int withReadings, ReadingTexts& texts) {
   ProgramState& s = State();
-  Component& part = s.ExperimentComponents[index - 1];
+  const Component& part = s.Experiment.Parts()[index - 1];
   const Text& kind = part.kind;
   if (kind == kKindPowerSource) {
     DrawPowerSource(back, part, flamesOn);
@@ -176,12 +178,10 @@ void DrawExperimentPart(Canvas& back, int index, bool flamesOn, int withReadings
   } else if (kind == kKindTestStand) {
     DrawTestStand(back, part);
   } else if (IsNeedleMeterKind(kind)) {
-    part.extraValue = DrawMeter(index);
-    MeterReadingStep(part, withReadings, texts);
+    s.Experiment.SetNeedleAngle(index, DrawMeter(index));
+    MeterReadingStep(index, withReadings, texts);
   } else {
-    if ((kind == kKindLamp || kind == kKindTemperatureLamp) && part.inCircuit != 1 && part.state != 5) {
-      part.state = 0;
-    }
+    if (part.inCircuit != 1) s.Experiment.ShowLampUnlit(index);
     const int slot = PartPictureSlot(part);
     int width = 0;
     int height = 0;
@@ -280,7 +280,7 @@ void RedrawExperiment(int withReadings) {
   Canvas& back = ExperimentBackCanvas();
   CanvasClear(back);
 
-  if (s.ExperimentComponents.empty()) {
+  if (s.Experiment.Parts().empty()) {
     if (s.ManualZeroing == 1) CanvasDrawPicture(back, s.ManualZeroMarker, 2, 2, 5, 5, PictureMode::WhiteTransparent);
     CanvasCopy(back, ExperimentDisplayCanvas());
     return;
@@ -288,22 +288,21 @@ void RedrawExperiment(int withReadings) {
 
   const bool flamesOn = FlamesOn();
   ReadingTexts texts;
-  for (int i = 1; i <= static_cast<int>(s.ExperimentComponents.size()); ++i) {
+  for (int i = 1; i <= static_cast<int>(s.Experiment.Parts().size()); ++i) {
     DrawExperimentPart(back, i, flamesOn, withReadings, texts);
   }
 
   CanvasPenWidth(back, s.WireThickness);
-  for (const Wire& wire : s.ExperimentWires) {
+  for (const Wire& wire : s.Experiment.Wires()) {
     if (wire.points.empty()) continue;
     CanvasPenColour(back, wire.colour);
     DrawPolyline(back, wire.points);
   }
 
   // A document can name a multimeter index that the list does not hold: draw no multimeter.
-  if (s.MultimeterIndex > 0 && s.MultimeterIndex <= static_cast<int>(s.ExperimentComponents.size())) {
-    if (withReadings == 1) MultimeterReadingStep(s.ExperimentComponents[s.MultimeterIndex - 1], texts);
-    const double radians = DrawMultimeter();
-    s.ExperimentComponents[s.MultimeterIndex - 1].extraValue = radians;
+  if (s.MultimeterIndex > 0 && s.MultimeterIndex <= static_cast<int>(s.Experiment.Parts().size())) {
+    if (withReadings == 1) MultimeterReadingStep(s.Experiment.Parts()[s.MultimeterIndex - 1], texts);
+    s.Experiment.SetNeedleAngle(s.MultimeterIndex, DrawMultimeter());
     if (withReadings == 1 && s.MultimeterWindowOpen == 1) RefreshMultimeterPanel();
   }
 

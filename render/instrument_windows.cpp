@@ -89,7 +89,7 @@ void CloseUpClosing(int panel) {
 
 // 1-based index of the first part bearing this name, 0 when none does.
 int FindPartByName(const Text& name) {
-  const ComponentList& parts = State().ExperimentComponents;
+  const ComponentList& parts = State().Experiment.Parts();
   for (int i = 1; i <= static_cast<int>(parts.size()); ++i)
     if (parts[i - 1].name == name) return i;
   return 0;
@@ -143,8 +143,8 @@ WindowDefinition MakeCloseUpWindow(int panel) {
 // goes into the window used less recently.
 void ShowMeterCloseUp(int index) {
   ProgramState& s = State();
-  const Text name = s.ExperimentComponents[index - 1].name;
-  const Text label = s.ExperimentComponents[index - 1].label;
+  const Text name = s.Experiment.Parts()[index - 1].name;
+  const Text label = s.Experiment.Parts()[index - 1].label;
   for (int panel : {1, 2}) {
     if (name != MeterName(panel)) continue;
     s.LastCloseUpPanel = panel;
@@ -169,7 +169,7 @@ void ShowMeterCloseUp(int index) {
 
 void ShowMultimeterWindow(int index) {
   ProgramState& s = State();
-  const Text label = s.ExperimentComponents[index - 1].label;
+  const Text label = s.Experiment.Parts()[index - 1].label;
   if (s.MultimeterWindowOpen == 1) {
     if (Alive(InstrumentWindows().multimeter)) SetFocusToUnit(InstrumentWindows().multimeter);
   } else {
@@ -216,17 +216,17 @@ void ShowComponentRightClickPanel(int x, int y) {
   if (!s.CurrentTool.empty() || s.WireDrawing != 0) return;
   if (!Alive(Toolbox().selectTool) || !RadioChecked(Toolbox().selectTool)) return;
   int index = 0;
-  for (int i = 1; i <= static_cast<int>(s.ExperimentComponents.size()); ++i) {
-    if (OpensCloseUp(s.ExperimentComponents[i - 1].kind) && HitTestComponent(i, x, y)) {
+  for (int i = 1; i <= static_cast<int>(s.Experiment.Parts().size()); ++i) {
+    if (OpensCloseUp(s.Experiment.Parts()[i - 1].kind) && HitTestComponent(i, x, y)) {
       index = i;
       break;
     }
   }
   if (index == 0) return;
   ShowComponentSettings(1, index);
-  const Text kind = s.ExperimentComponents[index - 1].kind;
+  const Text kind = s.Experiment.Parts()[index - 1].kind;
   if (kind == kKindResistanceBox) {
-    ShowResistanceBoxWindow(index, kResistanceBoxTitlePrefix + s.ExperimentComponents[index - 1].label);
+    ShowResistanceBoxWindow(index, kResistanceBoxTitlePrefix + s.Experiment.Parts()[index - 1].label);
   } else if (kind == kKindMultimeter) {
     ShowMultimeterWindow(index);
   } else {
@@ -240,7 +240,7 @@ void DrawMeterCloseUp(int panel) {
   if (index == 0) return;
   const int window = WindowUnit(panel);
   if (!Alive(window) || !Alive(BackUnit(panel)) || !Alive(FrontUnit(panel))) return;
-  const Component& meter = s.ExperimentComponents[index - 1];
+  const Component& meter = s.Experiment.Parts()[index - 1];
   SetWindowTitle(window, meter.label);
 
   const double a = meter.extraValue;
@@ -290,8 +290,7 @@ void StepCloseupKnob(int panel) {
   if (s.ManualZeroing != 1 || (hover != 1 && hover != 2)) return;
   const int index = FindPartByName(MeterName(panel));
   if (index == 0) return;
-  Component& meter = s.ExperimentComponents[index - 1];
-  NoteExperimentEdit();
+  Component& meter = s.Experiment.EditParts()[index - 1];
   int frame = meter.state2;
   if (hover == 1) {
     meter.voltage -= 0.6;

@@ -118,8 +118,8 @@ void DrawSingleRangeScale(Canvas& canvas, long long x, long long y, double range
 
 double DrawMeter(int index) {
   ProgramState& s = State();
-  if (index < 1 || index > static_cast<int>(s.ExperimentComponents.size())) return 0.0;
-  const Component& m = s.ExperimentComponents[index - 1];
+  if (index < 1 || index > static_cast<int>(s.Experiment.Parts().size())) return 0.0;
+  const Component& m = s.Experiment.Parts()[index - 1];
   Canvas& canvas = ExperimentBackCanvas();
 
   const long long x = m.x;

@@ -6,7 +6,7 @@
 
 struct Canvas;
 
-// Draws the needle meter at `index` (1-based in ExperimentComponents) on BackCanvas: body,
+// Draws the needle meter at `index` (1-based in Experiment.Parts()) on BackCanvas: body,
 // zero screw and the red needle. Returns the needle angle in radians after the stops. The
 // needle zero and range come from the record; a range that is not above 0 leaves the needle
 // where it rests without current, and the result is always a finite number.

@@ -20,19 +20,25 @@ void StartBellSound() { PlaySound(AssetBytes(AssetTable::BellSound, 1)); }
 
 void StopBellSound() { StopSound(); }
 
-// One motor's tick; true when its period came round (the experiment must be redrawn, even
-// when the direction leaves the frame as it is).
-bool StepMotor(Component& motor) {
+// One tick of motor `index`; true when its period came round (the experiment must be redrawn,
+// even when the direction leaves the frame as it is).
+bool StepMotor(int index) {
+  ExperimentLists& experiment = State().Experiment;
+  const Component& motor = experiment.Parts()[index - 1];
   if (motor.state < 1) return false;
-  motor.voltage += 1;
-  if (!RealGreaterEq(motor.voltage, motor.state)) return false;
-  motor.voltage = 0;
-  // Stepped without overflow: a document may hold any frame number.
-  if (motor.state2 == 1) {
-    motor.picture = motor.picture >= 17 ? 14 : motor.picture + 1;
-  } else if (motor.state2 == 2) {
-    motor.picture = motor.picture <= 14 ? 17 : motor.picture - 1;
+  const double ticks = motor.voltage + 1;
+  if (!RealGreaterEq(ticks, motor.state)) {
+    experiment.SetMotorTurn(index, ticks, motor.picture);
+    return false;
   }
+  // Stepped without overflow: a document may hold any frame number.
+  int32_t frame = motor.picture;
+  if (motor.state2 == 1) {
+    frame = frame >= 17 ? 14 : frame + 1;
+  } else if (motor.state2 == 2) {
+    frame = frame <= 14 ? 17 : frame - 1;
+  }
+  experiment.SetMotorTurn(index, 0, frame);
   return true;
 }
 
@@ -49,9 +55,10 @@ void AnimateMotorsAndBells() {
 
   bool ringing = false;
   bool redraw = false;
-  for (Component& part : s.ExperimentComponents) {
+  for (int i = 1; i <= static_cast<int>(s.Experiment.Parts().size()); ++i) {
+    const Component& part = s.Experiment.Parts()[i - 1];
     if (part.kind == kKindBell && part.state == 1) ringing = true;
-    if (part.kind == kKindMotor && StepMotor(part)) redraw = true;
+    if (part.kind == kKindMotor && StepMotor(i)) redraw = true;
   }
 
   if (!ringing && s.BellSoundPlaying == 1) {

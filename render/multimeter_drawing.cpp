@@ -43,8 +43,8 @@ long long CordPointY(int shapeY, long long dy, int i, int n, long long socketY) 
 
 double DrawMultimeter() {
   ProgramState& s = State();
-  if (s.MultimeterIndex < 1 || s.MultimeterIndex > static_cast<int>(s.ExperimentComponents.size())) return 0.0;
-  const Component& m = s.ExperimentComponents[s.MultimeterIndex - 1];
+  if (s.MultimeterIndex < 1 || s.MultimeterIndex > static_cast<int>(s.Experiment.Parts().size())) return 0.0;
+  const Component& m = s.Experiment.Parts()[s.MultimeterIndex - 1];
   Canvas& canvas = ExperimentBackCanvas();
   const long long x = m.x;
   const long long y = m.y;

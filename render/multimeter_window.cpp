@@ -23,10 +23,17 @@ constexpr int kArrowPenStyle = 5;  // dash-dot-dot; a pen wider than one pixel d
 bool Alive(int unit) { return unit != 0 && IsUnitAlive(unit); }
 
 // The multimeter the window shows, or nullptr when MultimeterIndex names no part.
-Component* Multimeter() {
+const Component* Multimeter() {
+  const ProgramState& s = State();
+  if (s.MultimeterIndex < 1 || s.MultimeterIndex > static_cast<int>(s.Experiment.Parts().size())) return nullptr;
+  return &s.Experiment.Parts()[s.MultimeterIndex - 1];
+}
+
+// The same, to be changed (an edit).
+Component* MultimeterToEdit() {
   ProgramState& s = State();
-  if (s.MultimeterIndex < 1 || s.MultimeterIndex > static_cast<int>(s.ExperimentComponents.size())) return nullptr;
-  return &s.ExperimentComponents[s.MultimeterIndex - 1];
+  if (Multimeter() == nullptr) return nullptr;
+  return &s.Experiment.EditParts()[s.MultimeterIndex - 1];
 }
 
 struct Stroke {
@@ -146,11 +153,10 @@ void UnloadAll(std::vector<int32_t>& table) {
 // Positions and frames outside their tables (a damaged document) wrap like the table's ends.
 void PressDial(bool upper) {
   ProgramState& s = State();
-  Component* meter = Multimeter();
+  Component* meter = MultimeterToEdit();
   if (meter == nullptr) return;
   if (upper) s.PanelDialPosition = s.PanelDialPosition >= 20 || s.PanelDialPosition < 1 ? 1 : s.PanelDialPosition + 1;
   else s.PanelDialPosition = s.PanelDialPosition <= 1 || s.PanelDialPosition > 20 ? 20 : s.PanelDialPosition - 1;
-  NoteExperimentEdit();
   meter->state = s.PanelDialPosition;
   if (s.PanelDialPosition >= 2 && s.PanelDialPosition <= 6) {
     meter->resistance = 90 + OhmZeroOffset(GetRandomNumber(1, 8));
@@ -162,11 +168,10 @@ void PressDial(bool upper) {
 
 void PressKnob(bool upper) {
   ProgramState& s = State();
-  Component* meter = Multimeter();
+  Component* meter = MultimeterToEdit();
   if (meter == nullptr) return;
   if (upper) s.PanelOhmAdjust = RealLess(s.PanelOhmAdjust, 96) ? s.PanelOhmAdjust + 0.6 : 84;
   else s.PanelOhmAdjust = RealGreater(s.PanelOhmAdjust, 84) ? s.PanelOhmAdjust - 0.6 : 96;
-  NoteExperimentEdit();
   meter->resistance = s.PanelOhmAdjust;
   RedrawExperiment(0);
   DrawMultimeterPanel();
@@ -175,7 +180,7 @@ void PressKnob(bool upper) {
 
 void PressScrew(bool upper) {
   ProgramState& s = State();
-  Component* meter = Multimeter();
+  Component* meter = MultimeterToEdit();
   if (meter == nullptr) return;
   if (upper) {
     s.PanelScrewFrame = s.PanelScrewFrame >= 10 || s.PanelScrewFrame < 1 ? 1 : s.PanelScrewFrame + 1;
@@ -184,7 +189,6 @@ void PressScrew(bool upper) {
     s.PanelScrewFrame = s.PanelScrewFrame <= 1 || s.PanelScrewFrame > 10 ? 10 : s.PanelScrewFrame - 1;
     s.PanelZeroAngle = RealGreater(s.PanelZeroAngle, 219) ? s.PanelZeroAngle - 0.6 : 231;
   }
-  NoteExperimentEdit();
   meter->voltage = s.PanelZeroAngle;
   meter->state2 = s.PanelScrewFrame;
   RedrawExperiment(0);

@@ -104,10 +104,10 @@ const WindowDefinition& ResistanceBoxWindowDefinition() {
 
 void ShowResistanceBoxWindow(int index, const Text& title) {
   ProgramState& s = State();
-  if (index < 1 || index > static_cast<int>(s.ExperimentComponents.size())) return;
-  s.ResistanceBoxWindowPart = s.ExperimentComponents[index - 1].name;
+  if (index < 1 || index > static_cast<int>(s.Experiment.Parts().size())) return;
+  s.ResistanceBoxWindowPart = s.Experiment.Parts()[index - 1].name;
   if (s.ResistanceBoxWindowOpen == 1) {
-    DrawResistanceBoxPanel(s.ExperimentComponents[index - 1].resistance);
+    DrawResistanceBoxPanel(s.Experiment.Parts()[index - 1].resistance);
     if (Alive(InstrumentWindows().resistanceBox)) SetFocusToUnit(InstrumentWindows().resistanceBox);
   } else {
     LoadWindow(ResistanceBoxWindowDefinition());
@@ -224,18 +224,18 @@ void OnResistanceBoxCanvasLeftReleased(int x, int y) {
   DrawResistanceBoxPanel(value);
 
   const int selected = s.SelectedComponentIndex;
-  if (selected > 0 && selected <= static_cast<int>(s.ExperimentComponents.size()) &&
-      s.ExperimentComponents[selected - 1].name == s.ResistanceBoxWindowPart) {
+  if (selected > 0 && selected <= static_cast<int>(s.Experiment.Parts().size()) &&
+      s.Experiment.Parts()[selected - 1].name == s.ResistanceBoxWindowPart) {
     const int edit = SettingsGroup().resistanceEdit;
     if (Alive(edit)) {
       SetEditTextColour(edit, 0);
       SetEditText(edit, ToText(value));
     }
   }
-  for (Component& part : s.ExperimentComponents) {
-    if (part.name != s.ResistanceBoxWindowPart) continue;
-    NoteExperimentEdit();
-    part.resistance = value;
+  const ComponentList& parts = s.Experiment.Parts();
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].name != s.ResistanceBoxWindowPart) continue;
+    s.Experiment.EditParts()[i].resistance = value;
     AnalyzeCircuit();
     return;
   }

@@ -58,7 +58,7 @@ bool IsConvertibleMeter(const Text& k) {
 }
 
 bool ValidIndex(int index) {
-  return index >= 1 && index <= static_cast<int>(State().ExperimentComponents.size());
+  return index >= 1 && index <= static_cast<int>(State().Experiment.Parts().size());
 }
 
 // The name meter `index` takes as an ideal meter or as a real one: "理想" followed by its name
@@ -67,7 +67,7 @@ bool ValidIndex(int index) {
 // "理想", and the next serial of its counter that gives a name no part bears: names stay unique.
 Text MeterName(int index, bool ideal) {
   ProgramState& s = State();
-  const Component& p = s.ExperimentComponents[index - 1];
+  const Component& p = s.Experiment.Parts()[index - 1];
   const Text plain = WithoutIdealPrefix(p.name);
   const Text wanted = ideal ? kIdealPrefix + plain : plain;
   if (wanted == p.name || (!IsPartNameInUse(wanted) && !NameBelongsToAnotherKind(wanted, p.kind))) return wanted;
@@ -207,7 +207,7 @@ Text CurrentEntry(const Component& p, const Text& mode) {
 
 void ApplyCategory(int index, int choice, Text& refusal, Text& title) {
   ProgramState& s = State();
-  Component& p = s.ExperimentComponents[index - 1];
+  Component& p = s.Experiment.EditParts()[index - 1];
   const std::vector<Text> choices = CategoryChoices(p.kind);
   if (choice < 0 || choice >= static_cast<int>(choices.size())) {
     Refuse(refusal, title, "请选择一个类别。", kHintTitle);
@@ -383,7 +383,7 @@ void OpenParameterEditor(SettingsField field) {
   ProgramState& s = State();
   if (!ValidIndex(s.SelectedComponentIndex)) return;
   const int index = s.SelectedComponentIndex;
-  const Component& p = s.ExperimentComponents[index - 1];
+  const Component& p = s.Experiment.Parts()[index - 1];
   const Text mode = ParameterEditModeFor(p.kind, p.name, p.state, field);
   if (mode.empty()) return;
   const bool valueField = field != SettingsField::Name && field != SettingsField::Category;
@@ -417,7 +417,7 @@ void OnParameterDialogCreated() {
   const ProgramState& s = State();
   const ParameterDialogUnits& d = ParameterDialog();
   if (!ValidIndex(s.SelectedComponentIndex)) return;
-  const Component& p = s.ExperimentComponents[s.SelectedComponentIndex - 1];
+  const Component& p = s.Experiment.Parts()[s.SelectedComponentIndex - 1];
   const Text& mode = s.ParameterEditMode;
   SetUnitCaption(d.promptLabel, PromptFor(mode));
   if (mode == kModeCategory) {
@@ -439,8 +439,8 @@ void ApplyParameterEntry(int index, const Text& entry, int choice, Text& refusal
   ProgramState& s = State();
   if (!ValidIndex(index)) return;
   const Text mode = s.ParameterEditMode;
-  Component& p = s.ExperimentComponents[index - 1];
-  NoteExperimentEdit();  // an entry refused changes nothing, but no accepted one is missed
+  // Taken before the entry is checked: a refused entry costs one comparison, never a wrong mark.
+  Component& p = s.Experiment.EditParts()[index - 1];
 
   if (mode == kModeRename) {
     if (entry.empty()) return Refuse(refusal, title, "名称不能为空，请重新输入。", kHintTitle);
@@ -531,7 +531,7 @@ void OnParameterOkButtonClicked() {
   const Text mode = s.ParameterEditMode;
   const Text entry = d.inputEdit != 0 ? EditText(d.inputEdit) : Text();
   const int choice = d.choiceCombo != 0 ? ComboCurrentItem(d.choiceCombo) : -1;
-  const Component before = s.ExperimentComponents[index - 1];
+  const Component before = s.Experiment.Parts()[index - 1];
   Text refusal, title;
   ApplyParameterEntry(index, entry, choice, refusal, title);
   if (!refusal.empty()) {
@@ -559,10 +559,9 @@ void OnParameterCancelButtonClicked() { CloseWindow(ParameterDialog().window); }
 bool ConvertMeterRange(int index) {
   ProgramState& s = State();
   if (!ValidIndex(index)) return false;
-  Component& meter = s.ExperimentComponents[index - 1];
-  const Text k = meter.kind;
+  const Text k = s.Experiment.Parts()[index - 1].kind;
   if (!IsConvertibleMeter(k)) return false;
-  NoteExperimentEdit();
+  Component& meter = s.Experiment.EditParts()[index - 1];
   const Text oldName = meter.name;
   const bool toDual = k == kKindSingleAmmeter || k == kKindSingleVoltmeter;
   const bool ammeter = k == kKindSingleAmmeter || k == kKindDualAmmeter;
@@ -606,11 +605,10 @@ namespace {
 // clip's wires along and lifting probes that touch it, as a drag of that clip does.
 void MoveClip(int index, int32_t Component::*clip, const char* mark, int offset) {
   ProgramState& s = State();
-  Component& stand = s.ExperimentComponents[index - 1];
   // 64-bit: a document may have put the clip anywhere an int reaches.
-  const long long dx = static_cast<long long>(offset) - stand.*clip;
+  const long long dx = static_cast<long long>(offset) - s.Experiment.Parts()[index - 1].*clip;
   if (dx == 0) return;
-  NoteExperimentEdit();
+  Component& stand = s.Experiment.EditParts()[index - 1];
   stand.*clip = offset;
   const Text terminal = stand.name + mark;
   s.DragWiresPending = 1;
@@ -622,7 +620,7 @@ void MoveClip(int index, int32_t Component::*clip, const char* mark, int offset)
 
 void SetTestStandLength(int index, double lengthCm) {
   if (!ValidIndex(index)) return;
-  Component& stand = State().ExperimentComponents[index - 1];
+  const Component& stand = State().Experiment.Parts()[index - 1];
   if (stand.kind != kKindTestStand) return;
   // The clips clamp whole centimetres; the length itself is kept as entered.
   const int whole = ToInt(lengthCm);
@@ -637,8 +635,7 @@ void SetTestStandLength(int index, double lengthCm) {
   }
   MoveClip(index, &Component::state, kPlusMark, left);
   MoveClip(index, &Component::state2, kMinusMark, right);
-  Component& moved = State().ExperimentComponents[index - 1];
-  NoteExperimentEdit();
+  Component& moved = State().Experiment.EditParts()[index - 1];
   moved.ratedVoltage = lengthCm;
   moved.resistance = WireResistance(ToInt(moved.voltage), lengthCm, moved.ratedCurrent);
 }
@@ -646,11 +643,10 @@ void SetTestStandLength(int index, double lengthCm) {
 void MoveDualMeterPost(int index, int post) {
   ProgramState& s = State();
   if (!ValidIndex(index) || (post != 1 && post != 2)) return;
-  Component& meter = s.ExperimentComponents[index - 1];
-  const bool ammeter = meter.kind == kKindDualAmmeter;
-  if (!ammeter && meter.kind != kKindDualVoltmeter) return;
-  if (meter.state == post) return;
-  NoteExperimentEdit();
+  const Component& shown = s.Experiment.Parts()[index - 1];
+  const bool ammeter = shown.kind == kKindDualAmmeter;
+  if ((!ammeter && shown.kind != kKindDualVoltmeter) || shown.state == post) return;
+  Component& meter = s.Experiment.EditParts()[index - 1];
   const int from = meter.state;
   meter.state = post;
   if (ammeter) meter.ratedCurrent = post == 1 ? kAmmeterLowRange : kAmmeterHighRange;
@@ -665,10 +661,9 @@ void MoveDualMeterPost(int index, int post) {
 void RenameComponent(int index, const Text& newName) {
   ProgramState& s = State();
   if (!ValidIndex(index)) return;
-  Component& p = s.ExperimentComponents[index - 1];
-  const Text oldName = p.name;
+  const Text oldName = s.Experiment.Parts()[index - 1].name;
   if (oldName == newName) return;
-  NoteExperimentEdit();
+  Component& p = s.Experiment.EditParts()[index - 1];
   // A terminal label is the name and one of the kind's end marks.
   const std::vector<Text>& marks = TerminalMarksOf(p.kind);
   auto relabel = [&](Text& label) {
@@ -680,7 +675,7 @@ void RenameComponent(int index, const Text& newName) {
         return;
       }
   };
-  for (Wire& w : s.ExperimentWires) {
+  for (Wire& w : s.Experiment.EditWires()) {
     relabel(w.startLabel);
     relabel(w.endLabel);
   }
@@ -693,8 +688,7 @@ void RenameComponent(int index, const Text& newName) {
 
 void TogglePolarity(int index) {
   if (!ValidIndex(index)) return;
-  Component& p = State().ExperimentComponents[index - 1];
-  NoteExperimentEdit();
+  Component& p = State().Experiment.EditParts()[index - 1];
   p.state2 = p.state2 == 0 ? 1 : 0;
   RedrawExperiment(0);
   ShowComponentSettings(1, index);
@@ -702,8 +696,7 @@ void TogglePolarity(int index) {
 
 void ToggleParametersHidden(int index) {
   if (!ValidIndex(index)) return;
-  Component& p = State().ExperimentComponents[index - 1];
-  NoteExperimentEdit();
+  Component& p = State().Experiment.EditParts()[index - 1];
   p.paramsHidden = p.paramsHidden == 1 ? 0 : 1;
   ShowComponentSettings(1, index);
   RefreshSettingsLocks();
@@ -750,7 +743,7 @@ void OnHintBoxDoubleClicked(int, int) {
     SetHintBoxText(FilterCircuitHint(1, HintBoxText()));
   } else {
     s.CircuitHintsHidden = 0;
-    SetHintBoxText(s.ExperimentWires.empty() ? s.DefaultPlacementHint : s.CircuitHintText);
+    SetHintBoxText(s.Experiment.Wires().empty() ? s.DefaultPlacementHint : s.CircuitHintText);
     if (mark != 0) SetUnitVisible(mark, false);
   }
   if (MainWindow().displayCanvas != 0) SetFocusToUnit(MainWindow().displayCanvas);

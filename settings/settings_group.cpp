@@ -126,9 +126,9 @@ void LockSelectedPartEdits() {
   const ProgramState& s = State();
   const SettingsGroupUnits& g = SettingsGroup();
   bool category = false, contact = false, voltage = false;
-  const int count = static_cast<int>(s.ExperimentComponents.size());
+  const int count = static_cast<int>(s.Experiment.Parts().size());
   if (s.SelectedComponentIndex >= 1 && s.SelectedComponentIndex <= count) {
-    const Component& p = s.ExperimentComponents[s.SelectedComponentIndex - 1];
+    const Component& p = s.Experiment.Parts()[s.SelectedComponentIndex - 1];
     const bool wired = IsComponentWired(p.name);
     const Text& k = p.kind;
     // The galvanometer is locked by the wire tool like the other meters, so it is unlocked here
@@ -222,7 +222,7 @@ void AppendSettingsGroupUnits(std::vector<UnitDefinition>& units) {
 
 void ShowComponentSettings(int mode, int index) {
   ProgramState& s = State();
-  const ComponentList& list = mode == 1 ? s.ExperimentComponents : s.BoardComponents;
+  const ComponentList& list = mode == 1 ? s.Experiment.Parts() : s.BoardComponents;
   if (index < 1 || index > static_cast<int>(list.size())) return;
   if (mode == 1) s.SelectedComponentIndex = index;
   const Component& p = list[index - 1];
@@ -295,19 +295,19 @@ void ShowComponentSettings(int mode, int index) {
 void RefreshSettingsLocks() {
   ProgramState& s = State();
   const SettingsGroupUnits& g = SettingsGroup();
-  const int count = static_cast<int>(s.ExperimentComponents.size());
+  const int count = static_cast<int>(s.Experiment.Parts().size());
   for (int i = 1; i <= count; ++i) {
-    Component& p = s.ExperimentComponents[i - 1];
+    const Component& p = s.Experiment.Parts()[i - 1];
     const bool ammeter = p.kind == kKindDualAmmeter;
     if (!ammeter && p.kind != kKindDualVoltmeter) continue;
     const Text plus = p.name + kPlusMark;
     if (IsTerminalWired(plus)) continue;
     // The wire being drawn holds the post its first press took until it is finished or dropped.
     if (s.WireDrawing == 1 && s.WireStartTerminal == plus) continue;
-    NoteExperimentEdit();
-    p.state = 0;
-    if (ammeter) p.ratedCurrent = 3.0;
-    else p.ratedVoltage = 15.0;
+    Component& freed = s.Experiment.EditParts()[i - 1];
+    freed.state = 0;
+    if (ammeter) freed.ratedCurrent = 3.0;
+    else freed.ratedVoltage = 15.0;
     if (i == s.SelectedComponentIndex) {
       // A range the part hides stays hidden.
       const Text range = p.paramsHidden == 1 ? Text(kHiddenValueText) : Text(ammeter ? "3" : "15");

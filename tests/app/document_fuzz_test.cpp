@@ -294,7 +294,7 @@ std::string Snapshot() {
   std::ostringstream out;
   out << DocumentText(kExperimentDocument, CurrentDocument(kExperimentDocument))
       << DocumentText(kHandDrawingDocument, CurrentDocument(kHandDrawingDocument));
-  for (const Component& p : State().ExperimentComponents)
+  for (const Component& p : State().Experiment.Parts())
     out << ToText(p.readCurrent) << ToText(p.readVoltage) << ToText(p.readResistance) << p.inCircuit;
   return out.str();
 }
@@ -325,7 +325,7 @@ TEST_F(DocumentFuzzTest, DamagedDocumentsOpenSoundOrAreRefusedLeavingTheExperime
   ASSERT_EQ(invariants::ExperimentFaults(), "");
   // Every kind a document can hold is on screen, in the experiment and in the drawing.
   for (const PartKindInfo& info : PartKindTable()) {
-    for (const ComponentList* parts : {&State().ExperimentComponents, &State().BoardComponents}) {
+    for (const ComponentList* parts : {&State().Experiment.EditParts(), &State().BoardComponents}) {
       bool present = false;
       for (const Component& p : *parts) present = present || p.kind == info.kind;
       EXPECT_TRUE(present) << info.kind << (parts == &State().BoardComponents ? " in the drawing" : "");

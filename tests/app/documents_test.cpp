@@ -353,9 +353,9 @@ TEST_F(DocumentsTest, OpeningAnExperimentClearsReadsCountsAndAnalyses) {
   ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, c));
   DeliverClick(Toolbox().wireTool);
   ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
-  ASSERT_EQ(S().ExperimentComponents.size(), 4u);
-  EXPECT_EQ(S().ExperimentComponents[1].name, "电灯12");
-  EXPECT_EQ(S().ExperimentWires.size(), 2u);
+  ASSERT_EQ(S().Experiment.Parts().size(), 4u);
+  EXPECT_EQ(S().Experiment.Parts()[1].name, "电灯12");
+  EXPECT_EQ(S().Experiment.Wires().size(), 2u);
   EXPECT_EQ(S().PartCounters[3 - 1], 12);   // lamps
   EXPECT_EQ(S().PartCounters[1 - 1], 1);    // power source
   EXPECT_EQ(S().PartCounters[11 - 1], 1);   // multimeter
@@ -366,7 +366,7 @@ TEST_F(DocumentsTest, OpeningAnExperimentClearsReadsCountsAndAnalyses) {
   EXPECT_EQ(S().SelectedComponentIndex, 0);
   EXPECT_EQ(S().CurrentTool, kToolSelect);
   EXPECT_EQ(S().AnalysisStatus, kStatusSolved);
-  EXPECT_EQ(S().ExperimentComponents[1].inCircuit, 1);
+  EXPECT_EQ(S().Experiment.Parts()[1].inCircuit, 1);
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -385,8 +385,8 @@ TEST_F(DocumentsTest, AFileThatCannotBeUsedIsReportedAndChangesNothing) {
     EXPECT_FALSE(OpenDocumentFile(kExperimentDocument, path)) << path;
     ASSERT_EQ(Messages().size(), 1u) << path;
     EXPECT_NE(FindText(Messages()[0].text, PathForDisplay(path)), -1) << "the message names the file";
-    EXPECT_EQ(S().ExperimentComponents.size(), 2u);
-    EXPECT_EQ(S().ExperimentWires.size(), 1u);
+    EXPECT_EQ(S().Experiment.Parts().size(), 2u);
+    EXPECT_EQ(S().Experiment.Wires().size(), 1u);
     EXPECT_EQ(S().SelectedComponentIndex, 2);
     EXPECT_EQ(S().PartCounters[0], 1);
   }
@@ -412,13 +412,13 @@ TEST_F(DocumentsTest, SaveAndOpenThroughTheDialogs) {
   Place(kKindBell);
   ScriptMessageBoxAnswer(kAnswerNo);
   OpenDocumentDialog(kExperimentDocument);
-  EXPECT_EQ(S().ExperimentComponents.size(), 3u);
+  EXPECT_EQ(S().Experiment.Parts().size(), 3u);
   ScriptMessageBoxAnswer(kAnswerNo);
   ScriptFileDialogAnswer(path);
   OpenDocumentDialog(kExperimentDocument);
-  ASSERT_EQ(S().ExperimentComponents.size(), 2u);
-  EXPECT_EQ(S().ExperimentComponents[1].x, 100);
-  EXPECT_EQ(S().ExperimentWires[0].endLabel, "电阻1∧");
+  ASSERT_EQ(S().Experiment.Parts().size(), 2u);
+  EXPECT_EQ(S().Experiment.Parts()[1].x, 100);
+  EXPECT_EQ(S().Experiment.Wires()[0].endLabel, "电阻1∧");
   EXPECT_EQ(DialogLog().back().style, 0);
 
   // A file that cannot be written is reported.
@@ -499,7 +499,7 @@ TEST_F(DocumentsTest, EverySaveAsksAboutTheFileItWillWriteOnce) {
   ScriptFileDialogAnswer(PathOf("lesson"));
   ScriptMessageBoxAnswer(kAnswerNo);
   DeliverClick(MenuItem("NewExperimentMenuItem"));
-  EXPECT_EQ(S().ExperimentComponents.size(), 4u);
+  EXPECT_EQ(S().Experiment.Parts().size(), 4u);
   EXPECT_EQ(bytesOf(PathOf("lesson.aie")), saved);
   ASSERT_EQ(Messages().size(), 2u);
   EXPECT_EQ(Messages()[1].text, question(PathOf("lesson.aie")));
@@ -524,7 +524,7 @@ TEST_F(DocumentsTest, TheOpenDialogOpensTheFilePicked) {
     ResetDialogs();
     ScriptFileDialogAnswer(PathOf(c.picked));
     OpenDocumentDialog(kExperimentDocument);
-    EXPECT_EQ(S().ExperimentComponents.size(), c.parts) << c.picked;
+    EXPECT_EQ(S().Experiment.Parts().size(), c.parts) << c.picked;
     EXPECT_EQ(S().ExperimentFile, PathOf(c.opened)) << c.picked;
     EXPECT_TRUE(Messages().empty()) << c.picked;
   }
@@ -545,7 +545,7 @@ TEST_F(DocumentsTest, AHandDrawingOpensInTheBoardWindowWithItsCounters) {
   EXPECT_EQ(S().BoardComponents.size(), 1u);
   EXPECT_EQ(S().BoardWireCounter, 12);
   EXPECT_EQ(S().BoardPartCounters[4 - 1], 4);
-  EXPECT_TRUE(S().ExperimentComponents.empty());
+  EXPECT_TRUE(S().Experiment.Parts().empty());
   // Saved from the board's own toolbar, it comes back the same.
   ScriptFileDialogAnswer(PathOf("again.aip"));
   DeliverToolbarButton(HandDrawingBoard().toolbar, kBoardSaveButton);
@@ -584,12 +584,12 @@ class EditedDocumentsTest : public DocumentsTest {
   }
   std::set<Text> Names() {
     std::set<Text> names;
-    for (const Component& p : S().ExperimentComponents) EXPECT_TRUE(names.insert(p.name).second) << p.name;
+    for (const Component& p : S().Experiment.Parts()) EXPECT_TRUE(names.insert(p.name).second) << p.name;
     return names;
   }
-  size_t Count() { return S().ExperimentComponents.size(); }
+  size_t Count() { return S().Experiment.Parts().size(); }
   int Counter(int number) { return S().PartCounters[number - 1]; }
-  const Component& Last() { return S().ExperimentComponents.back(); }
+  const Component& Last() { return S().Experiment.Parts().back(); }
 };
 
 TEST_F(EditedDocumentsTest, ALampSwitchedToATemperatureLampMovesToItsCounterAndName) {
@@ -597,14 +597,14 @@ TEST_F(EditedDocumentsTest, ALampSwitchedToATemperatureLampMovesToItsCounterAndN
   PlaceWithTool(kKindLamp, 150, 250);
   PlaceWithTool(kKindLamp, 450, 250);
   testbuild::ConnectAll({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
-  ASSERT_EQ(S().ExperimentComponents[1].name, "电灯1");
+  ASSERT_EQ(S().Experiment.Parts()[1].name, "电灯1");
   SwitchCategory(2, 1);
-  const Component& warm = S().ExperimentComponents[1];
+  const Component& warm = S().Experiment.Parts()[1];
   EXPECT_EQ(warm.kind, kKindTemperatureLamp);
   EXPECT_EQ(warm.name, "温变电灯1");
   EXPECT_EQ(warm.label, "L1");
-  EXPECT_EQ(S().ExperimentWires[0].endLabel, "温变电灯1∧");
-  EXPECT_EQ(S().ExperimentWires[1].startLabel, "温变电灯1∨");
+  EXPECT_EQ(S().Experiment.Wires()[0].endLabel, "温变电灯1∧");
+  EXPECT_EQ(S().Experiment.Wires()[1].startLabel, "温变电灯1∨");
   EXPECT_EQ(Counter(16), 1);
   EXPECT_EQ(S().AnalysisStatus, kStatusSolved);
   EXPECT_EQ(warm.inCircuit, 1);
@@ -631,9 +631,9 @@ TEST_F(EditedDocumentsTest, ALampSwitchedToATemperatureLampMovesToItsCounterAndN
 
   // Switched back, it is the next lamp; the temperature lamp's counter is free again.
   SwitchCategory(2, 0);
-  EXPECT_EQ(S().ExperimentComponents[1].name, "电灯4");
-  EXPECT_EQ(S().ExperimentComponents[1].label, "L1");
-  EXPECT_EQ(S().ExperimentWires[0].endLabel, "电灯4∧");
+  EXPECT_EQ(S().Experiment.Parts()[1].name, "电灯4");
+  EXPECT_EQ(S().Experiment.Parts()[1].label, "L1");
+  EXPECT_EQ(S().Experiment.Wires()[0].endLabel, "电灯4∧");
   EXPECT_EQ(Counter(3), 4);
   EXPECT_EQ(Counter(16), 0);
   EXPECT_EQ(S().TemperatureLampPresent, 0);
@@ -702,8 +702,8 @@ TEST_F(EditedDocumentsTest, APlacedPartNeverTakesANameInUse) {
   ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, d));
   ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
   SwitchCategory(2, 0);
-  ASSERT_EQ(S().ExperimentComponents[1].kind, kKindLamp);
-  EXPECT_EQ(S().ExperimentComponents[1].name, "电灯6");
+  ASSERT_EQ(S().Experiment.Parts()[1].kind, kKindLamp);
+  EXPECT_EQ(S().Experiment.Parts()[1].name, "电灯6");
   ResetDialogs();
   PlaceWithTool(kKindTemperatureLamp, 300, 400);
   ASSERT_EQ(Count(), 3u);
@@ -782,17 +782,17 @@ TEST_F(EditedDocumentsTest, OpeningGivesTheSourceAndTheMultimeterTheirOwnNames) 
   const FilePath path = PathOf("named.aie");
   ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, d));
   ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
-  const ComponentList& opened = S().ExperimentComponents;
+  const ComponentList& opened = S().Experiment.Parts();
   EXPECT_EQ(opened[0].name, "电源1");
   EXPECT_EQ(opened[0].label, d.parts[0].label);
   EXPECT_EQ(opened[2].name, "多用表1");
-  EXPECT_EQ(S().ExperimentWires[0].startLabel, "电源1∧");
-  EXPECT_EQ(S().ExperimentWires[1].endLabel, "电源1∨");
+  EXPECT_EQ(S().Experiment.Wires()[0].startLabel, "电源1∧");
+  EXPECT_EQ(S().Experiment.Wires()[1].endLabel, "电源1∨");
   EXPECT_EQ(S().AnalysisStatus, kStatusSolved);
   EXPECT_EQ(opened[1].inCircuit, 1);
   EXPECT_NEAR(opened[2].readVoltage, opened[0].voltage, 1e-9);
   DeleteComponentWithWires(3);
-  EXPECT_EQ(S().ExperimentWires.size(), 2u);
+  EXPECT_EQ(S().Experiment.Wires().size(), 2u);
   EXPECT_TRUE(SaveDocumentFile(kExperimentDocument, path));
   EXPECT_TRUE(Messages().empty());
 }
@@ -880,17 +880,17 @@ TEST_F(EditedDocumentsTest, AMeterIsNeverRenamedIntoANameInUse) {
     ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, d));
     ASSERT_TRUE(OpenDocumentFile(kExperimentDocument, path));
     if (c.how == How::Convert) {
-      S().ExperimentWires.clear();  // only a meter without wires changes its type
+      S().Experiment.EditWires().clear();  // only a meter without wires changes its type
       ASSERT_TRUE(ConvertMeterRange(1));
     } else {
       S().ParameterEditMode = c.kind == Text(kKindDualVoltmeter) ? kModeVoltmeterResistance : kModeAmmeterResistance;
       Text refusal, title;
       ApplyParameterEntry(1, c.entry, -1, refusal, title);
       ASSERT_TRUE(refusal.empty()) << Cp936ToUtf8(refusal);
-      EXPECT_EQ(S().ExperimentWires[0].startLabel, Text(c.expected) + "∨");
+      EXPECT_EQ(S().Experiment.Wires()[0].startLabel, Text(c.expected) + "∨");
     }
-    EXPECT_EQ(S().ExperimentComponents[0].name, c.expected);
-    EXPECT_EQ(S().ExperimentComponents[1].name, c.other);
+    EXPECT_EQ(S().Experiment.Parts()[0].name, c.expected);
+    EXPECT_EQ(S().Experiment.Parts()[1].name, c.other);
     EXPECT_TRUE(SaveDocumentFile(kExperimentDocument, path));
     EXPECT_TRUE(Messages().empty());
     // A meter placed afterwards takes a name of its own too.
@@ -927,17 +927,17 @@ TEST_F(DocumentsTest, ASaveTheReaderWouldRefuseIsNotWrittenAndTheOldFileStays) {
     void (*spoil)(ProgramState&);
     Text blocked;
   } cases[] = {
-      {"a value beyond every number", [](ProgramState& s) { s.ExperimentComponents[1].resistance = 1e308 * 10; },
+      {"a value beyond every number", [](ProgramState& s) { s.Experiment.EditParts()[1].resistance = 1e308 * 10; },
        "元件“电灯1”的某个数值太大或不是一个数。"},
-      {"two parts of one name", [](ProgramState& s) { s.ExperimentComponents.push_back(s.ExperimentComponents[1]); },
+      {"two parts of one name", [](ProgramState& s) { s.Experiment.EditParts().push_back(s.Experiment.EditParts()[1]); },
        "有两个元件都叫“电灯1”。"},
       {"a second power source",
        [](ProgramState& s) {
-         s.ExperimentComponents.push_back(s.ExperimentComponents[0]);
-         s.ExperimentComponents.back().name = "电源2";
+         s.Experiment.EditParts().push_back(s.Experiment.EditParts()[0]);
+         s.Experiment.EditParts().back().name = "电源2";
        },
        "实验中有不止一个电源。"},
-      {"a wire from a terminal to itself", [](ProgramState& s) { s.ExperimentWires[0].endLabel = "电源1∧"; },
+      {"a wire from a terminal to itself", [](ProgramState& s) { s.Experiment.EditWires()[0].endLabel = "电源1∧"; },
        "有一根导线的两端接在同一个接线柱“电源1∧”上。"},
   };
   for (const auto& c : cases) {
@@ -955,7 +955,7 @@ TEST_F(DocumentsTest, ASaveTheReaderWouldRefuseIsNotWrittenAndTheOldFileStays) {
     S() = saved;
   }
   // A new file is not made either.
-  S().ExperimentComponents[1].voltage = -1e308 * 10;
+  S().Experiment.EditParts()[1].voltage = -1e308 * 10;
   EXPECT_FALSE(SaveDocumentFile(kExperimentDocument, PathOf("new.aie")));
   EXPECT_FALSE(FileExists(PathOf("new.aie")));
 }
@@ -1107,11 +1107,11 @@ TEST_F(DocumentsTest, AWireFromATerminalToItselfIsRefusedAndTheCircuitStillEnds)
   EXPECT_FALSE(OpenDocumentFile(kExperimentDocument, path));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(FindText(Messages()[0].text, PathForDisplay(path)), -1);
-  EXPECT_TRUE(S().ExperimentComponents.empty());
+  EXPECT_TRUE(S().Experiment.Parts().empty());
 
   // Should such wires reach the analysis or the diagram anyway, both come to an end.
-  S().ExperimentComponents = c.parts;
-  S().ExperimentWires = c.wires;
+  S().Experiment.EditParts() = c.parts;
+  S().Experiment.EditWires() = c.wires;
   AnalyzeCircuit();
   EXPECT_FALSE(S().AnalysisStatus.empty());
   const DiagramReduction reduction = ReduceForDiagram(c.parts, c.wires);
@@ -1171,7 +1171,7 @@ TEST_F(CommandLineTest, AnExperimentIsAnalysedAndTheSelectToolChosen) {
   ResetProgramState();
   LoadMainWindow();
   OpenCommandLineDocument(path);
-  EXPECT_EQ(S().ExperimentComponents.size(), 2u);
+  EXPECT_EQ(S().Experiment.Parts().size(), 2u);
   EXPECT_EQ(S().AnalysisStatus, kStatusSolved);
   EXPECT_EQ(S().CurrentTool, kToolSelect);
   EXPECT_TRUE(RadioChecked(Toolbox().selectTool));

@@ -110,8 +110,8 @@ inline void CheckPartsAndWires(const ComponentList& parts, const WireList& wires
 inline std::string ExperimentFaults() {
   const ProgramState& s = State();
   std::ostringstream out;
-  const ComponentList& parts = s.ExperimentComponents;
-  CheckPartsAndWires(parts, s.ExperimentWires, out);
+  const ComponentList& parts = s.Experiment.Parts();
+  CheckPartsAndWires(parts, s.Experiment.Wires(), out);
   std::map<Text, int> perKind;
   std::set<Text> names;
   for (const Component& p : parts) {
@@ -165,61 +165,84 @@ inline std::string ExperimentFaults() {
     out << kIndex << " MultimeterIndex " << s.MultimeterIndex << " does not point at the multimeter\n";
   if (s.SelectedComponentIndex < 0 || s.SelectedComponentIndex > count)
     out << kIndex << " SelectedComponentIndex " << s.SelectedComponentIndex << " of " << count << " parts\n";
-  if (s.SelectedWireIndex < 0 || s.SelectedWireIndex > static_cast<int>(s.ExperimentWires.size()))
+  if (s.SelectedWireIndex < 0 || s.SelectedWireIndex > static_cast<int>(s.Experiment.Wires().size()))
     out << kIndex << " SelectedWireIndex " << s.SelectedWireIndex << "\n";
   return out.str();
 }
 
-// Follows the selected wire through one event. Before() marks every wire of the experiment with
-// its place in `number` (a field the experiment does not use; After() puts the old values
-// back); After() says whether SelectedWireIndex still names the wire that was selected, or 0.
-// Only a select-tool press may select another wire (selectionMayChange). Nothing that reads
-// documents may run in between: they carry `number` (and count no edit: see UnsavedMarkWatch).
+// Follows the selected wire through one event. While a wire is selected, Before() marks every
+// wire of the experiment with its place in `number` (a field the experiment does not use;
+// After() puts the old values back); After() says whether SelectedWireIndex still names the wire
+// that was selected, or 0. With none selected, any wire selected after is wrong, whichever it
+// is, and nothing is marked. Only a select-tool press may select another wire
+// (selectionMayChange). Nothing that reads documents may run in between: they carry `number`.
+// Marking and unmarking go through the experiment's counting accessor like any change: OwnEdits()
+// says how many edits they counted, which are not the program's (see UnsavedMarkWatch).
 class SelectedWireWatch {
  public:
   void Before() {
     ProgramState& s = State();
     saved_.clear();
-    for (size_t i = 0; i < s.ExperimentWires.size(); ++i) {
-      saved_.push_back(s.ExperimentWires[i].number);
-      s.ExperimentWires[i].number = static_cast<int32_t>(i) + 1;
-    }
+    ownEdits_ = 0;
     const int selected = s.SelectedWireIndex;
-    selected_ = selected >= 1 && selected <= static_cast<int>(s.ExperimentWires.size()) ? selected : 0;
+    selected_ = selected >= 1 && selected <= static_cast<int>(s.Experiment.Wires().size()) ? selected : 0;
+    if (selected_ == 0) return;
+    const int64_t edits = s.Experiment.Edits();
+    WireList& wires = s.Experiment.EditWires();
+    for (size_t i = 0; i < wires.size(); ++i) {
+      saved_.push_back(wires[i].number);
+      wires[i].number = static_cast<int32_t>(i) + 1;
+    }
+    ownEdits_ += s.Experiment.Edits() - edits;
   }
   std::string After(bool selectionMayChange) {
     ProgramState& s = State();
     std::ostringstream out;
     const int selected = s.SelectedWireIndex;
-    if (!selectionMayChange && selected >= 1 && selected <= static_cast<int>(s.ExperimentWires.size())) {
-      const int was = s.ExperimentWires[selected - 1].number;
-      if (was == 0 || was != selected_) {
+    if (!selectionMayChange && selected >= 1 && selected <= static_cast<int>(s.Experiment.Wires().size())) {
+      const int was = s.Experiment.Wires()[selected - 1].number;
+      if (selected_ == 0) {
+        out << kSelection << " SelectedWireIndex " << selected << " names a wire where none was selected\n";
+      } else if (was == 0 || was != selected_) {
         out << kSelection << " SelectedWireIndex " << selected << " names ";
         if (was == 0) out << "a new wire";
         else out << "the wire that was " << was;
         out << ", the selected wire was " << selected_ << "\n";
       }
     }
-    for (Wire& w : s.ExperimentWires)
-      if (w.number >= 1 && w.number <= static_cast<int>(saved_.size())) w.number = saved_[w.number - 1];
+    if (selected_ != 0) {
+      const int64_t edits = s.Experiment.Edits();
+      for (Wire& w : s.Experiment.EditWires())
+        if (w.number >= 1 && w.number <= static_cast<int>(saved_.size())) w.number = saved_[w.number - 1];
+      ownEdits_ += s.Experiment.Edits() - edits;
+    }
     return out.str();
   }
+  // The edits Before() and After() counted themselves.
+  int64_t OwnEdits() const { return ownEdits_; }
 
  private:
   std::vector<int32_t> saved_;
   int selected_ = 0;
+  int64_t ownEdits_ = 0;
 };
 
 // Follows MainWindow's unsaved mark from event to event; Look() runs after every event, once the
 // title is refreshed, while the wires carry their own numbers (not a SelectedWireWatch's). The
 // title must mark unsaved changes exactly when the save question would ask (DocumentChanged,
 // the whole experiment compared with the saved one), and the experiment's document may differ
-// from what it was at the last look only if an edit was counted in between (ExperimentEdits):
-// an edit nobody counted leaves the mark stale as soon as it flips it, which this sees whether
-// or not it flipped.
+// from what it was at the last look only if the program counted an edit in between
+// (Experiment.Edits(), less the edits the test's own marking counted: Discount): an edit
+// nobody counted leaves the mark stale as soon as it flips it, which this sees whether or not
+// it flipped.
 class UnsavedMarkWatch {
  public:
-  void Reset() { edits_ = -1; }
+  void Reset() {
+    edits_ = -1;
+    discounted_ = 0;
+  }
+  // Edits counted by the test's own writes, not by the program.
+  void Discount(int64_t edits) { discounted_ += edits; }
   std::string Look() {
     const ProgramState& s = State();
     std::ostringstream out;
@@ -231,15 +254,17 @@ class UnsavedMarkWatch {
             << " but the experiment " << (marked ? "is as saved" : "differs from the saved one") << "\n";
     }
     Text content = UserContent(kExperimentDocument);
-    if (s.ExperimentEdits == edits_ && content != content_)
+    const int64_t edits = s.Experiment.Edits() - discounted_;
+    if (edits == edits_ && content != content_)
       out << kUncountedEdit << " the experiment's document changed while no edit was counted\n";
-    edits_ = s.ExperimentEdits;
+    edits_ = edits;
     content_ = std::move(content);
     return out.str();
   }
 
  private:
   int64_t edits_ = -1;
+  int64_t discounted_ = 0;
   Text content_;
 };
 
@@ -343,10 +368,10 @@ inline std::string TextRoundTripFaults(int kind) {
 inline std::string DescribeExperiment() {
   const ProgramState& s = State();
   std::ostringstream out;
-  for (const Component& p : s.ExperimentComponents)
+  for (const Component& p : s.Experiment.Parts())
     out << "  part " << Quote(p.name) << " kind " << Quote(p.kind) << " state " << p.state << "/" << p.state2
         << " at " << p.x << "," << p.y << "\n";
-  for (const Wire& w : s.ExperimentWires)
+  for (const Wire& w : s.Experiment.Wires())
     out << "  wire " << Quote(w.startLabel) << " - " << Quote(w.endLabel) << ", " << w.points.size() << " points\n";
   out << "  tool " << Quote(s.CurrentTool) << ", wire drawing " << s.WireDrawing << " from "
       << Quote(s.WireStartTerminal) << " with " << s.WireInProgressPoints.size() << " points\n";

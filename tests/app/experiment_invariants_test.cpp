@@ -16,7 +16,7 @@ class InvariantsTest : public AppTest {
   // A source, a lamp and a multimeter wired sound, its probe on the lamp.
   void SoundExperiment() {
     ResetProgramState();
-    ComponentList& parts = S().ExperimentComponents;
+    ComponentList& parts = S().Experiment.EditParts();
     const char* kinds[] = {kKindPowerSource, kKindLamp, kKindMultimeter};
     for (const char* kind : kinds) {
       Component p;
@@ -33,7 +33,7 @@ class InvariantsTest : public AppTest {
     probe.startLabel = "多用表1∧";
     probe.endLabel = "电灯1∧";
     free.startLabel = "电灯1∨";
-    S().ExperimentWires = {a, b, probe, free};
+    S().Experiment.EditWires() = {a, b, probe, free};
   }
 };
 
@@ -47,35 +47,35 @@ TEST_F(InvariantsTest, EachFaultIsSeenAndASoundExperimentPasses) {
     void (*spoil)(ProgramState&);
   };
   const Case cases[] = {
-      {invariants::kNonFinite, [](ProgramState& s) { s.ExperimentComponents[1].resistance = INFINITY; }},
-      {invariants::kNonFinite, [](ProgramState& s) { s.ExperimentComponents[1].readCurrent = NAN; }},
-      {invariants::kLooseEnd, [](ProgramState& s) { s.ExperimentWires[0].endLabel = "电灯2∧"; }},
-      {invariants::kLooseEnd, [](ProgramState& s) { s.ExperimentWires[0].endLabel = "电灯1"; }},
-      {invariants::kLooseEnd, [](ProgramState& s) { s.ExperimentWires[1].endLabel = "电源1左∨"; }},
-      {invariants::kSelfWire, [](ProgramState& s) { s.ExperimentWires[0].startLabel = "电灯1∧"; }},
-      {invariants::kDuplicateName, [](ProgramState& s) { s.ExperimentComponents[2].name = "电灯1"; }},
+      {invariants::kNonFinite, [](ProgramState& s) { s.Experiment.EditParts()[1].resistance = INFINITY; }},
+      {invariants::kNonFinite, [](ProgramState& s) { s.Experiment.EditParts()[1].readCurrent = NAN; }},
+      {invariants::kLooseEnd, [](ProgramState& s) { s.Experiment.EditWires()[0].endLabel = "电灯2∧"; }},
+      {invariants::kLooseEnd, [](ProgramState& s) { s.Experiment.EditWires()[0].endLabel = "电灯1"; }},
+      {invariants::kLooseEnd, [](ProgramState& s) { s.Experiment.EditWires()[1].endLabel = "电源1左∨"; }},
+      {invariants::kSelfWire, [](ProgramState& s) { s.Experiment.EditWires()[0].startLabel = "电灯1∧"; }},
+      {invariants::kDuplicateName, [](ProgramState& s) { s.Experiment.EditParts()[2].name = "电灯1"; }},
       {invariants::kLimit, [](ProgramState& s) {
-         s.ExperimentComponents.push_back(s.ExperimentComponents[0]);
-         s.ExperimentComponents.back().name = "电源2";
+         s.Experiment.EditParts().push_back(s.Experiment.EditParts()[0]);
+         s.Experiment.EditParts().back().name = "电源2";
        }},
-      {invariants::kBadName, [](ProgramState& s) { s.ExperimentComponents[1].name = "电\t灯1"; }},
-      {invariants::kBadName, [](ProgramState& s) { s.ExperimentComponents[1].label = "L\x01"; }},
+      {invariants::kBadName, [](ProgramState& s) { s.Experiment.EditParts()[1].name = "电\t灯1"; }},
+      {invariants::kBadName, [](ProgramState& s) { s.Experiment.EditParts()[1].label = "L\x01"; }},
       {invariants::kIndex, [](ProgramState& s) { s.MultimeterIndex = 2; }},
       {invariants::kIndex, [](ProgramState& s) { s.SelectedComponentIndex = 4; }},
       // The next lamp's serial would pass the int the program counts in.
       {invariants::kNextName, [](ProgramState& s) { s.PartCounters[FindPartKind(kKindLamp)->counter - 1] = INT32_MAX; }},
       // Without a source, the next one would not be "电源1", the name the analysis finds it by.
-      {invariants::kNextName, [](ProgramState& s) { s.ExperimentComponents[0].kind = kKindLamp; }},
-      {invariants::kKeptName, [](ProgramState& s) { s.ExperimentComponents[0].kind = kKindLamp; }},
+      {invariants::kNextName, [](ProgramState& s) { s.Experiment.EditParts()[0].kind = kKindLamp; }},
+      {invariants::kKeptName, [](ProgramState& s) { s.Experiment.EditParts()[0].kind = kKindLamp; }},
       {invariants::kKeptName, [](ProgramState& s) {
-         s.ExperimentComponents[2].name = "XYZ";
-         s.ExperimentComponents[1].name = "多用表1";
+         s.Experiment.EditParts()[2].name = "XYZ";
+         s.Experiment.EditParts()[1].name = "多用表1";
        }},
       {invariants::kPost, [](ProgramState& s) {
          Component meter;
-         CreateComponentRecord(kKindDualVoltmeter, s.ExperimentComponents, 1, 1, 300, 10, meter);
+         CreateComponentRecord(kKindDualVoltmeter, s.Experiment.Parts(), 1, 1, 300, 10, meter);
          meter.state = 1;  // the middle post, with nothing on it
-         s.ExperimentComponents.push_back(meter);
+         s.Experiment.EditParts().push_back(meter);
          s.PartCounters[FindPartKind(kKindDualVoltmeter)->counter - 1] = 1;
        }},
       {invariants::kLooseEnd, [](ProgramState& s) {
@@ -90,7 +90,7 @@ TEST_F(InvariantsTest, EachFaultIsSeenAndASoundExperimentPasses) {
   }
   // A counter behind the names is no fault: placing skips a name in use, as the check does.
   for (const auto spoil : {+[](ProgramState& s) { s.PartCounters[FindPartKind(kKindLamp)->counter - 1] = 0; },
-                           +[](ProgramState& s) { s.ExperimentComponents[1].name = "电灯2"; }}) {
+                           +[](ProgramState& s) { s.Experiment.EditParts()[1].name = "电灯2"; }}) {
     SoundExperiment();
     spoil(S());
     EXPECT_FALSE(invariants::HasFault(invariants::ExperimentFaults(), invariants::kNextName));
@@ -99,20 +99,20 @@ TEST_F(InvariantsTest, EachFaultIsSeenAndASoundExperimentPasses) {
   // terminal that exists is sound.
   SoundExperiment();
   Component meter;
-  CreateComponentRecord(kKindDualVoltmeter, S().ExperimentComponents, 1, 1, 300, 10, meter);
+  CreateComponentRecord(kKindDualVoltmeter, S().Experiment.Parts(), 1, 1, 300, 10, meter);
   meter.state = 2;
-  S().ExperimentComponents.push_back(meter);
+  S().Experiment.EditParts().push_back(meter);
   S().PartCounters[FindPartKind(kKindDualVoltmeter)->counter - 1] = 1;
   S().WireDrawing = 1;
   S().WireStartTerminal = "理想电压表1∧";
   EXPECT_EQ(invariants::ExperimentFaults(), "");
   S().WireDrawing = 0;
-  S().ExperimentWires[3].endLabel = "理想电压表1∧";
+  S().Experiment.EditWires()[3].endLabel = "理想电压表1∧";
   EXPECT_EQ(invariants::ExperimentFaults(), "");
 
   // A document its own reader refuses, and one that reads back otherwise than it was written.
   SoundExperiment();
-  S().ExperimentComponents[1].voltage = INFINITY;
+  S().Experiment.EditParts()[1].voltage = INFINITY;
   EXPECT_TRUE(invariants::HasFault(invariants::TextRoundTripFaults(kExperimentDocument), invariants::kRefusedOwn));
   SoundExperiment();
   DocumentContents written = CurrentDocument(kExperimentDocument), read = written;
@@ -141,20 +141,20 @@ TEST_F(InvariantsTest, TheSelectionIsFollowedToItsOwnWire) {
   };
   for (const auto& row : rows) {
     SoundExperiment();
-    S().ExperimentWires[2].number = 7;  // a number the experiment had keeps it
+    S().Experiment.EditWires()[2].number = 7;  // a number the experiment had keeps it
     S().SelectedWireIndex = 3;
     watch.Before();
-    S().ExperimentWires.erase(S().ExperimentWires.begin());
+    S().Experiment.EditWires().erase(S().Experiment.EditWires().begin());
     S().SelectedWireIndex = row.selectedAfter;
     const std::string faults = watch.After(row.mayChange);
     EXPECT_EQ(invariants::HasFault(faults, invariants::kSelection), row.fault) << row.what << "\n" << faults;
-    EXPECT_EQ(S().ExperimentWires[1].number, 7) << row.what;
-    EXPECT_EQ(S().ExperimentWires[2].number, 0) << row.what;
+    EXPECT_EQ(S().Experiment.Wires()[1].number, 7) << row.what;
+    EXPECT_EQ(S().Experiment.Wires()[2].number, 0) << row.what;
   }
   // A wire added meanwhile is never the one selected.
   SoundExperiment();
   watch.Before();
-  S().ExperimentWires.push_back(Wire{});
+  S().Experiment.EditWires().push_back(Wire{});
   S().SelectedWireIndex = 5;
   EXPECT_TRUE(invariants::HasFault(watch.After(false), invariants::kSelection));
 }
@@ -193,8 +193,8 @@ TEST_F(NextNameTest, TheCheckAgreesWithThePlacementAfterTenDigitSerials) {
     ASSERT_TRUE(ClickToolboxKind(kKindLamp)) << row.what;
     DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftPressed, 300, 300);
     DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftReleased, 300, 300);
-    ASSERT_EQ(S().ExperimentComponents.size(), row.names.size() + 1) << row.what;
-    EXPECT_EQ(S().ExperimentComponents.back().name, row.placed) << row.what;
+    ASSERT_EQ(S().Experiment.Parts().size(), row.names.size() + 1) << row.what;
+    EXPECT_EQ(S().Experiment.Parts().back().name, row.placed) << row.what;
     EXPECT_EQ(invariants::ExperimentFaults(), "") << row.what;
   }
 }

@@ -70,10 +70,10 @@ TEST_F(FilePathsTest, NamesWithoutACp936FormReachTheDiskByteForByte) {
   StartNewExperiment();
   ScriptFileDialogAnswer(document);
   OpenDocumentDialog(kExperimentDocument);
-  EXPECT_EQ(S().ExperimentComponents.size(), 2u);
+  EXPECT_EQ(S().Experiment.Parts().size(), 2u);
   StartNewExperiment();
   OpenCommandLineDocument(document);
-  EXPECT_EQ(S().ExperimentComponents.size(), 2u);
+  EXPECT_EQ(S().Experiment.Parts().size(), 2u);
   EXPECT_TRUE(Messages().empty());
 
   // A picture, then opened with the desktop's viewer under the same name.
@@ -250,7 +250,7 @@ TEST_F(FilePathsTest, ABareNameOnTheCommandLineStartsTheDialogsInTheCurrentFolde
   ResetUnits();
   ResetProgramState();
   LoadMainWindow();
-  EXPECT_EQ(S().ExperimentComponents.size(), 1u);
+  EXPECT_EQ(S().Experiment.Parts().size(), 1u);
   OpenDocumentDialog(kExperimentDocument);
   EXPECT_EQ(LastDialogFolder(), lessons);
 
@@ -259,7 +259,7 @@ TEST_F(FilePathsTest, ABareNameOnTheCommandLineStartsTheDialogsInTheCurrentFolde
   StartNewExperiment();
   std::filesystem::current_path(lessons.bytes());
   OpenCommandLineDocument(FilePath("lesson.aie"));
-  EXPECT_EQ(S().ExperimentComponents.size(), 1u);
+  EXPECT_EQ(S().Experiment.Parts().size(), 1u);
   std::filesystem::current_path(started);
   OpenDocumentDialog(kExperimentDocument);
   EXPECT_EQ(LastDialogFolder(), lessons);
@@ -293,7 +293,7 @@ TEST_F(FilePathsTest, ALinkFollowedByDotDotOnTheCommandLineOpensTheFileTheShellN
   ResetUnits();
   ResetProgramState();
   LoadMainWindow();
-  EXPECT_EQ(S().ExperimentComponents.size(), 2u) << "the lesson beside the link's target";
+  EXPECT_EQ(S().Experiment.Parts().size(), 2u) << "the lesson beside the link's target";
   EXPECT_TRUE(Messages().empty());
   OpenDocumentDialog(kExperimentDocument);
   EXPECT_EQ(LastDialogFolder(), FilePath(std::filesystem::canonical(elsewhere.bytes()).string()));

@@ -110,18 +110,16 @@ void RandomUser::ScriptAnswers() {
 void RandomUser::Mouse(int unit, MouseAction action, int x, int y) {
   const bool selectPress =
       unit == MainWindow().displayCanvas && action == MouseAction::LeftPressed && State().CurrentTool == kToolSelect;
-  const int64_t edits = State().ExperimentEdits;
+  const int64_t edits = State().Experiment.Edits();
   selection_.Before();
   watchingSelection_ = true;
   DeliverMouse(unit, action, x, y);
   watchingSelection_ = false;
   actionFault_ += selection_.After(selectPress);
-  // An event that counted an edit had its title worked out on the watch's wire numbers: worked
-  // out again on the wires' own, as the event would have.
-  if (State().ExperimentEdits != edits) {
-    NoteExperimentEdit();
-    RefreshMainWindowTitle();
-  }
+  mark_.Discount(selection_.OwnEdits());
+  // An event that counted an edit, the watch's numbering included, had its title worked out on
+  // the watch's wire numbers: worked out again on the wires' own, as the event would have.
+  if (State().Experiment.Edits() != edits) RefreshMainWindowTitle();
   actionFault_ += mark_.Look();
 }
 
@@ -149,18 +147,18 @@ void RandomUser::MouseClick(int unit) {
 RandomUser::Point RandomUser::AnyPoint() { return {U(-15, kExperimentAreaWidth + 15), U(-15, kExperimentAreaHeight + 15)}; }
 
 RandomUser::Point RandomUser::PartPoint() {
-  const ComponentList& parts = State().ExperimentComponents;
+  const ComponentList& parts = State().Experiment.Parts();
   if (parts.empty()) return AnyPoint();
   const Component& p = parts[U(0, static_cast<int>(parts.size()) - 1)];
   return {p.x + U(-5, 170), p.y + U(-5, 180)};
 }
 
 RandomUser::Point RandomUser::TerminalPoint() {
-  const ComponentList& parts = State().ExperimentComponents;
+  const ComponentList& parts = State().Experiment.Parts();
   if (parts.empty()) return AnyPoint();
   const int index = U(1, static_cast<int>(parts.size()));
   for (int attempt = 0; attempt < 60; ++attempt) {
-    const Component& p = State().ExperimentComponents[index - 1];
+    const Component& p = State().Experiment.Parts()[index - 1];
     const int x = p.x + U(-25, 225), y = p.y + U(-20, 185);
     Text label;
     int tx = 0, ty = 0, post = 0;
@@ -170,7 +168,7 @@ RandomUser::Point RandomUser::TerminalPoint() {
 }
 
 RandomUser::Point RandomUser::WireEndPoint() {
-  const WireList& wires = State().ExperimentWires;
+  const WireList& wires = State().Experiment.Wires();
   if (wires.empty()) return TerminalPoint();
   const Wire& w = wires[U(0, static_cast<int>(wires.size()) - 1)];
   if (w.points.empty()) return AnyPoint();
@@ -181,7 +179,7 @@ RandomUser::Point RandomUser::WireEndPoint() {
 
 RandomUser::Point RandomUser::SliderPoint() {
   std::vector<const Component*> sliders;
-  for (const Component& p : State().ExperimentComponents)
+  for (const Component& p : State().Experiment.Parts())
     if (p.kind == kKindRheostat || p.kind == kKindTestStand) sliders.push_back(&p);
   if (sliders.empty()) return PartPoint();
   const Component& p = *sliders[U(0, static_cast<int>(sliders.size()) - 1)];
@@ -192,9 +190,9 @@ RandomUser::Point RandomUser::SliderPoint() {
 
 RandomUser::Point RandomUser::ProbePoint() {
   const ProgramState& s = State();
-  if (s.MultimeterIndex < 1 || s.MultimeterIndex > static_cast<int>(s.ExperimentComponents.size()))
+  if (s.MultimeterIndex < 1 || s.MultimeterIndex > static_cast<int>(s.Experiment.Parts().size()))
     return PartPoint();
-  const Component& m = s.ExperimentComponents[s.MultimeterIndex - 1];
+  const Component& m = s.Experiment.Parts()[s.MultimeterIndex - 1];
   const int t = U(0, 68);
   if (Chance(0.5)) return {m.probePlusX + 12 + t + U(-2, 2), m.probePlusY - 12 - t + U(-2, 2)};
   return {m.probeMinusX - 12 - t + U(-2, 2), m.probeMinusY - 12 - t + U(-2, 2)};
@@ -327,11 +325,11 @@ void RandomUser::DrawWire() {
 
 void RandomUser::EditParameter() {
   ProgramState& s = State();
-  if (!s.ExperimentComponents.empty() && (s.SelectedComponentIndex == 0 || Chance(0.5))) {
+  if (!s.Experiment.Parts().empty() && (s.SelectedComponentIndex == 0 || Chance(0.5))) {
     // Select a part as the user does: the select tool and a click on it.
     MouseClick(Toolbox().selectTool);
-    const int index = U(1, static_cast<int>(s.ExperimentComponents.size()));
-    const Component& p = s.ExperimentComponents[index - 1];
+    const int index = U(1, static_cast<int>(s.Experiment.Parts().size()));
+    const Component& p = s.Experiment.Parts()[index - 1];
     const int canvas = MainWindow().displayCanvas;
     for (int attempt = 0; attempt < 30 && s.SelectedComponentIndex != index; ++attempt) {
       const int x = p.x + U(0, 150), y = p.y + U(0, 170);
@@ -358,7 +356,7 @@ void RandomUser::EditParameter() {
   Note(std::string("edit ") + kBoxNames[which] + ":" + described + " choice " + std::to_string(choice) +
        (ending == 0 ? " cancel" : ending == 1 ? " close" : " ok"));
   std::vector<std::pair<Text, Text>> kinds;
-  for (const Component& p : s.ExperimentComponents) kinds.emplace_back(p.name, p.kind);
+  for (const Component& p : s.Experiment.Parts()) kinds.emplace_back(p.name, p.kind);
   ScriptModalWindow([=](int window) {
     const ParameterDialogUnits& d = ParameterDialog();
     if (window != d.window) return;
@@ -379,7 +377,7 @@ void RandomUser::EditParameter() {
   MouseOnto(g.group);
   Mouse(boxes[which], MouseAction::DoubleClicked, 5, 5);
   // A lamp switched to a temperature lamp (or back) keeps its name.
-  for (const Component& p : s.ExperimentComponents)
+  for (const Component& p : s.Experiment.Parts())
     for (const auto& [name, kind] : kinds)
       if (p.name == name && p.kind != kind &&
           ((kind == kKindLamp && p.kind == kKindTemperatureLamp) || (kind == kKindTemperatureLamp && p.kind == kKindLamp)))
@@ -432,7 +430,7 @@ void RandomUser::InstrumentAction() {
   if (open.empty()) {
     // Open one: a right click on a meter, multimeter or resistance box.
     std::vector<const Component*> instruments;
-    for (const Component& p : State().ExperimentComponents)
+    for (const Component& p : State().Experiment.Parts())
       if (p.kind == kKindGalvanometer || p.kind == kKindDualAmmeter || p.kind == kKindDualVoltmeter ||
           p.kind == kKindSingleAmmeter || p.kind == kKindSingleVoltmeter || p.kind == kKindMultimeter ||
           p.kind == kKindResistanceBox)
@@ -661,7 +659,7 @@ void RandomUser::OpenOtherFile() {
 
 int RandomUser::FindPart(const std::vector<const char*>& kinds) {
   std::vector<int> found;
-  const ComponentList& parts = State().ExperimentComponents;
+  const ComponentList& parts = State().Experiment.Parts();
   for (size_t i = 0; i < parts.size(); ++i)
     for (const char* kind : kinds)
       if (parts[i].kind == kind) found.push_back(static_cast<int>(i) + 1);
@@ -672,7 +670,7 @@ int RandomUser::FindPart(const std::vector<const char*>& kinds) {
 // slot is on the other one, and a press on the canvas); its index, or 0 when none was placed.
 int RandomUser::PlacePart(const Text& kind) {
   ProgramState& s = State();
-  const size_t before = s.ExperimentComponents.size();
+  const size_t before = s.Experiment.Parts().size();
   for (int page : {s.ToolboxPage, s.ToolboxPage == 0 ? 3 : 0}) {
     for (int k = 1; k <= 14; ++k) {
       if (s.ToolboxKindNames[page + k - 1] != kind) continue;
@@ -684,15 +682,15 @@ int RandomUser::PlacePart(const Text& kind) {
       const Point p{U(60, kExperimentAreaWidth - 60), U(60, kExperimentAreaHeight - 60)};
       Note("  place " + std::string(Cp936ToUtf8(kind)) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
       CanvasPress(p);
-      const size_t after = s.ExperimentComponents.size();
-      return after > before && s.ExperimentComponents.back().kind == kind ? static_cast<int>(after) : 0;
+      const size_t after = s.Experiment.Parts().size();
+      return after > before && s.Experiment.Parts().back().kind == kind ? static_cast<int>(after) : 0;
     }
   }
   return 0;
 }
 
 bool RandomUser::TerminalPointOf(int index, Point& point) {
-  const ComponentList& parts = State().ExperimentComponents;
+  const ComponentList& parts = State().Experiment.Parts();
   if (index < 1 || index > static_cast<int>(parts.size())) return false;
   for (int attempt = 0; attempt < 200; ++attempt) {
     const Component& p = parts[index - 1];
@@ -709,7 +707,7 @@ bool RandomUser::TerminalPointOf(int index, Point& point) {
 
 // A point of the part's body that is none of its terminals.
 bool RandomUser::BodyPointOf(int index, Point& point) {
-  const ComponentList& parts = State().ExperimentComponents;
+  const ComponentList& parts = State().Experiment.Parts();
   if (index < 1 || index > static_cast<int>(parts.size())) return false;
   for (int attempt = 0; attempt < 200; ++attempt) {
     const Component& p = parts[index - 1];
@@ -769,7 +767,7 @@ bool RandomUser::SwitchLamp(int index, bool toTemperature) {
   Note(std::string("  switch part ") + std::to_string(index) +
        (toTemperature ? " to a temperature lamp" : " to a lamp"));
   ChooseCategory(toTemperature ? 1 : 0);
-  const ComponentList& parts = State().ExperimentComponents;
+  const ComponentList& parts = State().Experiment.Parts();
   if (index > static_cast<int>(parts.size())) return false;
   const bool switched = parts[index - 1].kind == (toTemperature ? kKindTemperatureLamp : kKindLamp);
   if (switched && toTemperature) lampToWarm_ = true;
@@ -792,20 +790,20 @@ void RandomUser::ProbeLiftInADrag() {
   MouseClick(Toolbox().selectTool);
   for (int attempt = 0; attempt < 5 && s.PickedProbe == 0; ++attempt) CanvasPress(ProbePoint());
   if (s.PickedProbe == 0) return;
-  const Text name = s.ExperimentComponents[part - 1].name;
+  const Text name = s.Experiment.Parts()[part - 1].name;
   Note("  probe " + std::to_string(s.PickedProbe) + " onto " + std::to_string(terminal.x) + "," +
        std::to_string(terminal.y));
   CanvasPress(terminal);
   auto contacts = [&s] {
     auto probe = [](const Text& label) { return label == kProbePlusLabel || label == kProbeMinusLabel; };
     int n = 0;
-    for (const Wire& w : s.ExperimentWires) n += w.points.empty() && (probe(w.startLabel) || probe(w.endLabel));
+    for (const Wire& w : s.Experiment.Wires()) n += w.points.empty() && (probe(w.startLabel) || probe(w.endLabel));
     return n;
   };
   const int before = contacts();
   int index = 0;
-  for (int i = 1; i <= static_cast<int>(s.ExperimentComponents.size()); ++i)
-    if (s.ExperimentComponents[i - 1].name == name) index = i;
+  for (int i = 1; i <= static_cast<int>(s.Experiment.Parts().size()); ++i)
+    if (s.Experiment.Parts()[i - 1].name == name) index = i;
   Point press;
   if (index == 0 || !BodyPointOf(index, press)) return;
   Point from;
@@ -818,7 +816,7 @@ void RandomUser::ProbeLiftInADrag() {
     CanvasPress(from);
     CanvasMouse(MouseAction::Moved, (from.x + to.x) / 2, (from.y + to.y) / 2);
     CanvasPress(to);
-    const Wire& last = s.ExperimentWires.empty() ? Wire{} : s.ExperimentWires.back();
+    const Wire& last = s.Experiment.Wires().empty() ? Wire{} : s.Experiment.Wires().back();
     if (!last.points.empty() && HitTestComponent(index, last.points.front().x, last.points.front().y))
       press = {last.points.front().x, last.points.front().y};
   }
@@ -838,9 +836,9 @@ void RandomUser::ProbeLiftInADrag() {
 void RandomUser::DeleteThePartAWireIsDrawnFrom() {
   ProgramState& s = State();
   Note("family: delete the part a wire is drawn from");
-  if (s.ExperimentComponents.size() < 2) PlacePart(Chance(0.5) ? kKindResistor : kKindLamp);
-  if (s.ExperimentComponents.empty()) return;
-  const int part = U(1, static_cast<int>(s.ExperimentComponents.size()));
+  if (s.Experiment.Parts().size() < 2) PlacePart(Chance(0.5) ? kKindResistor : kKindLamp);
+  if (s.Experiment.Parts().empty()) return;
+  const int part = U(1, static_cast<int>(s.Experiment.Parts().size()));
   Point start, body;
   if (!TerminalPointOf(part, start) || !BodyPointOf(part, body)) return;
   MouseClick(Toolbox().wireTool);
@@ -848,10 +846,10 @@ void RandomUser::DeleteThePartAWireIsDrawnFrom() {
   CanvasMouse(MouseAction::Moved, start.x + U(-80, 80), start.y + U(-80, 80));
   if (s.WireDrawing != 1) return;
   KeyOn(Toolbox().deleteTool);
-  const size_t parts = s.ExperimentComponents.size();
+  const size_t parts = s.Experiment.Parts().size();
   Note("  key: delete tool, delete at " + std::to_string(body.x) + "," + std::to_string(body.y));
   CanvasPress(body);
-  if (s.ExperimentComponents.size() < parts) deletedWhileDrawn_ = true;
+  if (s.Experiment.Parts().size() < parts) deletedWhileDrawn_ = true;
   KeyOn(Toolbox().wireTool);
   const Point end = TerminalPoint();
   Note("  key: wire tool, end at " + std::to_string(end.x) + "," + std::to_string(end.y));
@@ -867,11 +865,11 @@ void RandomUser::DeleteBesideTheSelectedWire() {
   std::vector<int> drawn;
   for (int attempt = 0; attempt < 6; ++attempt) {
     drawn.clear();
-    for (size_t i = 0; i < s.ExperimentWires.size(); ++i)
-      if (!s.ExperimentWires[i].points.empty()) drawn.push_back(static_cast<int>(i) + 1);
+    for (size_t i = 0; i < s.Experiment.Wires().size(); ++i)
+      if (!s.Experiment.Wires()[i].points.empty()) drawn.push_back(static_cast<int>(i) + 1);
     if (drawn.size() >= 2) break;
     // A wire from a terminal to a free end well away from it.
-    int part = s.ExperimentComponents.empty() ? 0 : U(1, static_cast<int>(s.ExperimentComponents.size()));
+    int part = s.Experiment.Parts().empty() ? 0 : U(1, static_cast<int>(s.Experiment.Parts().size()));
     if (part == 0) part = PlacePart(kKindResistor);
     Point from;
     if (part == 0 || !TerminalPointOf(part, from)) continue;
@@ -885,14 +883,14 @@ void RandomUser::DeleteBesideTheSelectedWire() {
   }
   if (drawn.size() < 2) return;
   const int selected = drawn[U(1, static_cast<int>(drawn.size()) - 1)];
-  const std::vector<WirePoint>& points = s.ExperimentWires[selected - 1].points;
+  const std::vector<WirePoint>& points = s.Experiment.Wires()[selected - 1].points;
   const WirePoint p = points[U(0, static_cast<int>(points.size()) - 1)];
   MouseClick(Toolbox().selectTool);
   Note("  select at " + std::to_string(p.x) + "," + std::to_string(p.y));
   CanvasPress({p.x, p.y});
   if (s.SelectedWireIndex == 0) return;
   const int earlier = U(1, std::max(1, s.SelectedWireIndex - 1));
-  const Wire& victim = s.ExperimentWires[earlier - 1];
+  const Wire& victim = s.Experiment.Wires()[earlier - 1];
   Point at{0, 0};
   if (!victim.points.empty() && Chance(0.7)) {
     const WirePoint q = victim.points[U(0, static_cast<int>(victim.points.size()) - 1)];
@@ -901,15 +899,15 @@ void RandomUser::DeleteBesideTheSelectedWire() {
     // A part at one end of it.
     const Text end = TerminalToComponentName(victim.startLabel.empty() ? victim.endLabel : victim.startLabel);
     int index = 0;
-    for (size_t i = 0; i < s.ExperimentComponents.size(); ++i)
-      if (s.ExperimentComponents[i].name == end) index = static_cast<int>(i) + 1;
+    for (size_t i = 0; i < s.Experiment.Parts().size(); ++i)
+      if (s.Experiment.Parts()[i].name == end) index = static_cast<int>(i) + 1;
     if (index == 0 || !BodyPointOf(index, at)) return;
   }
-  const size_t wires = s.ExperimentWires.size();
+  const size_t wires = s.Experiment.Wires().size();
   MouseClick(Toolbox().deleteTool);
   Note("  delete at " + std::to_string(at.x) + "," + std::to_string(at.y));
   CanvasPress(at);
-  if (s.ExperimentWires.size() < wires) deletedBeforeSelection_ = true;
+  if (s.Experiment.Wires().size() < wires) deletedBeforeSelection_ = true;
 }
 
 // A document of an older version made from the experiment: a one-of-a-kind part under its name
@@ -959,13 +957,13 @@ void RandomUser::OlderDocument() {
   for (int i = 0; i < 3; ++i) ScriptMessageBoxAnswer(kAnswerNo);
   ScriptFileDialogAnswer(path);
   MouseClick(MainMenus().openExperiment);
-  if (s.ExperimentComponents.size() != d.parts.size() || s.ExperimentComponents[static_cast<size_t>(meter - 1)].name != meterName ||
-      s.ExperimentComponents[static_cast<size_t>(other - 1)].name != otherName)
+  if (s.Experiment.Parts().size() != d.parts.size() || s.Experiment.Parts()[static_cast<size_t>(meter - 1)].name != meterName ||
+      s.Experiment.Parts()[static_cast<size_t>(other - 1)].name != otherName)
     return;
   olderDocumentOpened_ = true;
   PlacePart(kind);
   if (!SelectPart(meter)) return;
-  const Component& m = s.ExperimentComponents[static_cast<size_t>(meter - 1)];
+  const Component& m = s.Experiment.Parts()[static_cast<size_t>(meter - 1)];
   // A voltmeter is made ideal only by its conversion (its resistance is never 0).
   const bool voltmeter = m.kind == kKindDualVoltmeter || m.kind == kKindSingleVoltmeter;
   if (!ideal && m.kind != kKindGalvanometer && (voltmeter || Chance(0.5))) {

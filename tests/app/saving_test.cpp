@@ -248,7 +248,7 @@ class SavingTest : public AppTest {
       if (c.cause == 0) {
         DocumentContents back;
         if (!ReadDocumentFile(kExperimentDocument, FilePath(target), back) ||
-            back.parts.size() != S().ExperimentComponents.size())
+            back.parts.size() != S().Experiment.Parts().size())
           report += what + "the saved file does not read back whole\n";
       } else if (StateOf(target) != old) {
         report += what + "the old file changed: " + old + " became " + StateOf(target) + "\n";
@@ -495,7 +495,7 @@ struct OpenCase {
 
 TEST_F(SavingTest, WhatCannotBeOpenedIsRefusedAtOnceWithItsCause) {
   BuildExperiment();
-  const size_t parts = S().ExperimentComponents.size();
+  const size_t parts = S().Experiment.Parts().size();
   const bool root = getuid() == 0;
   constexpr long long kLargeSize = 300ll << 20;
   const std::vector<OpenCase> cases = {
@@ -564,7 +564,7 @@ TEST_F(SavingTest, WhatCannotBeOpenedIsRefusedAtOnceWithItsCause) {
       if (messages.size() != 1 || messages[0].text != expected)
         out += what + "the message is not \"" + Cp936ToUtf8(expected) + "\" but \"" +
                (messages.empty() ? "" : Cp936ToUtf8(messages[0].text)) + "\"\n";
-      if (S().ExperimentComponents.size() != parts) out += what + "the experiment changed\n";
+      if (S().Experiment.Parts().size() != parts) out += what + "the experiment changed\n";
       if (c.mostRead != 0 && before < 0) out += "skip: " + what + "/proc/self/io cannot be read, bytes read not counted\n";
       else if (c.mostRead != 0 && read > c.mostRead)
         out += what + std::to_string(read) + " bytes read, more than " + std::to_string(c.mostRead) + "\n";

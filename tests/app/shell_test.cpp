@@ -185,7 +185,7 @@ TEST_F(ShellTest, PreZeroedPutsTheMetersBackAndResizesTheOpenCloseUp) {
   Component& m = Place(kKindMultimeter);
   m.voltage = 222.6;
   m.state2 = 4;
-  S().CloseUp1Meter = S().ExperimentComponents[1].name;
+  S().CloseUp1Meter = S().Experiment.Parts()[1].name;
   LoadWindow(MeterCloseUpWindowDefinition(1));
   ASSERT_EQ(S().CloseUp1Open, 1);
   const int closeUp = InstrumentWindows().closeUp1;
@@ -194,12 +194,12 @@ TEST_F(ShellTest, PreZeroedPutsTheMetersBackAndResizesTheOpenCloseUp) {
   DeliverClick(MenuItem("PreZeroedMenuItem"));
   EXPECT_EQ(S().ManualZeroing, 0);
   for (int i : {0, 1}) {
-    EXPECT_DOUBLE_EQ(S().ExperimentComponents[i].voltage, 230.8);
-    EXPECT_EQ(S().ExperimentComponents[i].state2, 1);
+    EXPECT_DOUBLE_EQ(S().Experiment.Parts()[i].voltage, 230.8);
+    EXPECT_EQ(S().Experiment.Parts()[i].state2, 1);
   }
   // The multimeter has its own zero and keeps it.
-  EXPECT_DOUBLE_EQ(S().ExperimentComponents[2].voltage, 222.6);
-  EXPECT_EQ(S().ExperimentComponents[2].state2, 4);
+  EXPECT_DOUBLE_EQ(S().Experiment.Parts()[2].voltage, 222.6);
+  EXPECT_EQ(S().Experiment.Parts()[2].state2, 4);
   EXPECT_EQ(UnitHeight(closeUp), 272 - S().LayoutHeightOffset);
   EXPECT_EQ(UnitHeight(InstrumentWindows().closeUpFront1), 232);
   DeliverClick(MenuItem("ManualZeroingMenuItem"));

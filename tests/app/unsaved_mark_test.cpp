@@ -76,7 +76,7 @@ class UnsavedMarkTest : public AppTest {
 
   // A point of part `index` that finds the terminal `label`, and where the terminal is.
   Pt TerminalPress(int index, const Text& label, Pt* terminal = nullptr) {
-    const Component& p = S().ExperimentComponents[index - 1];
+    const Component& p = S().Experiment.Parts()[index - 1];
     for (int y = p.y - 30; y <= p.y + 400; y += 2)
       for (int x = p.x - 30; x <= p.x + 300; x += 2) {
         Text found;
@@ -91,7 +91,7 @@ class UnsavedMarkTest : public AppTest {
   }
   // A point of part `index`'s body that is none of its terminals.
   Pt BodyPoint(int index) {
-    const Component& p = S().ExperimentComponents[index - 1];
+    const Component& p = S().Experiment.Parts()[index - 1];
     for (int y = p.y; y <= p.y + 300; y += 2)
       for (int x = p.x; x <= p.x + 300; x += 2) {
         Text found;
@@ -103,7 +103,7 @@ class UnsavedMarkTest : public AppTest {
   }
   // A point on the head of the multimeter's probe 1 ("∧") or 2.
   Pt ProbeHead(int probe) {
-    const Component& m = S().ExperimentComponents[S().MultimeterIndex - 1];
+    const Component& m = S().Experiment.Parts()[S().MultimeterIndex - 1];
     const int x0 = probe == 1 ? m.probePlusX : m.probeMinusX, y0 = probe == 1 ? m.probePlusY : m.probeMinusY;
     for (int y = y0 - 100; y <= y0; ++y)
       for (int x = x0 - 100; x <= x0 + 100; ++x)
@@ -184,7 +184,7 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
     TerminalPress(2, "接线柱2∧", &t2);
     StraightWire("接线柱1∧", "接线柱2∧", t1, t2, 9).colour = colour;
   };
-  const auto wireMiddle = [this] { return Pt{S().ExperimentWires[0].points[4].x, S().ExperimentWires[0].points[4].y}; };
+  const auto wireMiddle = [this] { return Pt{S().Experiment.Wires()[0].points[4].x, S().Experiment.Wires()[0].points[4].y}; };
   Pt from, to;  // the gesture's points, where the undoing needs them again
   const MarkCase cases[] = {
       {"a part placed",
@@ -226,7 +226,7 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
        },
        [&] {
          ChooseDeleteTool();
-         const std::vector<WirePoint>& points = S().ExperimentWires.at(0).points;
+         const std::vector<WirePoint>& points = S().Experiment.Wires().at(0).points;
          Click({points[points.size() / 2].x, points[points.size() / 2].y});
        }},
       {"a wire deleted",
@@ -264,7 +264,7 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
        [&] {
          ChooseSelectTool();
          Click(wireMiddle());
-         const WirePoint end = S().ExperimentWires[0].points.back();
+         const WirePoint end = S().Experiment.Wires()[0].points.back();
          Drag({end.x, end.y}, {end.x + 30, end.y + 20});
        },
        nullptr},
@@ -295,7 +295,7 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
        [] { Place(kKindDualAmmeter, 100, 100); },
        [&] {
          EditInDialog(1, SettingsGroup().resistanceEdit, "5");
-         EXPECT_EQ(S().ExperimentComponents[0].name, "电流表1");
+         EXPECT_EQ(S().Experiment.Parts()[0].name, "电流表1");
        },
        [&] { EditInDialog(1, SettingsGroup().resistanceEdit, "0"); }},
       {"a dual-range meter's range set in the parameter dialog (its wire moves)",
@@ -356,7 +356,7 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
        [&] {
          ChooseSelectTool();
          DoubleClick(BodyPoint(2));
-         EXPECT_EQ(S().ExperimentComponents[2].state, 5) << "burnt out";
+         EXPECT_EQ(S().Experiment.Parts()[2].state, 5) << "burnt out";
        },
        nullptr},
       {"the rheostat's slider dragged",
@@ -366,7 +366,7 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
          from = {100 + 50 + 50, 100 + 10};
          to = Shifted(from, 20, 0);
          Drag(from, to);
-         EXPECT_EQ(S().ExperimentComponents[0].state, 70);
+         EXPECT_EQ(S().Experiment.Parts()[0].state, 70);
        },
        [&] { Drag(to, from); }},
       {"a test stand's clip dragged",
@@ -374,14 +374,14 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
        [&] {
          ChooseSelectTool();
          Drag({20 + 106 + 18, 100 + 24}, {20 + 106 + 18 + 20, 100 + 24});
-         EXPECT_EQ(S().ExperimentComponents[0].state, 126);
+         EXPECT_EQ(S().Experiment.Parts()[0].state, 126);
        },
        nullptr},
       {"a multimeter probe put down elsewhere",
        [] { Place(kKindMultimeter, 300, 20); },
        [&] {
          ChooseSelectTool();
-         const Component& m = S().ExperimentComponents[0];
+         const Component& m = S().Experiment.Parts()[0];
          from = {m.probePlusX, m.probePlusY};
          Click(ProbeHead(1));
          Click({60, 450});
@@ -439,23 +439,23 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
        [] { Place(kKindDualAmmeter, 100, 60); },
        [&] {
          ChooseWireTool();
-         Click(TerminalPress(1, S().ExperimentComponents[0].name + "∧"));
-         ASSERT_NE(S().ExperimentComponents[0].state, 0) << "the post taken";
+         Click(TerminalPress(1, S().Experiment.Parts()[0].name + "∧"));
+         ASSERT_NE(S().Experiment.Parts()[0].state, 0) << "the post taken";
        },
        [&] {
          RightClick({600, 480});
-         EXPECT_EQ(S().ExperimentComponents[0].state, 0) << "the post freed";
+         EXPECT_EQ(S().Experiment.Parts()[0].state, 0) << "the post freed";
        }},
       {"a dual-range meter's post freed when the pointer leaves the canvas with the wire begun on it",
        [] { Place(kKindDualVoltmeter, 100, 60); },
        [&] {
          ChooseWireTool();
-         Click(TerminalPress(1, S().ExperimentComponents[0].name + "∧"));
-         ASSERT_NE(S().ExperimentComponents[0].state, 0) << "the post taken";
+         Click(TerminalPress(1, S().Experiment.Parts()[0].name + "∧"));
+         ASSERT_NE(S().Experiment.Parts()[0].state, 0) << "the post taken";
        },
        [&] {
          DeliverMouse(MainWindow().window, MouseAction::Moved, 3, 3);
-         EXPECT_EQ(S().ExperimentComponents[0].state, 0) << "the post freed";
+         EXPECT_EQ(S().Experiment.Parts()[0].state, 0) << "the post freed";
        }},
       {"the meters zeroed from the menu",
        [&] {
@@ -476,10 +476,10 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
        },
        [&] {
          menu("HideComponentLabelsMenuItem");
-         EXPECT_NE(S().ExperimentComponents[0].extraValue, 1.25) << "the needle redrawn";
-         EXPECT_EQ(S().ExperimentComponents[1].readVoltage, 0.0) << "the reading cleared";
-         EXPECT_EQ(S().ExperimentComponents[2].state, 0) << "the lamp drawn unlit";
-         EXPECT_NE(S().ExperimentComponents[3].extraValue, 1.25) << "the multimeter's needle redrawn";
+         EXPECT_NE(S().Experiment.Parts()[0].extraValue, 1.25) << "the needle redrawn";
+         EXPECT_EQ(S().Experiment.Parts()[1].readVoltage, 0.0) << "the reading cleared";
+         EXPECT_EQ(S().Experiment.Parts()[2].state, 0) << "the lamp drawn unlit";
+         EXPECT_NE(S().Experiment.Parts()[3].extraValue, 1.25) << "the multimeter's needle redrawn";
        },
        nullptr, false},
       {"a running motor turned by the timer",
@@ -489,9 +489,9 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
          motor.state2 = 1;
        },
        [&] {
-         const int picture = S().ExperimentComponents[0].picture;
+         const int picture = S().Experiment.Parts()[0].picture;
          for (int tick = 0; tick < 3; ++tick) DeliverTimerTick(MainWindow().motorTimer);
-         EXPECT_NE(S().ExperimentComponents[0].picture, picture) << "turned";
+         EXPECT_NE(S().Experiment.Parts()[0].picture, picture) << "turned";
        },
        nullptr, false},
       {"the pointer hovering over parts, wires and probes",
@@ -518,12 +518,12 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
     Move({600, 490});  // any event: the title catches up with the save
     ASSERT_EQ(Title(), "scene.aie - Tovelin 电路实验室") << c.what;
 
-    const int64_t edits = S().ExperimentEdits;
+    const int64_t edits = S().Experiment.Edits();
     c.change();
     if (!c.edit) {
       EXPECT_FALSE(DocumentChanged(kExperimentDocument)) << c.what << ": no change the save question sees";
       EXPECT_EQ(Title(), "scene.aie - Tovelin 电路实验室") << c.what;
-      EXPECT_EQ(S().ExperimentEdits, edits) << c.what << ": no edit counted";
+      EXPECT_EQ(S().Experiment.Edits(), edits) << c.what << ": no edit counted";
       continue;
     }
     EXPECT_TRUE(DocumentChanged(kExperimentDocument)) << c.what << ": a change the save question sees";

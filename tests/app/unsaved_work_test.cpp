@@ -155,13 +155,13 @@ TEST_F(UnsavedWorkTest, EveryExperimentFlowAsksFirstAndFollowsTheAnswer) {
       ASSERT_TRUE(MainOpen()) << what;
       EXPECT_EQ(OpenDialogsShown(), flow.opens && a.goesOn ? 1 : 0) << what;
       if (!a.goesOn) {
-        EXPECT_EQ(S().ExperimentComponents.size(), 3u) << what << ": nothing changes";
-        EXPECT_EQ(S().ExperimentWires.size(), 3u) << what;
+        EXPECT_EQ(S().Experiment.Parts().size(), 3u) << what << ": nothing changes";
+        EXPECT_EQ(S().Experiment.Wires().size(), 3u) << what;
       } else if (flow.opens) {
-        ASSERT_EQ(S().ExperimentComponents.size(), 1u) << what;
-        EXPECT_EQ(S().ExperimentComponents[0].kind, kKindResistor) << what;
+        ASSERT_EQ(S().Experiment.Parts().size(), 1u) << what;
+        EXPECT_EQ(S().Experiment.Parts()[0].kind, kKindResistor) << what;
       } else {
-        EXPECT_TRUE(S().ExperimentComponents.empty()) << what;
+        EXPECT_TRUE(S().Experiment.Parts().empty()) << what;
       }
       // Whatever happened, the next command asks again only if there is something to lose, and
       // the title says so and names the file that is open.
@@ -201,8 +201,8 @@ TEST_F(UnsavedWorkTest, NothingChangedMeansNoQuestionInAnyFlow) {
        [&] {
          BuildCircuit();
          ASSERT_TRUE(SaveDocumentFile(kExperimentDocument, saved));
-         S().ExperimentComponents[1].x += 40;
-         S().ExperimentComponents[1].x -= 40;
+         S().Experiment.EditParts()[1].x += 40;
+         S().Experiment.EditParts()[1].x -= 40;
        }},
   };
   for (const auto& [start, prepare] : starts) {
@@ -219,9 +219,9 @@ TEST_F(UnsavedWorkTest, NothingChangedMeansNoQuestionInAnyFlow) {
       } else if (flow.opens) {
         EXPECT_EQ(OpenDialogsShown(), 1) << what;
         EXPECT_EQ(DialogLog()[0].kind, DialogKindAsked::FileDialog) << what;
-        EXPECT_EQ(S().ExperimentComponents.size(), 3u) << what;
+        EXPECT_EQ(S().Experiment.Parts().size(), 3u) << what;
       } else {
-        EXPECT_TRUE(S().ExperimentComponents.empty()) << what;
+        EXPECT_TRUE(S().Experiment.Parts().empty()) << what;
       }
     }
   }
@@ -238,10 +238,10 @@ TEST_F(UnsavedWorkTest, UserEditsCountAndWhatTheProgramRewritesDoesNot) {
     MarkDocumentUnchanged(kExperimentDocument);
   };
   const auto part = [](const Text& kind) -> Component& {
-    for (Component& p : State().ExperimentComponents)
+    for (Component& p : State().Experiment.EditParts())
       if (p.kind == kind) return p;
     ADD_FAILURE() << "no part of that kind";
-    return State().ExperimentComponents[0];
+    return State().Experiment.EditParts()[0];
   };
   const struct {
     const char* what;
@@ -249,12 +249,12 @@ TEST_F(UnsavedWorkTest, UserEditsCountAndWhatTheProgramRewritesDoesNot) {
     bool counts;
   } cases[] = {
       {"a part placed", [] { Place(kKindResistor); }, true},
-      {"a part deleted", [] { State().ExperimentComponents.pop_back(); }, true},
+      {"a part deleted", [] { State().Experiment.EditParts().pop_back(); }, true},
       {"a part moved", [&] { part(kKindBell).y += 1; }, true},
       {"a wire drawn", [] { Connect("电灯1∨", ""); }, true},
-      {"a wire deleted", [] { State().ExperimentWires.clear(); }, true},
-      {"a wire reshaped", [] { State().ExperimentWires[0].points[1].x += 3; }, true},
-      {"a wire recoloured", [] { State().ExperimentWires[0].colour = 0xFF; }, true},
+      {"a wire deleted", [] { State().Experiment.EditWires().clear(); }, true},
+      {"a wire reshaped", [] { State().Experiment.EditWires()[0].points[1].x += 3; }, true},
+      {"a wire recoloured", [] { State().Experiment.EditWires()[0].colour = 0xFF; }, true},
       {"a value changed", [&] { part(kKindLamp).resistance = 20; }, true},
       {"a label changed", [&] { part(kKindLamp).label = "L9"; }, true},
       {"the temperature lamp's cold resistance", [&] { part(kKindTemperatureLamp).extraValue = 30; }, true},
@@ -322,7 +322,7 @@ TEST_F(UnsavedWorkTest, TheTitleNamesTheFileAndMarksUnsavedChanges) {
   // The start-up tool places a power source where the canvas is clicked.
   DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftPressed, 300, 100);
   DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftReleased, 300, 100);
-  ASSERT_EQ(S().ExperimentComponents.size(), 1u);
+  ASSERT_EQ(S().Experiment.Parts().size(), 1u);
   EXPECT_EQ(title(), "*Tovelin 电路实验室");
 
   // (UTF-8 texts kept out of the EXPECT macros, which would spell them as ordinary literals.)
@@ -334,9 +334,9 @@ TEST_F(UnsavedWorkTest, TheTitleNamesTheFileAndMarksUnsavedChanges) {
   EXPECT_EQ(screen(), saved);
 
   ShowComponentSettings(1, 1);
-  const Text label = S().ExperimentComponents[0].label;
+  const Text label = S().Experiment.Parts()[0].label;
   rename("X");
-  ASSERT_EQ(S().ExperimentComponents[0].label, "X");
+  ASSERT_EQ(S().Experiment.Parts()[0].label, "X");
   EXPECT_EQ(screen(), changed);
   rename(label);
   EXPECT_EQ(screen(), saved);

@@ -201,7 +201,7 @@ TEST_F(DiagramWindow, FloatingPiecesAndTheSourceAlone) {
   RunAsEvent([] { CloseWindow(SimplifiedDiagramWindow().window); });
 
   // The lamp's wire to the negative pole removed: the lamp and bell hang, the pole is open.
-  State().ExperimentWires.erase(State().ExperimentWires.begin() + 2);
+  State().Experiment.EditWires().erase(State().Experiment.EditWires().begin() + 2);
   Open();
   Probe();
   WriteBmp(canvas, "diagram_open_pole.bmp");
@@ -272,7 +272,7 @@ TEST_F(DiagramWindow, MinimiseRestoreAndReopenWhileMinimised) {
   Open();
   EXPECT_EQ(WindowPlacement(W().window), kPlacementNormal);
   EXPECT_EQ(ForegroundWindow(), GetWindowHandle(W().window));
-  State().ExperimentWires.clear();
+  State().Experiment.EditWires().clear();
   Connect("电源1∧", "电阻1∧");
   Connect("电阻1∨", "电源1∨");
   RunAsEvent([this] { DeliverClick(W().refreshButton); });
@@ -297,7 +297,7 @@ TEST_F(DiagramWindow, RefusalsShowTheirMessageAndCloseTheWindow) {
   Connect("电灯1∨", "电源1∨");
   Open();
   EXPECT_EQ(State().DiagramWindowOpen, 1);
-  State().ExperimentWires.clear();
+  State().Experiment.EditWires().clear();
   testbuild::BuildUnreducibleMesh();
   RunAsEvent([this] { DeliverClick(W().refreshButton); });
   EXPECT_EQ(DialogLog().back().text, kTooComplexText);

@@ -17,7 +17,7 @@ using testbuild::Place;
 class GeneratorReduction : public ::testing::Test {
  protected:
   void SetUp() override { ResetProgramState(); }
-  DiagramReduction Reduce() { return ReduceForDiagram(State().ExperimentComponents, State().ExperimentWires); }
+  DiagramReduction Reduce() { return ReduceForDiagram(State().Experiment.Parts(), State().Experiment.Wires()); }
   // The record named by a label's part name.
   static const PseudoPart& RecordOf(const DiagramReduction& r, const Text& label) {
     const Text name = StripTerminalSuffix(label);

@@ -59,14 +59,14 @@ TEST_F(PartSymbols, TwoTerminalKindsByLabelAndEnd) {
 TEST_F(PartSymbols, MultimeterFollowsTheExperimentDial) {
   Component meter;
   meter.name = "多用表1";
-  State().ExperimentComponents.push_back(meter);
+  State().Experiment.EditParts().push_back(meter);
   State().MultimeterIndex = 1;
   const std::pair<int, int> dials[] = {{1, 52}, {2, 54}, {6, 54}, {7, 50}, {11, 50}, {16, 50}, {17, 48}, {20, 48}, {21, 0}};
   for (const auto& [dial, symbol] : dials) {
-    State().ExperimentComponents[0].state = dial;
+    State().Experiment.EditParts()[0].state = dial;
     EXPECT_EQ(SymbolFor("多用表1∧"), symbol) << dial;
   }
-  State().ExperimentComponents[0].state = 12;
+  State().Experiment.EditParts()[0].state = 12;
   EXPECT_EQ(SymbolFor("多用表1∨"), 51);
   // No multimeter on the experiment: the empty meter circle.
   State().MultimeterIndex = 0;

@@ -16,15 +16,15 @@ Wire Line(const Text& start, const Text& end, int x1, int y1, int x2, int y2) {
 
 TEST_F(DeleteTest, DeletingTheLastPartStartsANewExperiment) {
   Place("电灯", 200, 200);  // at (123, 143)
-  S().ExperimentWires.push_back(Line("电灯1∧", "", 145, 239, 300, 400));
-  S().ExperimentWires.push_back(Line("", "", 400, 50, 500, 50));  // a free wire of nobody
+  S().Experiment.EditWires().push_back(Line("电灯1∧", "", 145, 239, 300, 400));
+  S().Experiment.EditWires().push_back(Line("", "", 400, 50, 500, 50));  // a free wire of nobody
   S().ResistanceBoxWindowOpen = 1;
   S().MultimeterWindowOpen = 1;
   ChooseDeleteTool();
   ResetCalls();
   Press(200, 200);
-  EXPECT_TRUE(S().ExperimentComponents.empty());
-  EXPECT_TRUE(S().ExperimentWires.empty());
+  EXPECT_TRUE(S().Experiment.Parts().empty());
+  EXPECT_TRUE(S().Experiment.Wires().empty());
   EXPECT_EQ(S().ResistanceBoxWindowOpen, 0);
   EXPECT_EQ(S().MultimeterWindowOpen, 0);
   EXPECT_EQ(S().CurrentTool, "电源");
@@ -36,11 +36,11 @@ TEST_F(DeleteTest, DeletingTheLastPartStartsANewExperiment) {
 }
 
 TEST_F(DeleteTest, DeletingAPartShiftsIndexesAndKeepsCounters) {
-  for (int i = 0; i < 6; ++i) S().ExperimentComponents.push_back(Component());
-  S().ExperimentComponents[1].kind = "电阻";
-  S().ExperimentComponents[1].name = "电阻1";
-  S().ExperimentComponents[1].x = 100;
-  S().ExperimentComponents[1].y = 100;
+  for (int i = 0; i < 6; ++i) S().Experiment.EditParts().push_back(Component());
+  S().Experiment.EditParts()[1].kind = "电阻";
+  S().Experiment.EditParts()[1].name = "电阻1";
+  S().Experiment.EditParts()[1].x = 100;
+  S().Experiment.EditParts()[1].y = 100;
   S().SelectedComponentIndex = 5;
   S().MultimeterIndex = 3;
   S().PartCounters[3] = 4;
@@ -56,7 +56,7 @@ TEST_F(DeleteTest, DeletingAPartRemovesAllItsWiresAndResetsLimitedCounters) {
   Place("变阻器", 200, 100);     // at (96, 63)
   Place("多用表", 450, 200);     // at (380, 74)
   Place("电源", 150, 450);       // at (40, 433)
-  auto& w = S().ExperimentWires;
+  auto& w = S().Experiment.EditWires();
   w.push_back(Line("变阻器1左∧", "电源1∧", 1, 1, 100, 100));
   w.push_back(Line("变阻器1右∨", "", 1, 1, 100, 100));
   w.push_back(Line("电源1∨", "变阻器1左∨", 1, 1, 100, 100));
@@ -78,27 +78,27 @@ TEST_F(DeleteTest, DeletingAPartRemovesAllItsWiresAndResetsLimitedCounters) {
   DeleteComponentWithWires(1);  // the source
   EXPECT_EQ(S().PartCounters[0], 0);
   Place("电源", 300, 100);
-  EXPECT_EQ(S().ExperimentComponents.back().name, "电源1");
+  EXPECT_EQ(S().Experiment.Parts().back().name, "电源1");
 }
 
 TEST_F(DeleteTest, DeleteToolTakesTheTopmostPartThenWires) {
   Place("电阻", 200, 100);  // at (140, 88)
   Place("电阻", 210, 105);  // overlapping, later
-  S().ExperimentWires.push_back(Line("", "", 400, 300, 500, 300));
+  S().Experiment.EditWires().push_back(Line("", "", 400, 300, 500, 300));
   ChooseDeleteTool();
   Press(200, 100);
-  ASSERT_EQ(S().ExperimentComponents.size(), 1u);
+  ASSERT_EQ(S().Experiment.Parts().size(), 1u);
   EXPECT_EQ(Part(1).name, "电阻1");
   Press(450, 312);  // 12 pixels beside a wire point: nothing
-  EXPECT_EQ(S().ExperimentWires.size(), 1u);
+  EXPECT_EQ(S().Experiment.Wires().size(), 1u);
   Press(450, 310);
-  EXPECT_TRUE(S().ExperimentWires.empty());
+  EXPECT_TRUE(S().Experiment.Wires().empty());
   EXPECT_EQ(S().CurrentTool, "删除元件及导线");  // the tool stays
 }
 
 TEST_F(DeleteTest, RecolourReachesFifteenPixelsAndOnlyRedraws) {
   Place("电阻", 200, 100);
-  S().ExperimentWires.push_back(Line("", "", 400, 300, 500, 300));
+  S().Experiment.EditWires().push_back(Line("", "", 400, 300, 500, 300));
   S().WireColour = 0x0000FF;
   S().CurrentTool = "染色";
   ResetCalls();

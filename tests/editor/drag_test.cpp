@@ -49,9 +49,9 @@ TEST_F(DragTest, LampDragBendsWiresToOtherPartsAndMovesFreeOnesWhole) {
   Place("电灯", 177, 157);  // at (100, 100): "∨" terminal (228, 196)
   Place("开关", 477, 440);  // at (400, 400)
   const std::vector<WirePoint> bent = {{228, 196}, {300, 260}, {380, 330}, {423, 462}};
-  s.ExperimentWires.push_back(MakeWire("电灯1∨", "开关1∧", bent));
-  s.ExperimentWires.push_back(MakeWire("电灯1∧", "", Points({{122, 196}, {60, 300}})));
-  s.ExperimentWires.push_back(MakeWire("开关1∨", "", Points({{529, 462}, {580, 300}})));
+  s.Experiment.EditWires().push_back(MakeWire("电灯1∨", "开关1∧", bent));
+  s.Experiment.EditWires().push_back(MakeWire("电灯1∧", "", Points({{122, 196}, {60, 300}})));
+  s.Experiment.EditWires().push_back(MakeWire("开关1∨", "", Points({{529, 462}, {580, 300}})));
   ChooseSelectTool();
   Press(150, 150);
   EXPECT_EQ(s.ComponentDragging, 1);
@@ -85,7 +85,7 @@ TEST_F(DragTest, LampDragBendsWiresToOtherPartsAndMovesFreeOnesWhole) {
 
 TEST_F(DragTest, WiresBetweenTwoTerminalsOfOnePartMoveWhole) {
   Place("变阻器", 204, 137);  // at (100, 100)
-  S().ExperimentWires.push_back(MakeWire("变阻器1左∧", "变阻器1右∨", Points({{159, 140}, {200, 200}, {264, 140}})));
+  S().Experiment.EditWires().push_back(MakeWire("变阻器1左∧", "变阻器1右∨", Points({{159, 140}, {200, 200}, {264, 140}})));
   ChooseSelectTool();
   Press(130, 160);
   Move(140, 170);
@@ -95,7 +95,7 @@ TEST_F(DragTest, WiresBetweenTwoTerminalsOfOnePartMoveWhole) {
 TEST_F(DragTest, OnePointWiresFollowWhole) {
   Place("电灯", 177, 157);  // at (100, 100)
   Place("开关", 477, 440);
-  S().ExperimentWires.push_back(MakeWire("电灯1∨", "开关1∧", Points({{228, 196}})));
+  S().Experiment.EditWires().push_back(MakeWire("电灯1∨", "开关1∧", Points({{228, 196}})));
   ChooseSelectTool();
   Press(150, 150);
   Move(153, 157);
@@ -117,7 +117,7 @@ TEST_F(DragTest, OnePointWiresFollowWhole) {
 TEST_F(DragTest, PanMovesEverythingFromThePressAndBack) {
   Place("电阻", 100, 100);   // at (40, 88)
   Place("多用表", 400, 200);  // at (330, 74)
-  S().ExperimentWires.push_back(MakeWire("电阻1∨", "", Points({{158, 98}, {250, 400}})));
+  S().Experiment.EditWires().push_back(MakeWire("电阻1∨", "", Points({{158, 98}, {250, 400}})));
   ChooseSelectTool();
   const Component meter = Part(2);
   Press(250, 50);  // empty canvas
@@ -145,14 +145,14 @@ TEST_F(DragTest, PanStopsAtTheEndsOfThePositionRange) {
   ProgramState& s = S();
   Place("电阻", 100, 100);  // at (40, 88)
   Place("多用表", 400, 200);
-  Component& far = s.ExperimentComponents[1];
+  Component& far = s.Experiment.EditParts()[1];
   far.x = INT_MAX - 10;
   far.y = INT_MIN + 10;
   far.probePlusX = INT_MAX;
   far.probePlusY = INT_MIN;
   far.probeMinusX = INT_MAX - 40;
   far.probeMinusY = INT_MIN + 5;
-  s.ExperimentWires.push_back(MakeWire("", "", Points({{INT_MAX - 5, INT_MIN + 5}, {300, 300}})));
+  s.Experiment.EditWires().push_back(MakeWire("", "", Points({{INT_MAX - 5, INT_MIN + 5}, {300, 300}})));
   ChooseSelectTool();
   const Component saved = Part(2);
   Press(250, 50);  // empty canvas
@@ -178,7 +178,7 @@ TEST_F(DragTest, PanStopsAtTheEndsOfThePositionRange) {
 }
 
 TEST_F(DragTest, APressThatOnlySelectsAWireMovesNothing) {
-  S().ExperimentWires.push_back(MakeWire("", "", Points({{100, 100}, {200, 100}, {300, 100}})));
+  S().Experiment.EditWires().push_back(MakeWire("", "", Points({{100, 100}, {200, 100}, {300, 100}})));
   Place("电阻", 500, 400);
   ChooseSelectTool();
   Press(200, 105);
@@ -192,13 +192,13 @@ TEST_F(DragTest, APressThatOnlySelectsAWireMovesNothing) {
 TEST_F(DragTest, PanAfterAPressThatRemovedAWireKeepsTheOthersAligned) {
   ProgramState& s = S();
   Place("电阻", 100, 100);  // at (40, 88); "∨" at (158, 98)
-  s.ExperimentWires.push_back(MakeWire("电阻1∨", "", Points({{158, 98}, {300, 300}})));
-  s.ExperimentWires.push_back(MakeWire("", "", Points({{400, 50}, {500, 50}})));
+  s.Experiment.EditWires().push_back(MakeWire("电阻1∨", "", Points({{158, 98}, {300, 300}})));
+  s.Experiment.EditWires().push_back(MakeWire("", "", Points({{400, 50}, {500, 50}})));
   ChooseSelectTool();
   Click(300, 300);  // selects wire 1
   EXPECT_EQ(s.SelectedWireIndex, 1);
   Press(158, 113);  // its attached end, other end free: the wire goes; empty canvas below
-  ASSERT_EQ(s.ExperimentWires.size(), 1u);
+  ASSERT_EQ(s.Experiment.Wires().size(), 1u);
   EXPECT_EQ(s.SelectButtonHeld, 1);
   Move(168, 123);  // pans; the remaining wire moves from its own snapshot
   EXPECT_TRUE(Same(WireAt(1).points, Points({{410, 60}, {510, 60}})));
@@ -210,7 +210,7 @@ TEST_F(DragTest, GrabbingEndsPullsOffDropsAndCleansUp) {
   Place("电阻", 100, 100);  // at (40, 88): "∧" (41, 100), "∨" (158, 98)
   Place("电阻", 400, 400);  // at (340, 388): "∧" (341, 400), "∨" (458, 398)
   Place("接线柱", 470, 137);  // at (400, 100): (472, 135)
-  s.ExperimentWires.push_back(MakeWire("电阻1∨", "电阻2∧", Points({{158, 98}, {250, 250}, {341, 400}})));
+  s.Experiment.EditWires().push_back(MakeWire("电阻1∨", "电阻2∧", Points({{158, 98}, {250, 250}, {341, 400}})));
   ChooseSelectTool();
   Click(250, 250);
   ASSERT_EQ(s.SelectedWireIndex, 1);
@@ -235,7 +235,7 @@ TEST_F(DragTest, GrabbingEndsPullsOffDropsAndCleansUp) {
   Press(472, 135);
   Move(160, 100);
   Release(160, 100);
-  EXPECT_TRUE(s.ExperimentWires.empty());
+  EXPECT_TRUE(s.Experiment.Wires().empty());
 }
 
 TEST_F(DragTest, DroppedEndsPushedBackFromABusyPostAndAProbeTip) {
@@ -246,10 +246,10 @@ TEST_F(DragTest, DroppedEndsPushedBackFromABusyPostAndAProbeTip) {
   Component& meter = Part(2);
   meter.state = 2;  // the high-range post holds the first wire
   meter.ratedVoltage = 15.0;
-  s.ExperimentWires.push_back(MakeWire("电阻1∨", meter.name + "∧", Points({{158, 98}, {421, 239}})));
+  s.Experiment.EditWires().push_back(MakeWire("电阻1∨", meter.name + "∧", Points({{158, 98}, {421, 239}})));
   std::vector<WirePoint> line;
   for (int i = 0; i <= 12; ++i) line.push_back({41 + 20 * i, 100 + 10 * i});
-  s.ExperimentWires.push_back(MakeWire("电阻1∧", "", line));  // free end at (281, 220)
+  s.Experiment.EditWires().push_back(MakeWire("电阻1∧", "", line));  // free end at (281, 220)
   ChooseSelectTool();
 
   // Onto the busy middle post: the end stays free and the points near the post go.
@@ -261,7 +261,7 @@ TEST_F(DragTest, DroppedEndsPushedBackFromABusyPostAndAProbeTip) {
   ResetCalls();
   ResetDialogs();
   Release(374, 239);
-  ASSERT_EQ(s.ExperimentWires.size(), 2u);
+  ASSERT_EQ(s.Experiment.Wires().size(), 2u);
   EXPECT_EQ(WireAt(2).endLabel, "");
   for (const WirePoint& p : WireAt(2).points)
     EXPECT_FALSE(std::abs(p.x - 367) <= 80 && std::abs(p.y - 231) <= 80) << p.x << "," << p.y;
@@ -277,7 +277,7 @@ TEST_F(DragTest, DroppedEndsPushedBackFromABusyPostAndAProbeTip) {
   ASSERT_EQ(s.WireEndDragging, 1);
   Move(490, 340);
   Release(490, 340);
-  ASSERT_EQ(s.ExperimentWires.size(), 2u);
+  ASSERT_EQ(s.Experiment.Wires().size(), 2u);
   for (const WirePoint& p : WireAt(2).points)
     EXPECT_FALSE(std::abs(p.x - 499) <= 30 && std::abs(p.y - 348) <= 30) << p.x << "," << p.y;
   ASSERT_EQ(Asked().size(), 1u);
@@ -288,7 +288,7 @@ TEST_F(DragTest, DroppedEndsPushedBackFromABusyPostAndAProbeTip) {
 TEST_F(DragTest, AWireHangingFromAProbeGoesWhenItsEndIsDroppedOffATerminal) {
   ProgramState& s = S();
   Place("多用表", 570, 126);
-  s.ExperimentWires.push_back(MakeWire("多用表1∧", "", Points({{499, 348}, {300, 300}, {200, 250}})));
+  s.Experiment.EditWires().push_back(MakeWire("多用表1∧", "", Points({{499, 348}, {300, 300}, {200, 250}})));
   ChooseSelectTool();
   Click(300, 300);
   ASSERT_EQ(s.SelectedWireIndex, 1);
@@ -296,13 +296,13 @@ TEST_F(DragTest, AWireHangingFromAProbeGoesWhenItsEndIsDroppedOffATerminal) {
   ASSERT_EQ(s.WireEndDragging, 1);
   Move(100, 250);
   Release(100, 250);
-  EXPECT_TRUE(s.ExperimentWires.empty());
+  EXPECT_TRUE(s.Experiment.Wires().empty());
 }
 
 TEST_F(DragTest, ReleasedFreeEndsNearTheirStartAreCleanedUp) {
   ProgramState& s = S();
   Place("电阻", 100, 100);  // "∨" at (158, 98)
-  s.ExperimentWires.push_back(MakeWire("电阻1∨", "", Points({{158, 98}, {300, 300}})));
+  s.Experiment.EditWires().push_back(MakeWire("电阻1∨", "", Points({{158, 98}, {300, 300}})));
   // Other free wires the clean-up looks at: ends less than 70 apart go, also far out; ends at
   // the two ends of the position range lie as far apart as ends can.
   const struct {
@@ -316,7 +316,7 @@ TEST_F(DragTest, ReleasedFreeEndsNearTheirStartAreCleanedUp) {
       {Points({{INT_MIN, INT_MIN}, {INT_MIN + 69, INT_MIN + 69}}), true},
       {Points({{INT_MAX, INT_MAX}, {INT_MAX - 70, INT_MAX}}), false},
   };
-  for (const auto& other : others) s.ExperimentWires.push_back(MakeWire("", "", other.points));
+  for (const auto& other : others) s.Experiment.EditWires().push_back(MakeWire("", "", other.points));
   ChooseSelectTool();
   Click(300, 300);
   Press(300, 300);  // grabs the free end
@@ -327,19 +327,19 @@ TEST_F(DragTest, ReleasedFreeEndsNearTheirStartAreCleanedUp) {
   std::vector<const std::vector<WirePoint>*> stay;
   for (const auto& other : others)
     if (!other.goes) stay.push_back(&other.points);
-  ASSERT_EQ(s.ExperimentWires.size(), stay.size());
-  for (size_t i = 0; i < stay.size(); ++i) EXPECT_TRUE(Same(s.ExperimentWires[i].points, *stay[i])) << i;
+  ASSERT_EQ(s.Experiment.Wires().size(), stay.size());
+  for (size_t i = 0; i < stay.size(); ++i) EXPECT_TRUE(Same(s.Experiment.Wires()[i].points, *stay[i])) << i;
   EXPECT_EQ(Calls().analyses, 0);
   EXPECT_EQ(Calls().plainRedraws, 1);
 }
 
 TEST_F(DragTest, AttachedEndWithAFreeOtherEndRemovesTheWireAtThePress) {
   Place("电阻", 100, 100);
-  S().ExperimentWires.push_back(MakeWire("电阻1∨", "", Points({{158, 98}, {300, 300}})));
+  S().Experiment.EditWires().push_back(MakeWire("电阻1∨", "", Points({{158, 98}, {300, 300}})));
   ChooseSelectTool();
   Click(300, 300);
   Press(160, 100);
-  EXPECT_TRUE(S().ExperimentWires.empty());
+  EXPECT_TRUE(S().Experiment.Wires().empty());
   EXPECT_EQ(S().SelectedWireIndex, 0);
 }
 
@@ -347,7 +347,7 @@ TEST_F(DragTest, RightPressDuringAnEndDragLeavesNoWireToDrop) {
   ProgramState& s = S();
   Place("电阻", 100, 100);
   Place("电阻", 400, 400);
-  s.ExperimentWires.push_back(MakeWire("电阻1∨", "电阻2∧", Points({{158, 98}, {250, 250}, {341, 400}})));
+  s.Experiment.EditWires().push_back(MakeWire("电阻1∨", "电阻2∧", Points({{158, 98}, {250, 250}, {341, 400}})));
   ChooseSelectTool();
   Click(250, 250);
   Press(341, 400);
@@ -358,7 +358,7 @@ TEST_F(DragTest, RightPressDuringAnEndDragLeavesNoWireToDrop) {
   ResetDialogs();
   Release(458, 398);  // over a terminal: nothing may be attached to a wire 0
   EXPECT_EQ(s.WireEndDragging, 0);
-  ASSERT_EQ(s.ExperimentWires.size(), 1u);
+  ASSERT_EQ(s.Experiment.Wires().size(), 1u);
   EXPECT_EQ(WireAt(1).startLabel, "电阻1∨");
   EXPECT_EQ(WireAt(1).endLabel, "");
 }
@@ -368,7 +368,7 @@ TEST_F(DragTest, VertexDragKeepsBothEnds) {
   std::vector<WirePoint> saved;
   for (int i = 0; i <= 18; ++i) saved.push_back({100 + 10 * i, 300});
   saved.push_back({400, 300});  // 20 points; the last but one lies far from the last
-  s.ExperimentWires.push_back(MakeWire("", "", saved));
+  s.Experiment.EditWires().push_back(MakeWire("", "", saved));
   Place("电阻", 500, 100);
   ChooseSelectTool();
   Click(200, 300);

@@ -84,7 +84,7 @@ class EditorTest : public ::testing::Test {
     ChooseKind(kind);
     Press(pressX, pressY);
     Release(pressX, pressY);
-    return State().ExperimentComponents.back();
+    return State().Experiment.EditParts().back();
   }
   // A wire drawn from one canvas point to another, with a few moves between.
   void DrawWire(int x1, int y1, int x2, int y2) {
@@ -96,8 +96,10 @@ class EditorTest : public ::testing::Test {
     Release(x2, y2);
   }
 
-  Component& Part(int index) { return State().ExperimentComponents[index - 1]; }
-  Wire& WireAt(int index) { return State().ExperimentWires[index - 1]; }
+  // Part `index` and wire `index`, to be changed or read (an edit counted: these tests do not
+  // look at the unsaved mark).
+  Component& Part(int index) { return State().Experiment.EditParts()[index - 1]; }
+  Wire& WireAt(int index) { return State().Experiment.EditWires()[index - 1]; }
   // Canvas point of a part's terminal given relative to its position.
   static int At(int base, int offset) { return base + offset; }
 

@@ -68,17 +68,17 @@ TEST_F(FarPositionsTest, GesturesOnTheAreaFindNothingFarOff) {
     Wire far;
     far.startLabel = "电阻1∧";
     far.points = {{place.x, place.y}, {place.x, place.y}};
-    s.ExperimentWires.push_back(far);
+    s.Experiment.EditWires().push_back(far);
     // A loose wire from far out onto the area.
     Wire loose;
     loose.points = {{place.x, place.y}, {300, 100}};
-    s.ExperimentWires.push_back(loose);
-    const ComponentList before = s.ExperimentComponents;
+    s.Experiment.EditWires().push_back(loose);
+    const ComponentList before = s.Experiment.Parts();
     auto unchanged = [&] {
-      if (s.ExperimentComponents.size() != before.size()) return false;
+      if (s.Experiment.Parts().size() != before.size()) return false;
       for (size_t i = 0; i < before.size(); ++i) {
         const Component& a = before[i];
-        const Component& b = s.ExperimentComponents[i];
+        const Component& b = s.Experiment.Parts()[i];
         if (a.x != b.x || a.y != b.y || a.probePlusX != b.probePlusX || a.probeMinusY != b.probeMinusY) return false;
       }
       return true;
@@ -99,7 +99,7 @@ TEST_F(FarPositionsTest, GesturesOnTheAreaFindNothingFarOff) {
 
     ChooseDeleteTool();
     Click(300, 250);
-    EXPECT_EQ(s.ExperimentComponents.size(), before.size()) << where;
+    EXPECT_EQ(s.Experiment.Parts().size(), before.size()) << where;
 
     // A wire drawn across the area ends free at both ends.
     DrawWire(200, 200, 400, 300);
@@ -114,11 +114,11 @@ TEST_F(FarPositionsTest, GesturesOnTheAreaFindNothingFarOff) {
     Wire reach;
     reach.startLabel = placed.name + "∧";
     reach.points = {{placed.x + 1, placed.y + 12}, {place.x, place.y}, {place.x, place.y}};
-    s.ExperimentWires.push_back(reach);
+    s.Experiment.EditWires().push_back(reach);
     ChooseSelectTool();
     Drag(300, 400, {{320, 410}, {340, 420}});
-    EXPECT_EQ(s.ExperimentComponents.back().x, placedX + 40) << where;
-    s.ExperimentComponents.pop_back();
+    EXPECT_EQ(s.Experiment.Parts().back().x, placedX + 40) << where;
+    s.Experiment.EditParts().pop_back();
     EXPECT_TRUE(unchanged()) << where;
   }
 }
@@ -132,7 +132,7 @@ TEST_F(FarPositionsTest, AClipDraggedTowardsAFarClipStopsAtTheEndOfTheRange) {
   Wire lead;
   lead.startLabel = "电阻测试1∧";
   lead.points = {{134, 93}, {200, 40}};
-  s.ExperimentWires.push_back(lead);
+  s.Experiment.EditWires().push_back(lead);
   ChooseSelectTool();
   Press(130, 100);
   ASSERT_EQ(s.TestStandLeftClipDragging, 1);
@@ -176,7 +176,7 @@ TEST_F(FarPositionsTest, DraggingAPartWiredToAFarOneKeepsTheWireBounded) {
     lead.points.push_back({241, 400});
     for (int k = 1; k <= c.zigzags; ++k) lead.points.push_back({k % 2 == 1 ? farEnd.x : 0, 400 + (k % 3) * 50});
     lead.points.push_back(farEnd);
-    s.ExperimentWires.push_back(lead);
+    s.Experiment.EditWires().push_back(lead);
     ChooseSelectTool();
     Drag(300, 400, {{320, 410}, {340, 420}});
     const std::vector<WirePoint>& points = WireAt(1).points;

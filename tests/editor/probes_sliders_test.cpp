@@ -24,7 +24,7 @@ TEST_F(ProbeTest, ProbeHeadsLeanAwayFromTheirTips) {
   meter.probePlusY = 448;
   meter.probeMinusX = 377;
   meter.probeMinusY = 448;
-  S().ExperimentComponents.push_back(meter);
+  S().Experiment.EditParts().push_back(meter);
   EXPECT_EQ(HitMultimeterProbe(1, 340, 400), 1);
   EXPECT_EQ(HitMultimeterProbe(1, 299, 448), 0);  // the tip lies outside its own head
   EXPECT_EQ(HitMultimeterProbe(1, 377 - 45, 448 - 47), 2);
@@ -61,7 +61,7 @@ TEST_F(ProbeSession, PickUpAndPutDownOnTerminalsWireEndsAndTheOtherProbe) {
 
   Click(160, 300);  // onto 电阻1∨
   EXPECT_EQ(s.PickedProbe, 0);
-  ASSERT_EQ(s.ExperimentWires.size(), 1u);
+  ASSERT_EQ(s.Experiment.Wires().size(), 1u);
   EXPECT_EQ(WireAt(1).startLabel, "多用表1∧");
   EXPECT_EQ(WireAt(1).endLabel, "电阻1∨");
   EXPECT_TRUE(WireAt(1).points.empty());
@@ -73,13 +73,13 @@ TEST_F(ProbeSession, PickUpAndPutDownOnTerminalsWireEndsAndTheOtherProbe) {
 
   PickPlus();
   Click(41, 400);  // onto 电阻2∧: the old contact goes, the new one comes
-  ASSERT_EQ(s.ExperimentWires.size(), 1u);
+  ASSERT_EQ(s.Experiment.Wires().size(), 1u);
   EXPECT_EQ(WireAt(1).endLabel, "电阻2∧");
   EXPECT_EQ(Meter().probePlusX, 41);
   EXPECT_EQ(Calls().analyses, 2);
 
   // A wire end within 20 pixels takes the probe.
-  s.ExperimentWires.push_back(FreeWire("电阻2∨", {{158, 398}, {300, 450}}));
+  s.Experiment.EditWires().push_back(FreeWire("电阻2∨", {{158, 398}, {300, 450}}));
   PickMinus();
   EXPECT_EQ(s.PickedProbe, 2);
   Click(315, 440);
@@ -100,17 +100,17 @@ TEST_F(ProbeSession, PickUpAndPutDownOnTerminalsWireEndsAndTheOtherProbe) {
   Click(504, 146);
   EXPECT_EQ(Meter().probePlusX, 500);
   EXPECT_EQ(Meter().probePlusY, 150);
-  EXPECT_EQ(s.ExperimentWires.back().startLabel, "多用表1∧");
-  EXPECT_EQ(s.ExperimentWires.back().endLabel, "多用表1∨");
-  EXPECT_EQ(s.ExperimentWires.size(), 2u);  // 电阻2∧'s contact was let go first
+  EXPECT_EQ(s.Experiment.Wires().back().startLabel, "多用表1∧");
+  EXPECT_EQ(s.Experiment.Wires().back().endLabel, "多用表1∨");
+  EXPECT_EQ(s.Experiment.Wires().size(), 2u);  // 电阻2∧'s contact was let go first
   EXPECT_EQ(Calls().analyses, 5);
 
   // One of two coinciding probes put down elsewhere hands its contacts over first.
-  s.ExperimentWires.push_back(Wire{0, {}, 0, "多用表1∨", "电阻1∨"});
+  s.Experiment.EditWires().push_back(Wire{0, {}, 0, "多用表1∨", "电阻1∨"});
   PickMinus();
   Click(41, 400);
   int plusToR1 = 0, minusToR2 = 0;
-  for (const Wire& w : s.ExperimentWires) {
+  for (const Wire& w : s.Experiment.Wires()) {
     plusToR1 += w.startLabel == "多用表1∧" && w.endLabel == "电阻1∨";
     minusToR2 += w.startLabel == "多用表1∨" && w.endLabel == "电阻2∧";
   }
@@ -122,12 +122,12 @@ TEST_F(ProbeSession, PuttingAProbeDownOnItsOwnHeadAnalysesTheLetGo) {
   ProgramState& s = S();
   PickPlus();
   Click(160, 300);
-  ASSERT_EQ(s.ExperimentWires.size(), 1u);
+  ASSERT_EQ(s.Experiment.Wires().size(), 1u);
   PickPlus();
   ResetCalls();
   PickPlus();  // the press falls on its own head
   EXPECT_EQ(s.PickedProbe, 1);  // still picked up
-  EXPECT_TRUE(s.ExperimentWires.empty());
+  EXPECT_TRUE(s.Experiment.Wires().empty());
   EXPECT_EQ(Calls().analyses, 1);  // the readings lose the contact at once
 }
 
@@ -149,7 +149,7 @@ TEST_F(ProbeSession, DraggingATouchedPartLiftsTheProbeOnce) {
     ResetCalls();
     Press(100, 300);  // resistor 1's body
     Move(110, 300);
-    EXPECT_TRUE(s.ExperimentWires.empty());
+    EXPECT_TRUE(s.Experiment.Wires().empty());
     EXPECT_EQ(Meter().probePlusY, row.liftedY);
     EXPECT_EQ(Calls().analyses, 1);
     Move(120, 300);
@@ -166,16 +166,16 @@ TEST_F(ProbeSession, LiftingAProbeListedFirstKeepsTheDragOnTheRightWires) {
   ProgramState& s = S();
   PickPlus();
   Click(160, 300);  // the contact "多用表1∧"-电阻1∨ becomes wire 1
-  ASSERT_EQ(s.ExperimentWires.size(), 1u);
+  ASSERT_EQ(s.Experiment.Wires().size(), 1u);
   const std::vector<WirePoint> fromPart = {{158, 298}, {200, 350}, {41, 400}};
   const std::vector<WirePoint> toPart = {{158, 398}, {100, 250}, {41, 300}};
   const std::vector<WirePoint> other = {{41, 400}, {100, 460}, {158, 398}};
-  s.ExperimentWires.push_back(Wire{0, fromPart, 0, "电阻1∨", "电阻2∧"});
-  s.ExperimentWires.push_back(Wire{0, toPart, 0, "电阻2∨", "电阻1∧"});
-  s.ExperimentWires.push_back(Wire{0, other, 0, "电阻2∧", "电阻2∨"});
+  s.Experiment.EditWires().push_back(Wire{0, fromPart, 0, "电阻1∨", "电阻2∧"});
+  s.Experiment.EditWires().push_back(Wire{0, toPart, 0, "电阻2∨", "电阻1∧"});
+  s.Experiment.EditWires().push_back(Wire{0, other, 0, "电阻2∧", "电阻2∨"});
   Press(100, 300);  // resistor 1's body
   Move(110, 300);
-  ASSERT_EQ(s.ExperimentWires.size(), 3u);
+  ASSERT_EQ(s.Experiment.Wires().size(), 3u);
   EXPECT_EQ(WireAt(1).startLabel, "电阻1∨");
   EXPECT_EQ(WireAt(1).points.front().x, 168);  // its start follows the part
   EXPECT_EQ(WireAt(1).points.back().x, 41);
@@ -209,7 +209,7 @@ TEST_F(ProbeSession, BothProbesOnOneTerminalSpreadWhenLifted) {
     Click(160, 300);
     PickMinus();
     Click(170, 310);  // the same terminal, farther than 6 from the other tip
-    ASSERT_EQ(s.ExperimentWires.size(), 2u);
+    ASSERT_EQ(s.Experiment.Wires().size(), 2u);
     Meter().probePlusX = Meter().probeMinusX = row.tipX;
     Meter().probePlusY = Meter().probeMinusY = row.tipY;
     Press(100, 300);
@@ -218,7 +218,7 @@ TEST_F(ProbeSession, BothProbesOnOneTerminalSpreadWhenLifted) {
     EXPECT_EQ(Meter().probePlusY, row.plusY);
     EXPECT_EQ(Meter().probeMinusX, row.minusX);
     EXPECT_EQ(Meter().probeMinusY, row.minusY);
-    EXPECT_TRUE(s.ExperimentWires.empty());
+    EXPECT_TRUE(s.Experiment.Wires().empty());
     Release(105, 300);
   }
 }
@@ -227,8 +227,8 @@ TEST_F(ProbeSession, DraggingTheMultimeterBringsTheProbesHome) {
   ProgramState& s = S();
   PickPlus();
   Click(160, 300);
-  s.ExperimentWires.push_back(FreeWire("电阻2∨", {{158, 398}, {300, 450}}));
-  s.ExperimentWires.back().endLabel = "多用表1∨";
+  s.Experiment.EditWires().push_back(FreeWire("电阻2∨", {{158, 398}, {300, 450}}));
+  s.Experiment.EditWires().back().endLabel = "多用表1∨";
   ResetCalls();
   Press(400, 100);  // the multimeter's body
   Move(390, 100);
@@ -236,7 +236,7 @@ TEST_F(ProbeSession, DraggingTheMultimeterBringsTheProbesHome) {
   EXPECT_EQ(Meter().probePlusX, 319);
   EXPECT_EQ(Meter().probeMinusX, 397);
   EXPECT_EQ(Meter().probeMinusY, 348);
-  ASSERT_EQ(s.ExperimentWires.size(), 1u);
+  ASSERT_EQ(s.Experiment.Wires().size(), 1u);
   EXPECT_EQ(WireAt(1).endLabel, "");
   EXPECT_EQ(Calls().analyses, 1);
   Move(380, 100);
@@ -248,12 +248,12 @@ TEST_F(ProbeSession, BusyDualRangePostParksTheProbe) {
   Place("压表双", 474, 390);  // at (400, 300): middle "∧" (474, 439), right "∧" (521, 439)
   ChooseSelectTool();
   Part(4).state = 2;  // the right post holds a probe already
-  S().ExperimentWires.push_back(Wire{0, {}, 0, "多用表1∨", "理想电压表1∧"});
+  S().Experiment.EditWires().push_back(Wire{0, {}, 0, "多用表1∨", "理想电压表1∧"});
   PickPlus();
   Click(474, 439);
   EXPECT_EQ(Meter().probePlusX, 474);
   EXPECT_EQ(Meter().probePlusY, 409);
-  EXPECT_EQ(S().ExperimentWires.size(), 1u);
+  EXPECT_EQ(S().Experiment.Wires().size(), 1u);
   EXPECT_EQ(Part(4).state, 2);
 }
 
@@ -285,11 +285,11 @@ TEST_F(ProbeSession, ADualRangeMeterGivesItsPostBackWhenTheProbeLeavesIt) {
     } else {
       // The source lies between the probes: the ohm range lifts both.
       Meter().state = 4;
-      s.ExperimentWires.push_back(Wire{0, {{129, 239}, {190, 460}}, 0, "理想电流表1∨", "电源1∧"});
-      s.ExperimentWires.push_back(Wire{0, {}, 0, "多用表1∨", "电源1∨"});
+      s.Experiment.EditWires().push_back(Wire{0, {{129, 239}, {190, 460}}, 0, "理想电流表1∨", "电源1∧"});
+      s.Experiment.EditWires().push_back(Wire{0, {}, 0, "多用表1∨", "电源1∨"});
       AnalyzeCircuit();
     }
-    for (const Wire& w : s.ExperimentWires) ASSERT_NE(w.startLabel, "多用表1∧");
+    for (const Wire& w : s.Experiment.Wires()) ASSERT_NE(w.startLabel, "多用表1∧");
     EXPECT_EQ(Part(4).state, 0);
     EXPECT_DOUBLE_EQ(Part(4).ratedCurrent, 3.0);
     // The right post is free to take.
@@ -345,7 +345,7 @@ TEST_F(SliderTest, SliderDragEndsWhenItsPartIsGoneOrNoLongerSelected) {
   DeliverToolbarButton(MainWindow().experimentToolbar, 1);  // a new experiment mid-drag
   EXPECT_EQ(S().RheostatSliderDragging, 0);
   Move(230, 110);  // nothing to move
-  EXPECT_TRUE(S().ExperimentComponents.empty());
+  EXPECT_TRUE(S().Experiment.Parts().empty());
 }
 
 TEST(PixelToScaleReading, NinesRoundUp) {
@@ -385,14 +385,14 @@ TEST_F(SliderTest, ClipsClampAndRecomputeTheWire) {
 TEST_F(SliderTest, ClipDragReshapesItsWiresAndLiftsProbes) {
   Place("多用表", 400, 126);
   Place("电阻测试", 300, 450);  // at (11, 426): left clip terminal at (134, 443)
-  S().ExperimentWires.push_back(FreeWire("电阻测试1∧", {{134, 443}, {200, 300}}));
-  S().ExperimentWires.push_back(Wire{0, {}, 0, "多用表1∨", "电阻测试1∧"});
+  S().Experiment.EditWires().push_back(FreeWire("电阻测试1∧", {{134, 443}, {200, 300}}));
+  S().Experiment.EditWires().push_back(Wire{0, {}, 0, "多用表1∨", "电阻测试1∧"});
   const int tipY = Part(1).probeMinusY;
   ChooseSelectTool();
   Press(130, 450);
   Move(150, 450);
   EXPECT_EQ(Part(1).probeMinusY, tipY - 20);
-  ASSERT_EQ(S().ExperimentWires.size(), 1u);
+  ASSERT_EQ(S().Experiment.Wires().size(), 1u);
   EXPECT_EQ(WireAt(1).points.front().x, 154);
   EXPECT_EQ(WireAt(1).points.back().x, 220);  // a free-ended wire moves whole
   Move(160, 450);

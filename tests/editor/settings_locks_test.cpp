@@ -89,7 +89,7 @@ TEST_F(SettingsLocksTest, AWireDroppedBackOnItsOwnTerminalGoesAndUnlocksThePartI
   w.startLabel = "电阻1∨";
   w.endLabel = "接线柱1∧";
   w.points = {WirePoint{158, 98}, WirePoint{300, 120}, WirePoint{472, 135}};
-  S().ExperimentWires.push_back(w);
+  S().Experiment.EditWires().push_back(w);
   ChooseSelectTool();
   Click(100, 96);  // the resistor's body
   ASSERT_EQ(S().SelectedComponentIndex, 1);
@@ -98,7 +98,7 @@ TEST_F(SettingsLocksTest, AWireDroppedBackOnItsOwnTerminalGoesAndUnlocksThePartI
   Press(472, 135);  // pulls its end off the post
   Move(160, 100);
   Release(160, 100);  // back onto the resistor's own terminal: refused, the wire goes
-  ASSERT_TRUE(S().ExperimentWires.empty());
+  ASSERT_TRUE(S().Experiment.Wires().empty());
   ASSERT_EQ(S().SelectedComponentIndex, 1);
   EXPECT_FALSE(UnitDisabled(G().categoryEdit));
 }

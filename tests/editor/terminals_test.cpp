@@ -18,8 +18,8 @@ class TerminalHitTest : public ::testing::Test {
     part.y = y;
     part.state = state;
     part.state2 = state2;
-    State().ExperimentComponents.push_back(part);
-    return static_cast<int>(State().ExperimentComponents.size());
+    State().Experiment.EditParts().push_back(part);
+    return static_cast<int>(State().Experiment.Parts().size());
   }
 
   struct Hit {
@@ -87,7 +87,7 @@ TEST_F(TerminalHitTest, AreaEdgesAndShapes) {
   EXPECT_EQ(At(source0, 121, 105).label, "电源1∧");
   EXPECT_EQ(At(source0, 138, 90).label, "电源1∨");
   EXPECT_EQ(At(source0, 138, 90).tx, 154);
-  State().ExperimentComponents[source0 - 1].state2 = 1;
+  State().Experiment.EditParts()[source0 - 1].state2 = 1;
   EXPECT_EQ(At(source0, 121, 105).label, "电源1∨");
 
   const int three = Add("电源", "电源2", 0, 0, 3, 0);

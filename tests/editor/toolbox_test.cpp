@@ -116,7 +116,7 @@ TEST_F(ToolboxTest, ColourBarPicksColourAndTheBrush) {
 
   Wire wire;
   wire.points = {{10, 10}, {50, 50}};
-  S().ExperimentWires.push_back(wire);
+  S().Experiment.EditWires().push_back(wire);
   DeliverMouse(Toolbox().colourBar, MouseAction::LeftPressed, 5, 5);
   EXPECT_EQ(S().CurrentTool, "染色");
   EXPECT_FALSE(RadioChecked(Toolbox().selectTool));
@@ -148,7 +148,7 @@ TEST_F(ToolboxTest, NewExperimentFromMenuAndToolbar) {
   S().PartCounters[3] = 7;
   ScriptMessageBoxAnswer(kAnswerNo);  // the resistor is not saved
   DeliverToolbarButton(MainWindow().experimentToolbar, 1);
-  EXPECT_TRUE(S().ExperimentComponents.empty());
+  EXPECT_TRUE(S().Experiment.Parts().empty());
   EXPECT_EQ(S().PartCounters[3], 0);
   EXPECT_EQ(S().CloseUp1Open, 0);
   EXPECT_EQ(S().CloseUp1Meter, "");
@@ -160,7 +160,7 @@ TEST_F(ToolboxTest, NewExperimentFromMenuAndToolbar) {
   EXPECT_EQ(UnitCaption(menu), "开始新的实验");
   ScriptMessageBoxAnswer(kAnswerNo);
   DeliverClick(menu);
-  EXPECT_TRUE(S().ExperimentComponents.empty());
+  EXPECT_TRUE(S().Experiment.Parts().empty());
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ class VariantTest : public EditorTest {
     p.y = y;
     p.state = state;
     p.state2 = 1;
-    S().ExperimentComponents.push_back(p);
-    return static_cast<int>(S().ExperimentComponents.size());
+    S().Experiment.EditParts().push_back(p);
+    return static_cast<int>(S().Experiment.Parts().size());
   }
   void DoubleClickOnly(int x, int y) { DeliverMouse(Canvas(), MouseAction::DoubleClicked, x, y); }
 };
@@ -111,7 +111,7 @@ TEST_F(VariantTest, AWiredPartPassesTheDoubleClickOn) {
   const int resistor = AddPart("电阻", "电阻1", 20, 20, 0);
   Wire w;
   w.startLabel = "电流表1∧";
-  S().ExperimentWires.push_back(w);
+  S().Experiment.EditWires().push_back(w);
   DoubleClickOnly(30, 30);
   EXPECT_EQ(Part(meter).kind, "流表单");
   EXPECT_EQ(Part(resistor).state, 1);
@@ -126,7 +126,7 @@ TEST_F(MoveTest, EveryMoveRefreshesTheHintAndClearsCloseUpHover) {
   EXPECT_EQ(Hint(), S().DefaultPlacementHint);
   Wire w;
   w.points = {{500, 10}, {600, 10}};
-  S().ExperimentWires.push_back(w);
+  S().Experiment.EditWires().push_back(w);
   SetHintBoxText("x");
   Move(10, 10);
   EXPECT_EQ(Hint(), "x");  // no circuit message yet: unchanged
@@ -176,14 +176,14 @@ TEST_F(LockTest, WiringLocksAndAbandoningUnlocks) {
       ASSERT_EQ(S().WireDrawing, 1);
       Move(300, 300);
       Click(c.termX, c.termY);
-      ASSERT_EQ(S().ExperimentWires.size(), 1u);
+      ASSERT_EQ(S().Experiment.Wires().size(), 1u);
       ASSERT_EQ(S().SelectedComponentIndex, 1);
       EXPECT_TRUE(UnitDisabled(box));
       // Deleting the wire unlocks the part again.
       const WirePoint middle = WireAt(1).points[WireAt(1).points.size() / 2];
       ChooseDeleteTool();
       Click(middle.x, middle.y);
-      ASSERT_TRUE(S().ExperimentWires.empty());
+      ASSERT_TRUE(S().Experiment.Wires().empty());
       EXPECT_FALSE(UnitDisabled(box));
     } else {
       ChooseWireTool();
@@ -202,12 +202,12 @@ TEST_F(LockTest, SourceLocksItsValuesWhileWired) {
   Wire w;
   w.startLabel = "电源1∧";
   w.points = {{190, 100}, {100, 400}};
-  S().ExperimentWires.push_back(w);
+  S().Experiment.EditWires().push_back(w);
   RefreshSettingsLocks();
   EXPECT_TRUE(UnitDisabled(g.categoryEdit));
   EXPECT_TRUE(UnitDisabled(g.contactEdit));
   EXPECT_TRUE(UnitDisabled(g.voltageEdit));
-  S().ExperimentWires.clear();
+  S().Experiment.EditWires().clear();
   RefreshSettingsLocks();
   EXPECT_FALSE(UnitDisabled(g.categoryEdit));
   EXPECT_FALSE(UnitDisabled(g.voltageEdit));
@@ -225,12 +225,12 @@ TEST_F(LockTest, UnwiredDualMetersGetTheirHighRangeBack) {
   Part(1).state = 2;
   Wire w;
   w.endLabel = Part(1).name + "∧";
-  S().ExperimentWires.push_back(w);
+  S().Experiment.EditWires().push_back(w);
   RefreshSettingsLocks();
   EXPECT_EQ(Part(1).state, 2);
   // So does the wire being drawn from it: the post was taken at the press that started it, and
   // a part deleted meanwhile (a tool chosen from the keyboard) must not give it back.
-  S().ExperimentWires.clear();
+  S().Experiment.EditWires().clear();
   RefreshSettingsLocks();
   Place("电阻", 400, 100);
   ChooseWireTool();
@@ -239,7 +239,7 @@ TEST_F(LockTest, UnwiredDualMetersGetTheirHighRangeBack) {
   ASSERT_EQ(Part(1).state, 1);
   DeliverClick(Toolbox().deleteTool);
   Click(400, 100);
-  ASSERT_EQ(S().ExperimentComponents.size(), 1u);
+  ASSERT_EQ(S().Experiment.Parts().size(), 1u);
   EXPECT_EQ(Part(1).state, 1);
   EXPECT_DOUBLE_EQ(Part(1).ratedVoltage, 3.0);
   RightPress(10, 10);  // a right press with another tool keeps the wire going; moving off ends it

@@ -19,7 +19,7 @@ Wire Line(const Text& from, int y) {
 // Three wires at y 100, 200 and 300 from 电阻2∧ (the last from 电阻3∧); the select tool has
 // selected the one at `selectedY`.
 void ThreeWiresWithOneSelected(int selectedY) {
-  for (int y : {100, 200, 300}) State().ExperimentWires.push_back(Line(y == 300 ? "电阻3∧" : "电阻2∧", y));
+  for (int y : {100, 200, 300}) State().Experiment.EditWires().push_back(Line(y == 300 ? "电阻3∧" : "电阻2∧", y));
   DeliverClick(Toolbox().selectTool);
   DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftPressed, 450, selectedY);
   DeliverMouse(MainWindow().displayCanvas, MouseAction::LeftReleased, 450, selectedY);
@@ -32,7 +32,7 @@ TEST_F(WireSelectionTest, DeletingAnEarlierWireKeepsTheSelectionOnItsWire) {
   ChooseDeleteTool();
   Press(450, 100);
   Release(450, 100);
-  ASSERT_EQ(S().ExperimentWires.size(), 2u);
+  ASSERT_EQ(S().Experiment.Wires().size(), 2u);
   ASSERT_EQ(S().SelectedWireIndex, 2);
   EXPECT_EQ(WireAt(2).points[0].y, 300);
   // The selected wire's end is taken by the next press, as before the delete.
@@ -49,7 +49,7 @@ TEST_F(WireSelectionTest, DeletingTheSelectedWireClearsTheSelection) {
   ChooseDeleteTool();
   Press(450, 200);
   Release(450, 200);
-  ASSERT_EQ(S().ExperimentWires.size(), 2u);
+  ASSERT_EQ(S().Experiment.Wires().size(), 2u);
   EXPECT_EQ(S().SelectedWireIndex, 0);
   // The wire that moved into its place is not taken by a press on its end: that press selects.
   ChooseSelectTool();
@@ -60,16 +60,16 @@ TEST_F(WireSelectionTest, DeletingTheSelectedWireClearsTheSelection) {
 
 TEST_F(WireSelectionTest, DeletingAPartWithItsWiresKeepsTheSelectionOnItsWire) {
   for (int y : {100, 250, 400}) Place("电阻", 200, y);
-  S().ExperimentWires.push_back(Line("电阻1∨", 50));
+  S().Experiment.EditWires().push_back(Line("电阻1∨", 50));
   ThreeWiresWithOneSelected(200);
   ASSERT_EQ(S().SelectedWireIndex, 3);
   DeleteComponentWithWires(1);
-  ASSERT_EQ(S().ExperimentWires.size(), 3u);
+  ASSERT_EQ(S().Experiment.Wires().size(), 3u);
   ASSERT_EQ(S().SelectedWireIndex, 2);
   EXPECT_EQ(WireAt(2).points[0].y, 200);
   // The selected wire goes with its part (电阻2, now the first): nothing stays selected.
   DeleteComponentWithWires(1);
-  ASSERT_EQ(S().ExperimentWires.size(), 1u);
+  ASSERT_EQ(S().Experiment.Wires().size(), 1u);
   EXPECT_EQ(S().SelectedWireIndex, 0);
 }
 
@@ -102,14 +102,14 @@ TEST_F(WireSelectionTest, LiftedProbesLeaveTheSelectionOnItsWire) {
     Place("电源", 300, 460);
     if (row.ohmmeter) {
       Part(1).state = 4;  // an ohm range
-      s.ExperimentWires.push_back(Wire{0, {}, 0, "多用表1∧", "电源1∧"});
-      s.ExperimentWires.push_back(Wire{0, {}, 0, "多用表1∨", "电源1∨"});
+      s.Experiment.EditWires().push_back(Wire{0, {}, 0, "多用表1∧", "电源1∧"});
+      s.Experiment.EditWires().push_back(Wire{0, {}, 0, "多用表1∨", "电源1∨"});
     } else {
-      s.ExperimentWires.push_back(Wire{0, {}, 0, "多用表1∧", "电阻1∨"});
+      s.Experiment.EditWires().push_back(Wire{0, {}, 0, "多用表1∧", "电阻1∨"});
     }
     const int x = row.pressX, y = row.pressY;
-    s.ExperimentWires.push_back(Wire{0, {{x - 40, y}, {x, y}, {x + 40, y}}, 0, "", row.selectedEnd});
-    const size_t before = s.ExperimentWires.size();
+    s.Experiment.EditWires().push_back(Wire{0, {{x - 40, y}, {x, y}, {x + 40, y}}, 0, "", row.selectedEnd});
+    const size_t before = s.Experiment.Wires().size();
     ChooseSelectTool();
     Press(x, y);
     ASSERT_EQ(s.SelectedWireIndex, static_cast<int>(before));
@@ -121,7 +121,7 @@ TEST_F(WireSelectionTest, LiftedProbesLeaveTheSelectionOnItsWire) {
       Move(x + 10, y);
       Release(x + 10, y);
     }
-    ASSERT_LT(s.ExperimentWires.size(), before);
+    ASSERT_LT(s.Experiment.Wires().size(), before);
     EXPECT_EQ(s.SelectedWireIndex, row.selectedAfter);
     if (row.selectedAfter > 0) {
       EXPECT_EQ(WireAt(row.selectedAfter).points[1].y, y);
@@ -142,14 +142,14 @@ TEST_F(WireSelectionTest, DeletingThePartAWireIsDrawnFromEndsThatWire) {
   ASSERT_EQ(S().WireDrawing, 1);
   DeliverClick(Toolbox().deleteTool);
   Click(200, 100);
-  ASSERT_EQ(S().ExperimentComponents.size(), 1u);
+  ASSERT_EQ(S().Experiment.Parts().size(), 1u);
   EXPECT_EQ(S().WireDrawing, 0);
   EXPECT_TRUE(S().WireStartTerminal.empty());
   DeliverClick(Toolbox().wireTool);
   Click(141, 300);
   Move(300, 400);
   Click(258, 298);
-  for (const Wire& w : S().ExperimentWires) {
+  for (const Wire& w : S().Experiment.Wires()) {
     EXPECT_NE(w.startLabel, "电阻1∧");
     EXPECT_NE(w.endLabel, "电阻1∧");
   }

@@ -23,7 +23,7 @@ TEST_F(WiringTest, SourceAndLampInALoopLightTheLamp) {
   EXPECT_EQ(Part(1).y, 83);
   EXPECT_EQ(Calls().analyses, 0);  // placing never analyses
   DrawWire(190, 100, 245, 339);
-  ASSERT_EQ(S().ExperimentWires.size(), 1u);
+  ASSERT_EQ(S().Experiment.Wires().size(), 1u);
   EXPECT_EQ(WireAt(1).startLabel, "电源1∧");
   EXPECT_EQ(WireAt(1).endLabel, "电灯1∧");
   EXPECT_EQ(WireAt(1).points.front().x, 190);  // the terminal point, not the press point
@@ -62,7 +62,7 @@ TEST_F(WiringTest, LimitedKindsAreRefusedWithTheirMessage) {
   EXPECT_EQ(S().SelectedComponentIndex, 1);
   EXPECT_EQ(EditText(SettingsGroup().nameEdit), "电源");
   Press(400, 300);
-  EXPECT_EQ(S().ExperimentComponents.size(), 1u);
+  EXPECT_EQ(S().Experiment.Parts().size(), 1u);
   ASSERT_EQ(Asked().size(), 1u);
   EXPECT_EQ(Asked()[0].text, kOneSourceMessage);
   EXPECT_EQ(Asked()[0].title, "提示：");
@@ -80,10 +80,10 @@ TEST_F(WiringTest, LimitedKindsAreRefusedWithTheirMessage) {
                            Limited{"温变电灯", kOneTemperatureLampMessage}}) {
     ResetDialogs();
     Place(l.kind, 300, 250);
-    EXPECT_EQ(S().ExperimentComponents.back().name, Text(l.kind) + "1");
-    const size_t count = S().ExperimentComponents.size();
+    EXPECT_EQ(S().Experiment.Parts().back().name, Text(l.kind) + "1");
+    const size_t count = S().Experiment.Parts().size();
     Press(100, 100);
-    EXPECT_EQ(S().ExperimentComponents.size(), count);
+    EXPECT_EQ(S().Experiment.Parts().size(), count);
     ASSERT_EQ(Asked().size(), 1u);
     EXPECT_EQ(Asked()[0].text, l.message);
     EXPECT_EQ(S().CurrentTool, "");
@@ -108,7 +108,7 @@ TEST_F(WiringTest, PlacementOffsetsNamesAndLabels) {
   EXPECT_EQ(Part(5).label, "R4");  // the test stand took R1
   ChooseDeleteTool();
   Press(100, 190);
-  ASSERT_EQ(S().ExperimentComponents.size(), 4u);
+  ASSERT_EQ(S().Experiment.Parts().size(), 4u);
   ChooseKind("电阻");
   Press(100, 260);
   EXPECT_EQ(Part(5).name, "电阻4");
@@ -136,11 +136,11 @@ TEST_F(WiringTest, DuplicateAndSameTerminalWiresAreDropped) {
   ResetCalls();
   DrawWire(245, 339, 190, 100);  // the same two terminals the other way round
   DrawWire(190, 100, 245, 339);  // and the same way
-  EXPECT_EQ(S().ExperimentWires.size(), 1u);
+  EXPECT_EQ(S().Experiment.Wires().size(), 1u);
   EXPECT_EQ(Calls().analyses, 0);
   EXPECT_EQ(S().WireDrawing, 0);
   DrawWire(351, 339, 352, 340);  // back on the start terminal
-  EXPECT_EQ(S().ExperimentWires.size(), 1u);
+  EXPECT_EQ(S().Experiment.Wires().size(), 1u);
   EXPECT_TRUE(S().WireInProgressPoints.empty());
   EXPECT_TRUE(Asked().empty());
 }
@@ -155,7 +155,7 @@ TEST_F(WiringTest, FreeEndsNearTheStartCancelAndFartherOnesStay) {
   const int fx = 172, fy = 163;
   for (const Case& c : {Case{fx + 49, fy + 49, false}, Case{fx - 49, fy + 49, false}, Case{fx + 50, fy, true},
                         Case{fx, fy + 50, true}}) {
-    S().ExperimentWires.clear();
+    S().Experiment.EditWires().clear();
     ChooseWireTool();
     Press(fx, fy);
     Move(c.x, c.y);
@@ -163,7 +163,7 @@ TEST_F(WiringTest, FreeEndsNearTheStartCancelAndFartherOnesStay) {
     Press(c.x, c.y);
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     EXPECT_EQ(S().WireDrawing, 0);
-    ASSERT_EQ(S().ExperimentWires.size(), c.kept ? 1u : 0u);
+    ASSERT_EQ(S().Experiment.Wires().size(), c.kept ? 1u : 0u);
     if (c.kept) {
       EXPECT_EQ(WireAt(1).endLabel, "");
       EXPECT_EQ(WireAt(1).points.back().x, c.x);  // a free end lies at the press point
@@ -177,7 +177,7 @@ TEST_F(WiringTest, FreeEndsNearTheStartCancelAndFartherOnesStay) {
   ChooseWireTool();
   Press(fx, fy);
   Press(fx + 200, fy + 100);
-  EXPECT_EQ(S().ExperimentWires.size(), 1u);
+  EXPECT_EQ(S().Experiment.Wires().size(), 1u);
 }
 
 TEST_F(WiringTest, WireToolNearAProbeTipSwitchesToSelect) {
@@ -197,7 +197,7 @@ TEST_F(WiringTest, WireToolNearAProbeTipSwitchesToSelect) {
     EXPECT_EQ(Asked()[0].title, "提示");
     EXPECT_EQ(Asked()[0].style, kMessageOk);
   }
-  EXPECT_TRUE(S().ExperimentWires.empty());
+  EXPECT_TRUE(S().Experiment.Wires().empty());
 }
 
 TEST_F(WiringTest, DrawingAddsAPointPerMoveAndShowsTheWireHint) {
@@ -237,7 +237,7 @@ TEST_F(WiringTest, DualRangePostsFollowThePostRule) {
   EXPECT_EQ(Part(1).state, 0);
   EXPECT_DOUBLE_EQ(Part(1).ratedCurrent, 3.0);
   DrawWire(174, 239, 472, 135);
-  ASSERT_EQ(S().ExperimentWires.size(), 1u);
+  ASSERT_EQ(S().Experiment.Wires().size(), 1u);
   EXPECT_EQ(Part(1).state, 1);
   ChooseWireTool();
   Press(221, 239);  // refused while the middle post holds a wire
@@ -247,7 +247,7 @@ TEST_F(WiringTest, DualRangePostsFollowThePostRule) {
   ChooseDeleteTool();
   const WirePoint mid = WireAt(1).points[WireAt(1).points.size() / 2];
   Press(mid.x, mid.y);
-  EXPECT_TRUE(S().ExperimentWires.empty());
+  EXPECT_TRUE(S().Experiment.Wires().empty());
   EXPECT_EQ(Part(1).state, 0);
   EXPECT_DOUBLE_EQ(Part(1).ratedCurrent, 3.0);
 }
@@ -259,7 +259,7 @@ TEST_F(WiringTest, OverlappingTerminalsGoToTheEarlierPart) {
   Place("接线柱", 190, 175);  // terminal (192, 173), placed later and drawn on top
   Place("电阻", 460, 400);    // "∨" at (518, 398)
   DrawWire(518, 398, 182, 168);
-  ASSERT_EQ(S().ExperimentWires.size(), 1u);
+  ASSERT_EQ(S().Experiment.Wires().size(), 1u);
   EXPECT_EQ(WireAt(1).endLabel, "接线柱1∧");
   EXPECT_EQ(WireAt(1).points.back().x, 172);
   ChooseSelectTool();
@@ -292,7 +292,7 @@ TEST_F(WiringTest, ClearExperimentEndsEveryGesture) {
   EXPECT_EQ(s.SelectedWireIndex, 0);
   EXPECT_EQ(s.CircuitHintText, "");
   EXPECT_EQ(s.MultimeterWindowOpen, 0);
-  EXPECT_TRUE(s.ExperimentComponents.empty());
+  EXPECT_TRUE(s.Experiment.Parts().empty());
   for (int counter : s.PartCounters) EXPECT_EQ(counter, 0);
   EXPECT_EQ(Calls().plainRedraws, 1);
   EXPECT_EQ(s.CurrentTool, "电灯");  // ClearExperiment alone leaves the tool

@@ -135,8 +135,8 @@ TEST_F(AnalysisDriver, IrreducibleCircuitReportsCapacity) {
   EXPECT_EQ(Part("电阻6")->inCircuit, 0);
 
   // Without the sixth resistor the bridge is solved: 10..50 ohms on 6 V draw 6 / (1590/71) A.
-  State().ExperimentWires.pop_back();
-  State().ExperimentWires.erase(State().ExperimentWires.begin() + 2);
+  State().Experiment.EditWires().pop_back();
+  State().Experiment.EditWires().erase(State().Experiment.EditWires().begin() + 2);
   const double r[] = {10, 20, 30, 40, 50};
   for (int i = 0; i < 5; ++i) Part("电阻" + ToText(i + 1))->resistance = r[i];
   results = Analyze();
@@ -168,7 +168,7 @@ TEST_F(AnalysisDriver, TemperatureLampStepsOncePerAnalysis) {
   EXPECT_NEAR(Part("温变电灯1")->resistance, 13.6244898, 1e-7);
 
   // Without a closed loop the lamp falls back to its cold value.
-  State().ExperimentWires.pop_back();
+  State().Experiment.EditWires().pop_back();
   Analyze();
   EXPECT_EQ(Part("温变电灯1")->resistance, 10.0);
 }

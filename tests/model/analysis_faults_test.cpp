@@ -31,7 +31,7 @@ void ExpectAllFinite(const AnalysisResultList& results, const char* what) {
     EXPECT_TRUE(std::isfinite(r.minusPotential)) << what << " " << Cp936ToUtf8(r.name);
     EXPECT_TRUE(std::isfinite(r.current)) << what << " " << Cp936ToUtf8(r.name);
   }
-  for (const Component& part : State().ExperimentComponents) {
+  for (const Component& part : State().Experiment.Parts()) {
     EXPECT_TRUE(std::isfinite(part.readCurrent)) << what << " " << Cp936ToUtf8(part.name);
     EXPECT_TRUE(std::isfinite(part.readVoltage)) << what << " " << Cp936ToUtf8(part.name);
     EXPECT_TRUE(std::isfinite(part.readResistance)) << what << " " << Cp936ToUtf8(part.name);
@@ -72,14 +72,14 @@ TEST_F(AnalysisFaults, LiftedProbesAreNotMeasuredAgainInTheSameAnalysis) {
     Component& meter = Place(kKindMultimeter, 100, 50);
     meter.state = 4;
     ConnectAll({{"多用表1∧", "电源1∧"}, {"多用表1∨", "电源1∨"}});
-    size_t wiresBefore = State().ExperimentWires.size();
+    size_t wiresBefore = State().Experiment.Wires().size();
     AnalysisResultList results = Analyze();
     const Component& m = *Part("多用表1");
     EXPECT_EQ(m.probePlusY, 398 - 25) << trigger;
     EXPECT_EQ(m.probeMinusY, 398 - 25) << trigger;
     EXPECT_EQ(m.inCircuit, 0) << trigger;
     EXPECT_EQ(m.readResistance, kInfiniteValue) << trigger;
-    EXPECT_EQ(State().ExperimentWires.size(), wiresBefore - 2) << trigger;
+    EXPECT_EQ(State().Experiment.Wires().size(), wiresBefore - 2) << trigger;
     EXPECT_EQ(State().AnalysisStatus, Text("提示：电路畅通。")) << trigger;
     for (const AnalysisResult& r : results) EXPECT_EQ(r.origin, 0) << trigger;
     if (t == "temperature lamp") { EXPECT_NEAR(Part("温变电灯1")->resistance, 14.8, 1e-12); }
@@ -101,7 +101,7 @@ TEST_F(AnalysisFaults, TheLiftIsReportedAndTheSelectionLeftToTheCaller) {
   ProbeLift lift = RunCircuitAnalysis(results).lift;
   EXPECT_TRUE(lift.lifted);
   EXPECT_EQ(lift.removedWires, (WireNumberList{2, 4}));
-  EXPECT_EQ(State().ExperimentWires.size(), 2u);
+  EXPECT_EQ(State().Experiment.Wires().size(), 2u);
   EXPECT_EQ(State().SelectedWireIndex, 3);
   EXPECT_EQ(SelectionAfterRemoval(3, 4, lift.removedWires), 2);
   EXPECT_EQ(SelectionAfterRemoval(2, 4, lift.removedWires), 0);
@@ -118,7 +118,7 @@ TEST_F(AnalysisFaults, OhmmeterOnNetsWithoutProbesReadsOpen) {
   Place(kKindResistor);
   AnalysisResultList results;
   for (const NetList& nets : {NetList{}, Nets({{"电阻1∧", "电阻1∨"}}), Nets({{"电阻1∧"}, {"电阻1∨"}})}) {
-    AnalyzeOhmmeterCircuit(nets, State().ExperimentComponents, State().ExperimentWires, results);
+    AnalyzeOhmmeterCircuit(nets, State().Experiment.EditParts(), State().Experiment.EditWires(), results);
     EXPECT_EQ(Part("多用表1")->readResistance, kInfiniteValue);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].minusPotential, 1.5);
@@ -205,7 +205,7 @@ TEST_F(AnalysisFaults, EveryDiodeIsResetAndDecided) {
   Component d2 = *Part("二极管1");
   d2.name = "二极管2";
   d2.state = 0;
-  State().ExperimentComponents.push_back(d2);
+  State().Experiment.EditParts().push_back(d2);
   // Branch A: 二极管1 reversed with 电灯1; branch B: 二极管2 forward with 电灯2.
   ConnectAll({{"电源1∧", "二极管1∨"}, {"二极管1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"},
               {"电源1∧", "二极管2∧"}, {"二极管2∨", "电灯2∧"}, {"电灯2∨", "电源1∨"}});
@@ -228,11 +228,11 @@ TEST_F(AnalysisFaults, StaleMultimeterIndexNeverReadsOutsideTheList) {
     Analyze();
     EXPECT_EQ(Part("多用表1")->readResistance, 100.0) << stale;
     EXPECT_EQ(Part("多用表1")->inCircuit, 1) << stale;
-    EXPECT_EQ(ResolveMultimeterIndex(State().ExperimentComponents), 2) << stale;
+    EXPECT_EQ(ResolveMultimeterIndex(State().Experiment.Parts()), 2) << stale;
   }
   // With no multimeter at all a stale index resolves to none.
   InitGlobals();
   Place(kKindResistor);
   State().MultimeterIndex = 1;
-  EXPECT_EQ(ResolveMultimeterIndex(State().ExperimentComponents), 0);
+  EXPECT_EQ(ResolveMultimeterIndex(State().Experiment.Parts()), 0);
 }

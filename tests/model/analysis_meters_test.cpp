@@ -164,7 +164,7 @@ TEST_F(AnalysisMeters, OhmmeterAcrossTheSourceLiftsTheProbes) {
     EXPECT_EQ(m.readResistance, kInfiniteValue);
     EXPECT_EQ(m.probePlusY, row.liftedY);
     EXPECT_EQ(m.probeMinusY, row.liftedY);
-    EXPECT_EQ(State().ExperimentWires.size(), 3u);
+    EXPECT_EQ(State().Experiment.Wires().size(), 3u);
     EXPECT_EQ(State().AnalysisStatus, Text("提示：电路畅通。"));
     for (const AnalysisResult& r : results) EXPECT_EQ(r.origin, 0);
   }
@@ -262,7 +262,7 @@ TEST_F(AnalysisMeters, RealMetersReadTheirOwnResult) {
   voltmeter.name = "电压表1";
   voltmeter.resistance = 20.0;
   // Source - ammeter - 10 ohm - 20 ohm, the real voltmeter (20 ohm) across the 20 ohm resistor.
-  State().ExperimentWires.clear();
+  State().Experiment.EditWires().clear();
   ConnectAll({{"电源1∧", "电流表1∧"}, {"电流表1∨", "电阻1∧"}, {"电阻1∨", "电阻2∧"}, {"电阻2∨", "电源1∨"},
               {"电压表1∧", "电阻2∧"}, {"电压表1∨", "电阻2∨"}});
   Analyze();

@@ -1,5 +1,6 @@
 // Small builders for model tests: parts placed on the experiment as the placing code would,
-// wires by terminal label (each an edit, NoteExperimentEdit), and net lists written out by label.
+// wires by terminal label (each an edit, counted: Experiment.EditParts and EditWires), and net
+// lists written out by label.
 #pragma once
 #include <initializer_list>
 #include <vector>
@@ -19,11 +20,10 @@ inline Component& Place(const Text& kind, int x = 0, int y = 0) {
   int serial = 1;
   if (info != nullptr && info->counter >= 1 && info->counter <= 17) serial = ++s.PartCounters[info->counter - 1];
   Component record;
-  CreateComponentRecord(kind, s.ExperimentComponents, 1, serial, x, y, record);
-  s.ExperimentComponents.push_back(record);
-  NoteExperimentEdit();
-  if (kind == kKindMultimeter) s.MultimeterIndex = static_cast<int>(s.ExperimentComponents.size());
-  return s.ExperimentComponents.back();
+  CreateComponentRecord(kind, s.Experiment.Parts(), 1, serial, x, y, record);
+  s.Experiment.EditParts().push_back(record);
+  if (kind == kKindMultimeter) s.MultimeterIndex = static_cast<int>(s.Experiment.Parts().size());
+  return s.Experiment.EditParts().back();
 }
 
 // Places a part of any kind a document can hold (every row of PartKindTable): the toolbox kinds
@@ -42,9 +42,9 @@ inline Component& PlaceAnyKind(const Text& kind, int x = 0, int y = 0) {
   return m;
 }
 
-// The part placed with this name, or nullptr.
+// The part placed with this name, or nullptr; to be changed (an edit).
 inline Component* Part(const Text& name) {
-  for (Component& part : State().ExperimentComponents)
+  for (Component& part : State().Experiment.EditParts())
     if (part.name == name) return &part;
   return nullptr;
 }
@@ -55,9 +55,9 @@ inline Wire& Connect(const Text& startLabel, const Text& endLabel) {
   wire.points = {WirePoint{0, 0}, WirePoint{10, 10}};
   wire.startLabel = startLabel;
   wire.endLabel = endLabel;
-  State().ExperimentWires.push_back(wire);
-  NoteExperimentEdit();
-  return State().ExperimentWires.back();
+  WireList& wires = State().Experiment.EditWires();
+  wires.push_back(wire);
+  return wires.back();
 }
 
 // Wires a ring: a-b, then each next pair, as given.

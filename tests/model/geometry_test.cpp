@@ -38,7 +38,7 @@ TEST(HitTestComponentTest, BoxEdgesOnBothSides) {
     part.state = c.state;
     part.x = c.px;
     part.y = c.py;
-    State().ExperimentComponents.push_back(part);
+    State().Experiment.EditParts().push_back(part);
     EXPECT_EQ(HitTestComponent(1, c.x, c.y), c.hit) << c.kind << " state " << c.state << " at " << c.x << "," << c.y;
   }
   EXPECT_FALSE(HitTestComponent(0, 1, 1));
@@ -50,7 +50,7 @@ TEST(HitTestComponentTest, FarCoordinatesDoNotOverflow) {
   Component part;
   part.kind = kKindSwitch;
   part.x = INT32_MIN;
-  State().ExperimentComponents.push_back(part);
+  State().Experiment.EditParts().push_back(part);
   EXPECT_FALSE(HitTestComponent(1, INT32_MAX, 0));
 }
 

@@ -432,15 +432,15 @@ std::string Compare(Job& job, Coverage& coverage) {
   std::ostringstream out;
   InitGlobals();
   ProgramState& s = State();
-  s.ExperimentComponents = job.experiment.parts;
-  s.ExperimentWires = job.experiment.wires;
-  for (size_t i = 0; i < s.ExperimentComponents.size(); ++i) {
-    if (s.ExperimentComponents[i].kind == kKindMultimeter) s.MultimeterIndex = static_cast<int>(i) + 1;
-    if (s.ExperimentComponents[i].kind == kKindTemperatureLamp) s.TemperatureLampPresent = 1;
+  s.Experiment.EditParts() = job.experiment.parts;
+  s.Experiment.EditWires() = job.experiment.wires;
+  for (size_t i = 0; i < s.Experiment.Parts().size(); ++i) {
+    if (s.Experiment.Parts()[i].kind == kKindMultimeter) s.MultimeterIndex = static_cast<int>(i) + 1;
+    if (s.Experiment.Parts()[i].kind == kKindTemperatureLamp) s.TemperatureLampPresent = 1;
   }
   AnalysisResultList results;
   RunCircuitAnalysis(results);
-  const ComponentList& parts = s.ExperimentComponents;
+  const ComponentList& parts = s.Experiment.Parts();
   const SpiceCircuit& c = job.circuit;
   if (s.AnalysisStatus == Text(kStatusSolved)) ++coverage.solved;
   if (s.AnalysisStatus == Text(kStatusOpenLoop)) ++coverage.openLoop;

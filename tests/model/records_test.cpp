@@ -7,8 +7,8 @@
 TEST(ProgramStateTest, StartsWithDeclaredSizes) {
   ResetProgramState();
   const ProgramState& s = State();
-  EXPECT_TRUE(s.ExperimentComponents.empty());
-  EXPECT_TRUE(s.ExperimentWires.empty());
+  EXPECT_TRUE(s.Experiment.Parts().empty());
+  EXPECT_TRUE(s.Experiment.Wires().empty());
   EXPECT_EQ(s.MultimeterIndex, 0);
   EXPECT_EQ(s.SelectedComponentIndex, 0);
   EXPECT_EQ(s.PartCounters, std::vector<int32_t>(17, 0));
@@ -34,7 +34,7 @@ TEST(ProgramStateTest, ResetStartsAfresh) {
   State().PartCounters[5] = 9;
   State().AnalysisStatus = "x";
   ReleaseGlobals();
-  EXPECT_TRUE(State().ExperimentComponents.empty());
+  EXPECT_TRUE(State().Experiment.Parts().empty());
   ResetProgramState();
   EXPECT_EQ(State().PartCounters, std::vector<int32_t>(17, 0));
   EXPECT_EQ(State().AnalysisStatus, "");

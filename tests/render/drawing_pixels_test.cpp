@@ -54,7 +54,7 @@ TEST_F(RenderTest, OnePicturePartsByKindAndState) {
     RedrawExperiment(0);
     const int expected = c.slot == 0 ? kWhite : static_cast<int>(SlotColour(c.slot));
     EXPECT_EQ(Pixel(110, 110), expected) << Cp936ToUtf8(c.kind) << " state " << c.state;
-    EXPECT_EQ(State().ExperimentComponents[0].state, c.keptState) << Cp936ToUtf8(c.kind);
+    EXPECT_EQ(State().Experiment.Parts()[0].state, c.keptState) << Cp936ToUtf8(c.kind);
     EXPECT_EQ(Pixel(99, 110), kWhite);
   }
 }
@@ -154,8 +154,8 @@ TEST_F(RenderTest, TestStandBenchClipsAndWire) {
   const Case cases[] = {{0.1, 1, 0x6E6260, 1}, {2.0, 2, 0x7D8B9D, 1}, {4.0, 3, 0x9C928B, 2},
                         {4.5, 4, 0xD0CCCB, 3}, {6.0, 1, 0x6E6260, 3}};
   for (const Case& c : cases) {
-    State().ExperimentComponents[0].ratedCurrent = c.diameter;
-    State().ExperimentComponents[0].voltage = c.material;
+    State().Experiment.EditParts()[0].ratedCurrent = c.diameter;
+    State().Experiment.EditParts()[0].voltage = c.material;
     RedrawExperiment(0);
     int rows = 0;
     for (int dy = -3; dy <= 3; ++dy) rows += Pixel(x + 250, y + 17 + dy) == c.colour ? 1 : 0;
@@ -179,7 +179,7 @@ TEST_F(RenderTest, RheostatMetersAndScrews) {
   EXPECT_EQ(Pixel(300 + 78, 10 + 95 + 12), static_cast<int>(SlotColour(21)));
 
   // A screw frame outside 1..10 skips the screw; the body and needle still draw.
-  State().ExperimentComponents[1].state2 = 11;
+  State().Experiment.EditParts()[1].state2 = 11;
   RedrawExperiment(0);
   EXPECT_EQ(Pixel(300 + 70, 10 + 100), static_cast<int>(SlotColour(21)));
   EXPECT_EQ(Pixel(300 + 5, 10 + 170), static_cast<int>(SlotColour(21)));
@@ -192,15 +192,15 @@ TEST_F(RenderTest, WiresOverPartsAndTheWireBeingDrawn) {
   Wire first;
   first.colour = 0x00FF00;
   first.points = {{50, 150}, {350, 150}, {350, 300}};
-  State().ExperimentWires.push_back(first);
+  State().Experiment.EditWires().push_back(first);
   Wire probe;  // a probe contact: no points, colour 0; passes over without touching the pen
   probe.startLabel = "多用表1∧";
   probe.endLabel = "电阻箱1∧";
-  State().ExperimentWires.push_back(probe);
+  State().Experiment.EditWires().push_back(probe);
   Wire single;
   single.colour = 0xFF0000;
   single.points = {{400, 400}};
-  State().ExperimentWires.push_back(single);
+  State().Experiment.EditWires().push_back(single);
   State().WireDrawing = 1;
   State().WireColour = 0x00FFFF;
   State().WireInProgressPoints = {{20, 450}, {200, 450}};
@@ -259,8 +259,8 @@ TEST_F(RenderTest, MultimeterBodyDialScrewProbesAndCords) {
   EXPECT_EQ(Pixel(x + 98, y + 211), 0x0000FF);
 
   // Dial and screw out of range skip only those pictures.
-  State().ExperimentComponents[0].state = 25;
-  State().ExperimentComponents[0].state2 = 0;
+  State().Experiment.EditParts()[0].state = 25;
+  State().Experiment.EditParts()[0].state2 = 0;
   RedrawExperiment(0);
   EXPECT_EQ(Pixel(x + 40, y + 130), static_cast<int>(SlotColour(32)));
   EXPECT_EQ(Pixel(x + 65, y + 92), static_cast<int>(SlotColour(32)));
@@ -287,7 +287,7 @@ TEST_F(RenderTest, ManualZeroMarkerAndEmptyExperiment) {
   EXPECT_EQ(Pixel(2, 3), static_cast<int>(SlotColour(31)));
 
   // The last part gone: the area is cleared, only the marker stays.
-  State().ExperimentComponents.clear();
+  State().Experiment.EditParts().clear();
   RedrawExperiment(0);
   EXPECT_EQ(Pixel(50, 50), kWhite);
   EXPECT_EQ(Pixel(3, 3), static_cast<int>(kMarkerColour));

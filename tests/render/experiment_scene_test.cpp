@@ -125,7 +125,7 @@ TEST_F(SceneTest, MultimeterMotorBellDiode) {
 TEST_F(SceneTest, ShortCircuitFlamesAndTestStand) {
   using testbuild::Place;
   Place("电源", 40, 120);  // high-energy battery
-  State().ExperimentComponents[0].state = 0;
+  State().Experiment.EditParts()[0].state = 0;
   Place("电阻测试", 20, 400);
   Place("电阻箱", 300, 150);
   Place("温变电灯", 150, 230);

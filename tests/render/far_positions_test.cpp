@@ -42,8 +42,8 @@ TEST_F(RenderTest, PartsFarOffLeaveTheAreaBlank) {
     for (int y : coordinates) {
       if (x == 100 && y == 100) continue;
       const bool yFar = y != 100;
-      s.ExperimentComponents.clear();
-      s.ExperimentWires.clear();
+      s.Experiment.EditParts().clear();
+      s.Experiment.EditWires().clear();
       s.MultimeterIndex = 0;
       for (const testbuild::KindCase& k : testbuild::DocumentKindCases()) {
         Component& part = testbuild::PlaceKindCase(k);
@@ -69,7 +69,7 @@ TEST_F(RenderTest, PartsFarOffLeaveTheAreaBlank) {
       }
       Wire wire;
       wire.points = {{x, y}, {x, y}, {x == INT_MAX ? x : x + 1, y}};
-      s.ExperimentWires.push_back(wire);
+      s.Experiment.EditWires().push_back(wire);
       RedrawExperiment(1);
       EXPECT_TRUE(AllWhite()) << "parts at " << x << ", " << y;
     }

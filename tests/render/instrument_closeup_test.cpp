@@ -48,7 +48,7 @@ TEST_F(CloseUpTest, ThirdMeterReplacesTheWindowUsedLessRecently) {
   EXPECT_EQ(S().LastCloseUpPanel, 1);
   EXPECT_EQ(Left(1), 412);
   EXPECT_EQ(Top(1), 0);
-  EXPECT_EQ(WindowTitle(W().closeUp1), S().ExperimentComponents[0].label);
+  EXPECT_EQ(WindowTitle(W().closeUp1), S().Experiment.Parts()[0].label);
   EXPECT_EQ(S().SelectedComponentIndex, 1);  // shown in the settings group
 
   OpenMeter(2);
@@ -66,7 +66,7 @@ TEST_F(CloseUpTest, ThirdMeterReplacesTheWindowUsedLessRecently) {
   EXPECT_EQ(S().LastCloseUpPanel, 1);
   EXPECT_EQ(Left(1), 178);
   EXPECT_EQ(Left(2), 646);
-  EXPECT_EQ(WindowTitle(W().closeUp1), S().ExperimentComponents[2].label);
+  EXPECT_EQ(WindowTitle(W().closeUp1), S().Experiment.Parts()[2].label);
   EXPECT_EQ(FocusedUnit(), W().closeUp1);
   EXPECT_EQ(S().SelectedComponentIndex, 3);
 }
@@ -81,7 +81,7 @@ TEST_F(CloseUpTest, SelectingAShownMeterAgainMovesItLeftWithoutRedrawing) {
 
   // Window 2's meter again, with its needle moved since the last drawing.
   const Canvas before = UnitCanvas(W().closeUpFront2);
-  S().ExperimentComponents[1].extraValue = 300 * kDegreesToRadians;
+  S().Experiment.EditParts()[1].extraValue = 300 * kDegreesToRadians;
   S().CloseUp2ScrewHover = 2;
   OpenMeter(2);
   EXPECT_EQ(S().LastCloseUpPanel, 2);
@@ -171,7 +171,7 @@ TEST_F(CloseUpTest, NeedleFaceAndScrewOnTheCanvas) {
   for (int& p : s.CloseUpScrewPictures) p = 0;
   OpenMeter(2);
   const double zero = 230.8 * kDegreesToRadians;
-  s.ExperimentComponents[1].extraValue = zero;
+  s.Experiment.EditParts()[1].extraValue = zero;
   DrawMeterCloseUp(1);
   const int front = W().closeUpFront1;
   EXPECT_EQ(Pixel(front, 5, 5), 0x202020);  // the ammeter's face
@@ -191,7 +191,7 @@ TEST_F(CloseUpTest, NeedleFaceAndScrewOnTheCanvas) {
   s.ManualZeroing = 1;
   FitMeterCloseUpsToZeroing();
   const int screw = SolidPicture(47, 47, 0x00AA00);
-  s.CloseUpScrewPictures[s.ExperimentComponents[1].state2 - 1] = screw;
+  s.CloseUpScrewPictures[s.Experiment.Parts()[1].state2 - 1] = screw;
   DrawMeterCloseUp(1);
   EXPECT_EQ(Pixel(front, 200, 290), 0x00AA00);
   EXPECT_EQ(Pixel(front, 198 + 46, 252 + 46), 0x00AA00);
@@ -294,7 +294,7 @@ TEST_F(CloseUpTest, RedrawWithReadingsRefreshesTheCloseUpAndDeletingClosesIt) {
 TEST_F(CloseUpTest, RealPicturesToLookAt) {
   S().ManualZeroing = 1;
   OpenMeter(2);
-  S().ExperimentComponents[1].extraValue = 262 * kDegreesToRadians;
+  S().Experiment.EditParts()[1].extraValue = 262 * kDegreesToRadians;
   HoverMeterZeroScrew(1, 230, 280);
   SaveCanvas(UnitCanvas(W().closeUpFront1), "instrument_closeup_ammeter.bmp");
   EXPECT_EQ(PictureWidth(S().CloseUpFacePictures[1]), 441);

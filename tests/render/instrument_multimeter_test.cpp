@@ -22,7 +22,7 @@ class MultimeterWindowTest : public InstrumentTest {
     InstrumentTest::SetUp();
     Place(kKindMultimeter, 400, 100);
   }
-  Component& Meter() { return S().ExperimentComponents[S().MultimeterIndex - 1]; }
+  Component& Meter() { return S().Experiment.EditParts()[S().MultimeterIndex - 1]; }
   void OpenWindow() { RightRelease(450, 150); }
   int Front() { return W().multimeterFront; }
   void PressPanel(int x, int y) { Press(Front(), x, y); }
@@ -142,7 +142,7 @@ TEST_F(MultimeterWindowTest, AnOhmRangeLiftingTheProbesKeepsTheSelectionAndGives
   Component& ammeter = Place(kKindDualAmmeter, 100, 100);
   ammeter.state = 1;  // the middle post, 0.6 A, held by the "∧" probe
   ammeter.ratedCurrent = 0.6;
-  S().ExperimentWires = {Wire{0, {{10, 10}, {20, 10}}, 0, "", ""},
+  S().Experiment.EditWires() = {Wire{0, {{10, 10}, {20, 10}}, 0, "", ""},
                          Wire{0, {}, 0, "多用表1∧", "理想电流表1∧"},
                          Wire{0, {{30, 30}, {40, 30}}, 0, "理想电流表1∨", "电源1∧"},
                          Wire{0, {}, 0, "多用表1∨", "电源1∨"}};
@@ -153,9 +153,9 @@ TEST_F(MultimeterWindowTest, AnOhmRangeLiftingTheProbesKeepsTheSelectionAndGives
   PressPanel(210, 520);  // 7 -> 6, ohms x1
   ASSERT_EQ(Meter().state, 6);
   EXPECT_EQ(Meter().probePlusY, probeY - 25);
-  ASSERT_EQ(S().ExperimentWires.size(), 2u);
+  ASSERT_EQ(S().Experiment.Wires().size(), 2u);
   EXPECT_EQ(S().SelectedWireIndex, 2);
-  EXPECT_EQ(S().ExperimentWires[1].startLabel, "理想电流表1∨");
+  EXPECT_EQ(S().Experiment.Wires()[1].startLabel, "理想电流表1∨");
   const Component& meter = *testbuild::Part("理想电流表1");
   EXPECT_EQ(meter.state, 0);
   EXPECT_DOUBLE_EQ(meter.ratedCurrent, 3.0);

@@ -34,7 +34,7 @@ class ResistanceBoxTest : public InstrumentTest {
     InstrumentTest::SetUp();
     Place(kKindResistanceBox, 100, 100).resistance = 5;
   }
-  Component& Box() { return S().ExperimentComponents[0]; }
+  Component& Box() { return S().Experiment.EditParts()[0]; }
   void OpenWindow() { RightRelease(150, 150); }
   int BoxCanvas() { return W().resistanceBoxCanvas; }
   Text Status() { return StatusBarText(W().resistanceBoxStatusBar, 1); }
@@ -168,7 +168,7 @@ TEST_F(ResistanceBoxTest, TurningAKnobWritesTheValueAndAnalyses) {
   ShowComponentSettings(1, 2);
   const Text shown = EditText(SettingsGroup().resistanceEdit);
   Turn(kTens, 5, 4);
-  EXPECT_DOUBLE_EQ(S().ExperimentComponents[0].resistance, 1014.7);
+  EXPECT_DOUBLE_EQ(S().Experiment.Parts()[0].resistance, 1014.7);
   EXPECT_EQ(EditText(SettingsGroup().resistanceEdit), shown);
 }
 
@@ -212,8 +212,8 @@ TEST_F(ResistanceBoxTest, ValuesTheKnobsCannotShow) {
   EXPECT_EQ(S().ResistanceBoxKnobDigits, (std::array<int32_t, 5>{2, 2, 0, 0, 0}));
   EXPECT_EQ(FocusedUnit(), W().resistanceBox);
   Turn(kUnits, 1, 0);  // the second decimal goes
-  EXPECT_DOUBLE_EQ(S().ExperimentComponents[1].resistance, 3.2);
-  EXPECT_EQ(S().ExperimentComponents[0].resistance, 2346);
+  EXPECT_DOUBLE_EQ(S().Experiment.Parts()[1].resistance, 3.2);
+  EXPECT_EQ(S().Experiment.Parts()[0].resistance, 2346);
 }
 
 TEST_F(ResistanceBoxTest, RedrawingOnlyChangedKnobsMatchesAFreshDrawing) {

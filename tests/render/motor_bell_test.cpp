@@ -59,7 +59,7 @@ TEST_F(RenderTest, MotorFramesPerTick) {
       AnimateMotorsAndBells();
       redraws += Redrawn() ? 1 : 0;
     }
-    const Component& m = State().ExperimentComponents[0];
+    const Component& m = State().Experiment.Parts()[0];
     EXPECT_EQ(m.picture, c.frameAfter) << c.period << "/" << c.direction << " from " << c.frame;
     EXPECT_EQ(m.voltage, c.counterAfter) << c.period << "/" << c.direction;
     EXPECT_EQ(redraws, c.redraws) << c.period << "/" << c.direction;
@@ -73,7 +73,7 @@ TEST_F(RenderTest, NothingWhileAnalysing) {
   Mark();
   AnimateMotorsAndBells();
   EXPECT_FALSE(Redrawn());
-  EXPECT_EQ(State().ExperimentComponents[0].picture, 14);
+  EXPECT_EQ(State().Experiment.Parts()[0].picture, 14);
   EXPECT_EQ(State().BellSoundPlaying, 0);
 }
 
@@ -82,8 +82,8 @@ TEST_F(RenderTest, BellStartsOnceAndStopsWithTheLastBell) {
   testbuild::Place(kKindBell, 200, 10);
   AnimateMotorsAndBells();
   EXPECT_EQ(State().BellSoundPlaying, 0);
-  State().ExperimentComponents[0].state = 1;
-  State().ExperimentComponents[1].state = 1;
+  State().Experiment.EditParts()[0].state = 1;
+  State().Experiment.EditParts()[1].state = 1;
   Mark();
   AnimateMotorsAndBells();
   EXPECT_EQ(State().BellSoundPlaying, 1);
@@ -91,16 +91,16 @@ TEST_F(RenderTest, BellStartsOnceAndStopsWithTheLastBell) {
   EXPECT_FALSE(Redrawn());  // the bell is heard, not redrawn
   AnimateMotorsAndBells();
   EXPECT_EQ(State().BellSoundPlaying, 1);
-  State().ExperimentComponents[0].state = 0;
+  State().Experiment.EditParts()[0].state = 0;
   AnimateMotorsAndBells();
   EXPECT_EQ(State().BellSoundPlaying, 1);
-  State().ExperimentComponents[1].state = 0;
+  State().Experiment.EditParts()[1].state = 0;
   AnimateMotorsAndBells();
   EXPECT_EQ(State().BellSoundPlaying, 0);
   EXPECT_FALSE(SoundPlaying());
 
   // No part at all: nothing drawn and a playing sound stops.
-  State().ExperimentComponents.clear();
+  State().Experiment.EditParts().clear();
   State().BellSoundPlaying = 1;
   Mark();
   AnimateMotorsAndBells();
@@ -114,10 +114,10 @@ TEST_F(RenderTest, BoardRaiseTakesTheWholeFirstTick) {
   State().RaiseBoardRequest = 1;
   AnimateMotorsAndBells();
   EXPECT_EQ(State().RaiseBoardRequest, 0);
-  EXPECT_EQ(State().ExperimentComponents[0].picture, 14);
+  EXPECT_EQ(State().Experiment.Parts()[0].picture, 14);
   EXPECT_EQ(State().BellSoundPlaying, 0);
   AnimateMotorsAndBells();
-  EXPECT_EQ(State().ExperimentComponents[0].picture, 15);
+  EXPECT_EQ(State().Experiment.Parts()[0].picture, 15);
   EXPECT_EQ(State().BellSoundPlaying, 1);
 }
 

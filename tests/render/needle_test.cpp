@@ -137,7 +137,7 @@ TEST_F(RenderTest, DrawMeterReturnsRadiansAndRedrawStoresThem) {
   mm.state = 15;
   mm.readVoltage = 12;
   RedrawExperiment(0);
-  const ComponentList& parts = State().ExperimentComponents;
+  const ComponentList& parts = State().Experiment.Parts();
   EXPECT_DOUBLE_EQ(parts[0].extraValue, 315.5 * 0.01745329251944);
   EXPECT_DOUBLE_EQ(parts[1].extraValue, 269.65 * 0.01745329251944);
   EXPECT_DOUBLE_EQ(parts[2].extraValue, 321 * 0.01745329251944);

@@ -146,24 +146,24 @@ TEST_F(RenderTest, MetersOutsideTheCircuit) {
   RedrawExperiment(1);
   EXPECT_EQ(Cp936ToUtf8(State().CircuitHintText),
             Cp936ToUtf8("提示：   A1某端空接或者与无效电路连接。   多用表1某端空接。"));
-  EXPECT_EQ(State().ExperimentComponents[0].readCurrent, 0.0);
-  EXPECT_EQ(State().ExperimentComponents[1].readVoltage, 0.0);
+  EXPECT_EQ(State().Experiment.Parts()[0].readCurrent, 0.0);
+  EXPECT_EQ(State().Experiment.Parts()[1].readVoltage, 0.0);
   // The multimeter's reading is not reset by the drawing.
-  EXPECT_EQ(State().ExperimentComponents[2].readResistance, 12.0);
+  EXPECT_EQ(State().Experiment.Parts()[2].readResistance, 12.0);
 
   // Volt and ampere modes say the longer sentence; no mode says nothing.
-  State().ExperimentComponents[2].state = 15;
+  State().Experiment.EditParts()[2].state = 15;
   RedrawExperiment(1);
   EXPECT_NE(FindText(State().CircuitHintText, "多用表1某端空接或者与无效电路连接。"), -1);
-  State().ExperimentComponents[2].state = 9;
+  State().Experiment.EditParts()[2].state = 9;
   RedrawExperiment(1);
   EXPECT_EQ(FindText(State().CircuitHintText, "多用表1"), -1);
 
   // Without readings a meter outside the circuit is still reset, but no text is composed.
-  State().ExperimentComponents[0].readCurrent = 5;
+  State().Experiment.EditParts()[0].readCurrent = 5;
   State().CircuitHintText = "提示：old";
   RedrawExperiment(0);
-  EXPECT_EQ(State().ExperimentComponents[0].readCurrent, 0.0);
+  EXPECT_EQ(State().Experiment.Parts()[0].readCurrent, 0.0);
   EXPECT_EQ(State().CircuitHintText, Text("提示：old"));
 }
 

@@ -53,7 +53,7 @@ class ParameterDialogTest : public ::testing::Test {
     SetSettingsFolder(FilePath());
   }
   ProgramState& S() { return State(); }
-  Component& P(int index) { return S().ExperimentComponents[index - 1]; }
+  Component& P(int index) { return S().Experiment.EditParts()[index - 1]; }
 
   // Selects part `index`, double-clicks the edit box and, in the dialog, enters each text in
   // turn and presses OK (a choice >= 0 picks a category instead).
@@ -126,7 +126,7 @@ TEST_F(ParameterDialogTest, ZeroIsRefusedInTheListedModesAndTheDialogStaysForAno
   };
   for (const Case& c : cases) {
     ResetDialogs();
-    S().ExperimentComponents.clear();
+    S().Experiment.EditParts().clear();
     Component& part = Place(c.kind, 50, 50);
     if (c.prepare) c.prepare(part);
     const Component before = part;
@@ -198,7 +198,7 @@ TEST_F(ParameterDialogTest, RenamingSetsTheLabelAndItsAsciiFlag) {
   Edit(1, G().nameEdit, {"加热电阻"});
   EXPECT_EQ(P(1).labelAscii, 0);
   EXPECT_EQ(P(1).name, "电阻1") << "the label is not the name";
-  EXPECT_EQ(S().ExperimentWires[0].startLabel, "电阻1∧");
+  EXPECT_EQ(S().Experiment.Wires()[0].startLabel, "电阻1∧");
   // A label the documents could not hold is refused.
   for (const Text& bad : {Text(""), Text("R■1"), Text("R\t1")}) {
     ResetDialogs();
@@ -217,39 +217,39 @@ TEST_F(ParameterDialogTest, AMeterMadeRealOrIdealIsRenamedWithItsWireEndsAndClos
   Component other;
   other.name = "理想电压表10";  // begins with the same name
   other.kind = kKindDualVoltmeter;
-  S().ExperimentComponents.push_back(other);
+  S().Experiment.EditParts().push_back(other);
   ConnectAll({{"电源1∧", "理想电压表1∧"}, {"理想电压表1∨", "电源1∨"}, {"理想电压表10∧", "理想电压表1∨"}});
   S().CloseUp1Meter = "理想电压表1";
   Edit(11, G().resistanceEdit, {"2000"});
   EXPECT_EQ(P(11).name, "电压表1");
   EXPECT_DOUBLE_EQ(P(11).resistance, 2000.0);
-  EXPECT_EQ(S().ExperimentWires[0].endLabel, "电压表1∧");
-  EXPECT_EQ(S().ExperimentWires[1].startLabel, "电压表1∨");
-  EXPECT_EQ(S().ExperimentWires[2].startLabel, "理想电压表10∧");
-  EXPECT_EQ(S().ExperimentWires[2].endLabel, "电压表1∨");
+  EXPECT_EQ(S().Experiment.Wires()[0].endLabel, "电压表1∧");
+  EXPECT_EQ(S().Experiment.Wires()[1].startLabel, "电压表1∨");
+  EXPECT_EQ(S().Experiment.Wires()[2].startLabel, "理想电压表10∧");
+  EXPECT_EQ(S().Experiment.Wires()[2].endLabel, "电压表1∨");
   EXPECT_EQ(S().CloseUp1Meter, "电压表1");
   EXPECT_EQ(S().AnalysisStatus, kStatusSolved);
 
   // An ammeter: a resistance makes it real, zero ideal again.
   Place(kKindGalvanometer);
-  const int g = static_cast<int>(S().ExperimentComponents.size());
+  const int g = static_cast<int>(S().Experiment.Parts().size());
   Connect(P(g).name + "∧", "");
   Edit(g, G().resistanceEdit, {"0.5"});
   EXPECT_EQ(P(g).name, "电流计1");
-  EXPECT_EQ(S().ExperimentWires.back().startLabel, "电流计1∧");
+  EXPECT_EQ(S().Experiment.Wires().back().startLabel, "电流计1∧");
   Edit(g, G().resistanceEdit, {"0"});
   EXPECT_EQ(P(g).name, "理想电流计1");
-  EXPECT_EQ(S().ExperimentWires.back().startLabel, "理想电流计1∧");
+  EXPECT_EQ(S().Experiment.Wires().back().startLabel, "理想电流计1∧");
 }
 
 TEST_F(ParameterDialogTest, RenameRelabelsTheHalvesOfThreeTerminalParts) {
   Place(kKindRheostat);
   ConnectAll({{"变阻器1左∧", "变阻器1右∨"}, {"变阻器1右∧", ""}});
   RenameComponent(1, "变阻器9");
-  EXPECT_EQ(S().ExperimentWires[0].startLabel, "变阻器9左∧");
-  EXPECT_EQ(S().ExperimentWires[0].endLabel, "变阻器9右∨");
-  EXPECT_EQ(S().ExperimentWires[1].startLabel, "变阻器9右∧");
-  EXPECT_EQ(S().ExperimentWires[1].endLabel, "");
+  EXPECT_EQ(S().Experiment.Wires()[0].startLabel, "变阻器9左∧");
+  EXPECT_EQ(S().Experiment.Wires()[0].endLabel, "变阻器9右∨");
+  EXPECT_EQ(S().Experiment.Wires()[1].startLabel, "变阻器9右∧");
+  EXPECT_EQ(S().Experiment.Wires()[1].endLabel, "");
 }
 
 TEST_F(ParameterDialogTest, CategoriesSwitchTypeWithTheirSideEffects) {
@@ -469,7 +469,7 @@ TEST_F(ParameterDialogTest, ADualRangeMetersRangeMovesItsWireToTheOtherPost) {
   EXPECT_EQ(S().ParameterEditMode, kModeRatedCurrent);
   EXPECT_EQ(P(3).state, 2);
   EXPECT_DOUBLE_EQ(P(3).ratedCurrent, 3.0);
-  const Wire& moved = S().ExperimentWires[2];
+  const Wire& moved = S().Experiment.Wires()[2];
   EXPECT_EQ(moved.points.front().x, 518);
   EXPECT_EQ(moved.points.back().x, 221);
   EXPECT_EQ(moved.points.back().y, 339);
@@ -478,7 +478,7 @@ TEST_F(ParameterDialogTest, ADualRangeMetersRangeMovesItsWireToTheOtherPost) {
   EXPECT_NEAR(P(3).readCurrent, 0.06, 1e-9);
   Edit(3, G().ratedCurrentEdit, {"0.6"});
   EXPECT_EQ(P(3).state, 1);
-  EXPECT_EQ(S().ExperimentWires[2].points.back().x, 174);
+  EXPECT_EQ(S().Experiment.Wires()[2].points.back().x, 174);
 
   // Only the two ranges; the record stays as it is.
   for (const Text& entry : {Text("1"), Text("0"), Text("15"), Text("abc")}) {
@@ -516,7 +516,7 @@ TEST_F(ParameterDialogTest, TheWireLengthBringsFarClipsBackOntoTheBench) {
   Edit(1, G().ratedVoltageEdit, {"30"});
   EXPECT_EQ(P(1).state, 13);
   EXPECT_EQ(P(1).state2, TestStandClipX(30, 13));
-  EXPECT_EQ(S().ExperimentWires[0].points.back().x, 30) << "the far end follows its clip";
+  EXPECT_EQ(S().Experiment.Wires()[0].points.back().x, 30) << "the far end follows its clip";
 }
 
 TEST_F(ParameterDialogTest, TheWireLengthMovesTheClipsWithTheirWiresAndProbes) {
@@ -531,7 +531,7 @@ TEST_F(ParameterDialogTest, TheWireLengthMovesTheClipsWithTheirWiresAndProbes) {
   Wire probe;
   probe.startLabel = "多用表1∧";
   probe.endLabel = "电阻测试1∨";
-  S().ExperimentWires.push_back(probe);
+  S().Experiment.EditWires().push_back(probe);
 
   Edit(1, G().ratedVoltageEdit, {"30"});
   EXPECT_EQ(S().ParameterEditMode, kModeWireLength);
@@ -539,9 +539,9 @@ TEST_F(ParameterDialogTest, TheWireLengthMovesTheClipsWithTheirWiresAndProbes) {
   EXPECT_EQ(P(1).state, 106);
   EXPECT_EQ(P(1).state2, TestStandClipX(30, 106));
   EXPECT_DOUBLE_EQ(P(1).resistance, WireResistance(1, 30.0, 0.1));
-  ASSERT_EQ(S().ExperimentWires.size(), 2u) << "the probe on the moved clip is lifted";
-  EXPECT_EQ(S().ExperimentWires[0].points.back().x, 123) << "the left clip stayed";
-  EXPECT_EQ(S().ExperimentWires[1].points.front().x, 454 + TestStandClipX(30, 106) - 428);
+  ASSERT_EQ(S().Experiment.Wires().size(), 2u) << "the probe on the moved clip is lifted";
+  EXPECT_EQ(S().Experiment.Wires()[0].points.back().x, 123) << "the left clip stayed";
+  EXPECT_EQ(S().Experiment.Wires()[1].points.front().x, 454 + TestStandClipX(30, 106) - 428);
   EXPECT_EQ(EditText(G().ratedVoltageEdit), "30");
   EXPECT_EQ(EditText(G().resistanceEdit), ToText(P(1).resistance));
 
@@ -550,7 +550,7 @@ TEST_F(ParameterDialogTest, TheWireLengthMovesTheClipsWithTheirWiresAndProbes) {
   EXPECT_EQ(P(1).state2, 525);
   EXPECT_EQ(P(1).state, 525 - LengthToPixels(82) - 29);
   EXPECT_GE(P(1).state, 13);
-  EXPECT_EQ(S().ExperimentWires[0].points.back().x, 123 + P(1).state - 106);
+  EXPECT_EQ(S().Experiment.Wires()[0].points.back().x, 123 + P(1).state - 106);
   // A length of 0 closes the clips as far as a drag does.
   Edit(1, G().ratedVoltageEdit, {"0"});
   EXPECT_EQ(P(1).state2, P(1).state + 29);
@@ -594,8 +594,8 @@ TEST_F(ParameterDialogTest, EveryValueModeRefusesTextThatIsNoUsableNumber) {
   };
   const Text entries[] = {"", "   ", "abc", "-3", "--3", "1e999", "NaN", "inf", "0x10", "1,5", "3V", "１.２.３"};
   for (const Case& c : cases) {
-    S().ExperimentComponents.clear();
-    S().ExperimentWires.clear();
+    S().Experiment.EditParts().clear();
+    S().Experiment.EditWires().clear();
     S().PartCounters.assign(17, 0);
     Component& part = Place(c.kind, 50, 50);
     if (c.prepare) c.prepare(part);
@@ -680,7 +680,7 @@ TEST_F(ParameterDialogTest, HintBoxDoubleClickHidesAndShowsTheCircuitHints) {
   EXPECT_EQ(HintBoxText(), S().CircuitHintText);
   EXPECT_FALSE(UnitVisible(MainMenus().hintStateMark));
   // Without wires the placing hint comes back.
-  S().ExperimentWires.clear();
+  S().Experiment.EditWires().clear();
   DeliverMouse(hint, MouseAction::DoubleClicked, 5, 5);
   DeliverMouse(hint, MouseAction::DoubleClicked, 5, 5);
   EXPECT_EQ(HintBoxText(), S().DefaultPlacementHint);

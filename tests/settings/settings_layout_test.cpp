@@ -99,7 +99,7 @@ TEST_F(SettingsLayoutTest, EveryFixedTextFitsItsBoxInTheScreensFont) {
   checkLabel(G().descriptionTitleLabel);
   for (const Variant& v : variants) {
     for (int hidden : {0, 1}) {
-      State().ExperimentComponents.clear();
+      State().Experiment.EditParts().clear();
       State().PartCounters.assign(17, 0);
       Component& p = Place(v.kind, 50, 50);
       if (v.set) v.set(p);
@@ -167,7 +167,7 @@ TEST_F(SettingsLayoutTest, AHiddenRangeStaysHiddenWhenThePostIsGivenBack) {
   Place(kKindDualAmmeter, 50, 50);
   Place(kKindDualVoltmeter, 300, 50);
   for (int index : {1, 2}) {
-    Component& meter = State().ExperimentComponents[index - 1];
+    Component& meter = State().Experiment.EditParts()[index - 1];
     meter.paramsHidden = 1;
     meter.state = 1;  // a post taken for a wire that never came
     ShowComponentSettings(1, index);

@@ -29,15 +29,15 @@ class DocumentLocksTest : public AppTest {
  protected:
   const SettingsGroupUnits& G() { return SettingsGroup(); }
   int IndexOf(const Text& name) {
-    for (size_t i = 0; i < S().ExperimentComponents.size(); ++i)
-      if (S().ExperimentComponents[i].name == name) return static_cast<int>(i) + 1;
+    for (size_t i = 0; i < S().Experiment.Parts().size(); ++i)
+      if (S().Experiment.Parts()[i].name == name) return static_cast<int>(i) + 1;
     return 0;
   }
   // Presses and releases the select tool on a point of the part's body that is no terminal
   // and no other part's.
   void SelectOnCanvas(int index) {
-    const Component& p = S().ExperimentComponents[index - 1];
-    const int count = static_cast<int>(S().ExperimentComponents.size());
+    const Component& p = S().Experiment.Parts()[index - 1];
+    const int count = static_cast<int>(S().Experiment.Parts().size());
     for (int dy = 0; dy < 200; dy += 2) {
       for (int dx = 0; dx < 400; dx += 2) {
         const int x = p.x + dx, y = p.y + dy;
@@ -67,15 +67,15 @@ TEST_F(DocumentLocksTest, AnOpenedDocumentsWiredPartsAreLockedAndTheirTerminalsS
   Place(kKindResistor, 380, 220);
   Place(kKindResistor, 380, 400);
   ConnectAll({{"电源1∧", "二极管1∧"}, {"二极管1∨", "电阻1∧"}, {"电阻1∨", "电源1∨"}});
-  for (Wire& w : S().ExperimentWires) w.points = {WirePoint{0, 0}, WirePoint{5, 5}};
+  for (Wire& w : S().Experiment.EditWires()) w.points = {WirePoint{0, 0}, WirePoint{5, 5}};
   const FilePath path((folder_ / "loop.aie").string());
   ASSERT_TRUE(WriteDocumentFile(kExperimentDocument, path, CurrentDocument(kExperimentDocument)));
   ScriptMessageBoxAnswer(kAnswerNo);  // the parts placed here are not saved again
   StartNewExperiment();
   ScriptFileDialogAnswer(path);
   OpenDocumentDialog(kExperimentDocument);
-  ASSERT_EQ(S().ExperimentComponents.size(), 4u);
-  ASSERT_EQ(S().ExperimentWires.size(), 3u);
+  ASSERT_EQ(S().Experiment.Parts().size(), 4u);
+  ASSERT_EQ(S().Experiment.Wires().size(), 3u);
 
   using U = SettingsGroupUnits;
   // One change each that would move a terminal: a category choice, a value entry, or the
@@ -112,7 +112,7 @@ TEST_F(DocumentLocksTest, AnOpenedDocumentsWiredPartsAreLockedAndTheirTerminalsS
 
     for (const Attempt& a : row.refused) {
       ResetDialogs();
-      const Component before = S().ExperimentComponents[index - 1];
+      const Component before = S().Experiment.Parts()[index - 1];
       bool stayedOpen = false;
       bool opened = false;
       ScriptModalWindow([&](int window) {
@@ -138,7 +138,7 @@ TEST_F(DocumentLocksTest, AnOpenedDocumentsWiredPartsAreLockedAndTheirTerminalsS
         EXPECT_GE(FindText(r.text, "导线"), 0) << row.name << ": " << r.text;
       }
       EXPECT_EQ(messages, 1) << row.name;
-      const Component& after = S().ExperimentComponents[index - 1];
+      const Component& after = S().Experiment.Parts()[index - 1];
       EXPECT_EQ(after.state, before.state) << row.name;
       EXPECT_EQ(after.state2, before.state2) << row.name;
       EXPECT_DOUBLE_EQ(after.voltage, before.voltage) << row.name;
@@ -152,7 +152,7 @@ TEST_F(DocumentLocksTest, AnOpenedDocumentsWiredPartsAreLockedAndTheirTerminalsS
   Text refusal, title;
   ApplyParameterEntry(free, "", 1, refusal, title);
   EXPECT_TRUE(refusal.empty());
-  EXPECT_EQ(S().ExperimentComponents[free - 1].state, 1);
+  EXPECT_EQ(S().Experiment.Parts()[free - 1].state, 1);
   Connect("电阻2∧", "");
   RefreshSettingsLocks();
   EXPECT_TRUE(UnitDisabled(G().categoryEdit));

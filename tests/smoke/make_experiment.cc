@@ -49,7 +49,7 @@ void AddWire(const Text& from, int x1, int y1, const Text& to, int x2, int y2) {
     const int wobble = k == 0 || k == steps ? 0 : (k % 5) - 2;
     wire.points.push_back({x1 + (x2 - x1) * k / steps + wobble, y1 + (y2 - y1) * k / steps - wobble});
   }
-  State().ExperimentWires.push_back(wire);
+  State().Experiment.EditWires().push_back(wire);
 }
 
 // 37 terminal posts clear of the lamp and the switch (a post's picture spans x + 30 .. x + 92),
@@ -64,8 +64,8 @@ void AddPostsAndWires() {
   std::vector<Post> posts;
   auto add = [&](int x, int y) {
     Component part;
-    CreateComponentRecord(kKindTerminalPost, s.ExperimentComponents, 1, static_cast<int>(posts.size()) + 1, x, y, part);
-    s.ExperimentComponents.push_back(part);
+    CreateComponentRecord(kKindTerminalPost, s.Experiment.Parts(), 1, static_cast<int>(posts.size()) + 1, x, y, part);
+    s.Experiment.EditParts().push_back(part);
     posts.push_back({part.name + kPlusMark, x + 72, y + 35});
   };
   for (int row = 0; row < 7; ++row)
@@ -73,8 +73,8 @@ void AddPostsAndWires() {
   add(140, 150);
   add(260, 150);
   // The pack's poles: the first wire of the loop starts at one, the last ends at the other.
-  const Wire& first = s.ExperimentWires.front();
-  const Wire& last = s.ExperimentWires.back();
+  const Wire& first = s.Experiment.Wires().front();
+  const Wire& last = s.Experiment.Wires().back();
   const Text poles[2] = {first.startLabel, last.endLabel};
   const WirePoint poleAt[2] = {first.points.front(), last.points.back()};
   for (int i = 0; i < 6; ++i) {
@@ -82,7 +82,7 @@ void AddPostsAndWires() {
     AddWire(poles[i % 2], poleAt[i % 2].x, poleAt[i % 2].y, p.label, p.x, p.y);
   }
   const int n = static_cast<int>(posts.size());
-  for (int i = 0; s.ExperimentWires.size() < 100; ++i) {
+  for (int i = 0; s.Experiment.Wires().size() < 100; ++i) {
     const Post& a = posts[i % n];
     const Post& b = posts[(i % n + 2 * (1 + i / n + i % 5)) % n];
     if ((i % n) % 2 != ((i % n + 2 * (1 + i / n + i % 5)) % n) % 2 || &a == &b) continue;
@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
   DeliverClick(Toolbox().selectTool);
   const ProgramState& s = State();
   const size_t parts = loop ? 3 : 2;
-  if (s.ExperimentComponents.size() != parts || s.ExperimentWires.size() != parts ||
-      !IsComponentWired(s.ExperimentComponents[0].name)) {
+  if (s.Experiment.Parts().size() != parts || s.Experiment.Wires().size() != parts ||
+      !IsComponentWired(s.Experiment.Parts()[0].name)) {
     std::fprintf(stderr, "make_experiment: the circuit did not come out as planned\n");
     return 1;
   }
