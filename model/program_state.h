@@ -63,18 +63,15 @@ struct ProbeLeadShapeSet {
   std::vector<int32_t> redPoints;
 };
 
-// The experiment's parts and wires, and the count of their edits. MainWindow's title, worked
-// out after every event, compares the experiment with the saved one only when the count moved
-// (ExperimentChangedMark, app/documents.h), so no change may go uncounted: the lists are
-// private, readers get them const, and the one way to a writable list is EditParts or
-// EditWires, which count. Take them only to change something (a pointer that hovers, a redraw,
-// must cost no comparison); a caller that takes one and then changes nothing costs a
-// comparison, never a wrong mark. The analysis takes them so and counts as an edit whatever it
-// wrote: a lamp may burn out, the ohmmeter may lift its probes. What the drawing and the
-// animation rewrite goes through the setters below, none of them an edit: each writes only a
-// field that the document leaves out for the kinds it is written for (UserContent,
-// app/documents.h). ExperimentAsSaved, the other side of the comparison, changes only in
-// MarkDocumentUnchanged, which sets the mark itself.
+// The experiment's parts and wires, and the edits counted on them. MainWindow's title compares
+// the experiment with the saved one only after an edit was counted (ExperimentChangedMark,
+// app/documents.h), so the lists are private: readers get them const, and the one way to a
+// writable list is EditParts or EditWires, which count. Take them only to change something: a
+// caller that then changes nothing costs a comparison; a hovering pointer must cost none. The
+// analysis takes them so (a lamp may burn out, the ohmmeter may lift its probes). The drawing
+// and the animation write through the setters below, no edit: each writes only a field the
+// document leaves out for the kinds it is written for (UserContent, app/documents.h). The saved
+// side, ExperimentAsSaved, changes only in MarkDocumentUnchanged, which sets the mark itself.
 class ExperimentLists {
  public:
   const ComponentList& Parts() const { return parts_; }

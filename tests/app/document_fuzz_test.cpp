@@ -325,7 +325,8 @@ TEST_F(DocumentFuzzTest, DamagedDocumentsOpenSoundOrAreRefusedLeavingTheExperime
   ASSERT_EQ(invariants::ExperimentFaults(), "");
   // Every kind a document can hold is on screen, in the experiment and in the drawing.
   for (const PartKindInfo& info : PartKindTable()) {
-    for (const ComponentList* parts : {&State().Experiment.EditParts(), &State().BoardComponents}) {
+    const ComponentList* const lists[] = {&State().Experiment.Parts(), &State().BoardComponents};
+    for (const ComponentList* parts : lists) {
       bool present = false;
       for (const Component& p : *parts) present = present || p.kind == info.kind;
       EXPECT_TRUE(present) << info.kind << (parts == &State().BoardComponents ? " in the drawing" : "");

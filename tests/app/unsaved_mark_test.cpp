@@ -535,4 +535,36 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
   }
 }
 
+// The setters the drawing and the animation write through are no edit for a part of any kind a
+// document holds, burnt-out lamps included: they write only what the document leaves out, each
+// for the kinds it is for, and leave the other kinds as they were.
+TEST_F(UnsavedMarkTest, TheDrawingsSettersChangeNothingADocumentHolds) {
+  const auto isMeter = [](const Text& k) {
+    return k == kKindGalvanometer || k == kKindDualAmmeter || k == kKindSingleAmmeter || k == kKindDualVoltmeter ||
+           k == kKindSingleVoltmeter || k == kKindMultimeter;
+  };
+  for (const PartKindInfo& info : PartKindTable()) {
+    for (const int state : {3, 5}) {
+      ResetProgramState();
+      Component& placed = PlaceAnyKind(info.kind, 100, 100);
+      placed.state = state;
+      MarkDocumentUnchanged(kExperimentDocument);
+      const int64_t edits = S().Experiment.Edits();
+      S().Experiment.SetNeedleAngle(1, 1.75);
+      S().Experiment.SetReadings(1, 2.5, -3.5);
+      S().Experiment.ShowLampUnlit(1);
+      S().Experiment.SetMotorTurn(1, 9.0, 15);
+      const std::string what = std::string(Cp936ToUtf8(info.kind)) + ", state " + std::to_string(state);
+      EXPECT_FALSE(DocumentChanged(kExperimentDocument)) << what;
+      EXPECT_EQ(S().Experiment.Edits(), edits) << what;
+      const Component& p = S().Experiment.Parts()[0];
+      EXPECT_EQ(p.extraValue == 1.75, isMeter(p.kind)) << what << ": the needle";
+      EXPECT_EQ(p.readCurrent, 2.5) << what;
+      EXPECT_EQ(p.readVoltage, -3.5) << what;
+      EXPECT_EQ(p.state == 0, (p.kind == kKindLamp || p.kind == kKindTemperatureLamp) && state != 5) << what;
+      EXPECT_EQ(p.picture == 15, p.kind == kKindMotor) << what << ": the motor's frame";
+    }
+  }
+}
+
 }  // namespace
