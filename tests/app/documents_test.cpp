@@ -929,7 +929,11 @@ TEST_F(DocumentsTest, ASaveTheReaderWouldRefuseIsNotWrittenAndTheOldFileStays) {
   } cases[] = {
       {"a value beyond every number", [](ProgramState& s) { s.Experiment.EditParts()[1].resistance = 1e308 * 10; },
        "元件“电灯1”的某个数值太大或不是一个数。"},
-      {"two parts of one name", [](ProgramState& s) { s.Experiment.EditParts().push_back(s.Experiment.EditParts()[1]); },
+      {"two parts of one name",
+       [](ProgramState& s) {
+         ComponentList& parts = s.Experiment.EditParts();
+         parts.push_back(parts[1]);
+       },
        "有两个元件都叫“电灯1”。"},
       {"a second power source",
        [](ProgramState& s) {

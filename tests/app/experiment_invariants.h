@@ -1,9 +1,10 @@
 // What must hold of the experiment (and of an opened hand drawing) whatever the user did or
 // whatever document was opened: finite numbers, wire ends that are free or name a terminal that
 // exists (the wire being drawn too), the one-of-a-kind limits, unique and printable names,
-// "电源1" and "多用表1" on their own kinds only, placed names new and their serials within an int, dual-range meter posts in use only while something is on
-// them, indexes that point where they say (the wire selection on the wire that was selected),
-// a document that reads back as it was written, and a title whose unsaved mark is right. Each check returns the faults found, one
+// "电源1" and "多用表1" on their own kinds only, the next placed names within an int's serials,
+// dual-range meter posts in use only while something is on them, indexes that point where they
+// say (the wire selection on the wire that was selected), a document that reads back as it was
+// written, and a title whose unsaved mark is right. Each check returns the faults found, one
 // line each and tagged by their sort, so the callers can print and classify them.
 #pragma once
 #include <climits>

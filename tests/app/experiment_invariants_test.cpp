@@ -63,7 +63,8 @@ TEST_F(InvariantsTest, EachFaultIsSeenAndASoundExperimentPasses) {
       {invariants::kIndex, [](ProgramState& s) { s.MultimeterIndex = 2; }},
       {invariants::kIndex, [](ProgramState& s) { s.SelectedComponentIndex = 4; }},
       // The next lamp's serial would pass the int the program counts in.
-      {invariants::kNextName, [](ProgramState& s) { s.PartCounters[FindPartKind(kKindLamp)->counter - 1] = INT32_MAX; }},
+      {invariants::kNextName,
+       [](ProgramState& s) { s.PartCounters[FindPartKind(kKindLamp)->counter - 1] = INT32_MAX; }},
       // Without a source, the next one would not be "电源1", the name the analysis finds it by.
       {invariants::kNextName, [](ProgramState& s) { s.Experiment.EditParts()[0].kind = kKindLamp; }},
       {invariants::kKeptName, [](ProgramState& s) { s.Experiment.EditParts()[0].kind = kKindLamp; }},

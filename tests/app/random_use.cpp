@@ -957,8 +957,9 @@ void RandomUser::OlderDocument() {
   for (int i = 0; i < 3; ++i) ScriptMessageBoxAnswer(kAnswerNo);
   ScriptFileDialogAnswer(path);
   MouseClick(MainMenus().openExperiment);
-  if (s.Experiment.Parts().size() != d.parts.size() || s.Experiment.Parts()[static_cast<size_t>(meter - 1)].name != meterName ||
-      s.Experiment.Parts()[static_cast<size_t>(other - 1)].name != otherName)
+  const ComponentList& opened = s.Experiment.Parts();
+  if (opened.size() != d.parts.size() || opened[static_cast<size_t>(meter - 1)].name != meterName ||
+      opened[static_cast<size_t>(other - 1)].name != otherName)
     return;
   olderDocumentOpened_ = true;
   PlacePart(kind);

@@ -184,7 +184,10 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
     TerminalPress(2, "接线柱2∧", &t2);
     StraightWire("接线柱1∧", "接线柱2∧", t1, t2, 9).colour = colour;
   };
-  const auto wireMiddle = [this] { return Pt{S().Experiment.Wires()[0].points[4].x, S().Experiment.Wires()[0].points[4].y}; };
+  const auto wireMiddle = [this] {
+    const WirePoint& p = S().Experiment.Wires()[0].points[4];
+    return Pt{p.x, p.y};
+  };
   Pt from, to;  // the gesture's points, where the undoing needs them again
   const MarkCase cases[] = {
       {"a part placed",
