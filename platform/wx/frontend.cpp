@@ -37,6 +37,7 @@
 #include "platform/frontend.h"
 #include "platform/units.h"
 #include "platform/wx/label_lines.h"
+#include "platform/wx/raster_screen.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ wxColour Colour(int bgr) { return wxColour(bgr & 255, (bgr >> 8) & 255, (bgr >> 
 // brought up to date only where the raster changed, so that a paint copies just what it covers.
 struct RasterView {
   cairo_surface_t* image = nullptr;  // RGB24, the raster's size; made at the first paint
-  uint64_t changes = 0;              // the raster's change count when its changes were last taken
-  CanvasRect stale;                  // where the image is behind the raster
+  raster_screen::Book book;          // where the image and the screen are behind the raster
   // What the image depends on besides the raster's pixels (a picture box without a colour of its
   // own shows its container's face where its raster shows the background beside its picture);
   // when any of it changes the whole image is made again.
@@ -140,15 +140,6 @@ Entry* EntryOf(int unit) {
   return it == F().entries.end() ? nullptr : &it->second;
 }
 
-// Moves what the raster noted as changed into the view's stale area; returns it (empty: none).
-CanvasRect TakeRasterChanges(RasterView& view, Canvas& c) {
-  if (c.changeCount == view.changes) return {};
-  view.changes = c.changeCount;
-  const CanvasRect changed = CanvasTakeChanged(c);
-  CanvasRectWiden(view.stale, changed);
-  return changed;
-}
-
 // Asks for a repaint of what changed in the shown rasters since they were last looked at.
 void RefreshRasters() {
   for (int unit : F().rasters) {
@@ -156,23 +147,23 @@ void RefreshRasters() {
     if (!entry || !entry->raster || !entry->widget || !IsUnitAlive(unit)) continue;
     Entry& e = *entry;
     Canvas& c = UnitCanvas(unit);
-    if (c.changeCount == e.raster->changes || !e.widget->IsShownOnScreen()) continue;
-    const CanvasRect r = TakeRasterChanges(*e.raster, c);
+    if (c.changeCount == e.raster->book.changes || !e.widget->IsShownOnScreen()) continue;
+    const CanvasRect r = raster_screen::TakeForRefresh(e.raster->book, c);
     if (!CanvasRectEmpty(r)) e.widget->RefreshRect(wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top), false);
   }
 }
 
 // Paints a raster: brings the view's image up to date where it is stale, then copies it to the
 // screen (GTK has clipped the paint to the area that needs it).
-void PaintRaster(wxPaintDC& dc, RasterView& view, Canvas& c, bool showsContainer, const wxColour& face) {
+void PaintRaster(wxWindow* widget, wxPaintDC& dc, RasterView& view, Canvas& c, bool showsContainer,
+                 const wxColour& face) {
   if (c.width <= 0 || c.height <= 0) return;
-  TakeRasterChanges(view, c);
-  const CanvasRect whole = {0, 0, c.width, c.height};
+  bool remade = false;
   if (!view.image || cairo_image_surface_get_width(view.image) != c.width ||
       cairo_image_surface_get_height(view.image) != c.height) {
     if (view.image) cairo_surface_destroy(view.image);
     view.image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, c.width, c.height);
-    view.stale = whole;
+    remade = true;
   }
   if (cairo_surface_status(view.image) != CAIRO_STATUS_SUCCESS) return;
   const uint32_t background = static_cast<uint32_t>(c.backColour) & 0xFFFFFFu;
@@ -184,11 +175,13 @@ void PaintRaster(wxPaintDC& dc, RasterView& view, Canvas& c, bool showsContainer
     view.face = faceRgb;
     view.pictureWidth = c.backPicture.width;
     view.pictureHeight = c.backPicture.height;
-    view.stale = whole;
+    remade = true;
   }
-  const CanvasRect s = {std::max(view.stale.left, 0), std::max(view.stale.top, 0),
-                        std::min(view.stale.right, c.width), std::min(view.stale.bottom, c.height)};
-  view.stale = {};
+  std::vector<CanvasRect> painted;
+  for (wxRegionIterator it(widget->GetUpdateRegion()); it; ++it)
+    painted.push_back({it.GetX(), it.GetY(), it.GetX() + it.GetW(), it.GetY() + it.GetH()});
+  const raster_screen::Paint plan = raster_screen::PlanPaint(view.book, c, remade, painted);
+  const CanvasRect s = plan.convert;
   if (!CanvasRectEmpty(s)) {
     cairo_surface_flush(view.image);
     unsigned char* data = cairo_image_surface_get_data(view.image);
@@ -215,6 +208,8 @@ void PaintRaster(wxPaintDC& dc, RasterView& view, Canvas& c, bool showsContainer
   cairo_rectangle(cr, 0, 0, c.width, c.height);
   cairo_fill(cr);
   cairo_restore(cr);
+  const CanvasRect a = plan.askAgain;
+  if (!CanvasRectEmpty(a)) widget->RefreshRect(wxRect(a.left, a.top, a.right - a.left, a.bottom - a.top), false);
 }
 
 template <typename Fn>
@@ -375,7 +370,7 @@ class PaintedUnit : public wxWindow {
     wxColour face = Face();
     if (kind == UnitKind::Canvas || kind == UnitKind::PictureBox) {
       Entry* e = EntryOf(unit_);
-      if (e && e->raster) PaintRaster(dc, *e->raster, UnitCanvas(unit_), kind == UnitKind::PictureBox && back < 0, face);
+      if (e && e->raster) PaintRaster(this, dc, *e->raster, UnitCanvas(unit_), kind == UnitKind::PictureBox && back < 0, face);
       return;
     }
     dc.SetBrush(wxBrush(face));

@@ -1,0 +1,51 @@
+// What the screen still lacks of a canvas or picture box, and what a refresh or a paint does
+// about it. The front end shows a raster from an image of it kept between paints: after every
+// event it takes what the raster noted as changed (platform/canvas.h) and asks the toolkit to
+// repaint just that; a paint brings the image up to date where it is behind the raster and copies
+// the area the toolkit gives it. Free of wx so that any order of changes, refreshes and paints
+// can be tried without a display (tests/frontend).
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace raster_screen {
+
+struct Book {
+  uint64_t changes = 0;  // the raster's change count when its changes were last taken
+  CanvasRect stale;      // where the image is behind the raster
+};
+
+// Moves what the raster noted as changed into the stale area; returns it (empty: none).
+inline CanvasRect TakeChanges(Book& book, Canvas& c) {
+  if (c.changeCount == book.changes) return {};
+  book.changes = c.changeCount;
+  const CanvasRect changed = CanvasTakeChanged(c);
+  CanvasRectWiden(book.stale, changed);
+  return changed;
+}
+
+// After an event: the raster's new changes, whose repaint is to be asked for.
+inline CanvasRect TakeForRefresh(Book& book, Canvas& c) { return TakeChanges(book, c); }
+
+struct Paint {
+  CanvasRect convert;   // to be brought into the image from the raster
+  CanvasRect askAgain;  // to be asked to be repainted (empty: nothing)
+};
+
+// A paint of `painted` (the toolkit's update region, as rectangles in the raster's pixels);
+// imageRemade: the image was just made anew, so all of it is to be converted.
+inline Paint PlanPaint(Book& book, Canvas& c, bool imageRemade, const std::vector<CanvasRect>& painted) {
+  (void)painted;
+  TakeChanges(book, c);
+  if (imageRemade) book.stale = {0, 0, c.width, c.height};
+  Paint paint;
+  paint.convert = {std::max(book.stale.left, 0), std::max(book.stale.top, 0), std::min(book.stale.right, c.width),
+                   std::min(book.stale.bottom, c.height)};
+  book.stale = {};
+  return paint;
+}
+
+}  // namespace raster_screen
