@@ -11,7 +11,9 @@
 // What an event costs on screen is kept small, since every pointer move is one:
 // - a canvas or picture box is shown from a cairo image of its raster kept between paints; after
 //   every event only what the raster noted as changed (platform/canvas.h) is converted and asked
-//   to be repainted, and a paint copies just the area GTK gives it;
+//   to be repainted, and a paint copies just the area GTK gives it; a paint that comes first
+//   (inside a box a handler opened) asks again for the changes it took beyond its area
+//   (platform/wx/raster_screen.h), so none is left off the screen;
 // - a pointer move is placed in its window by the model's geometry, not by asking the X server;
 // - idle and update-UI events go only to the windows that ask for them (the drop-down lists),
 //   and windows and their client panels take GTK's own background without an erase event.
@@ -154,7 +156,8 @@ void RefreshRasters() {
 }
 
 // Paints a raster: brings the view's image up to date where it is stale, then copies it to the
-// screen (GTK has clipped the paint to the area that needs it).
+// screen (GTK has clipped the paint to the area that needs it), and asks for a repaint of the
+// changes it took that lie beyond that area.
 void PaintRaster(wxWindow* widget, wxPaintDC& dc, RasterView& view, Canvas& c, bool showsContainer,
                  const wxColour& face) {
   if (c.width <= 0 || c.height <= 0) return;
@@ -370,7 +373,8 @@ class PaintedUnit : public wxWindow {
     wxColour face = Face();
     if (kind == UnitKind::Canvas || kind == UnitKind::PictureBox) {
       Entry* e = EntryOf(unit_);
-      if (e && e->raster) PaintRaster(this, dc, *e->raster, UnitCanvas(unit_), kind == UnitKind::PictureBox && back < 0, face);
+      if (e && e->raster)
+        PaintRaster(this, dc, *e->raster, UnitCanvas(unit_), kind == UnitKind::PictureBox && back < 0, face);
       return;
     }
     dc.SetBrush(wxBrush(face));

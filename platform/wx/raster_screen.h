@@ -2,8 +2,18 @@
 // about it. The front end shows a raster from an image of it kept between paints: after every
 // event it takes what the raster noted as changed (platform/canvas.h) and asks the toolkit to
 // repaint just that; a paint brings the image up to date where it is behind the raster and copies
-// the area the toolkit gives it. Free of wx so that any order of changes, refreshes and paints
-// can be tried without a display (tests/frontend).
+// the area the toolkit gives it.
+//
+// A paint can come before that refresh: one the toolkit sends of its own inside a handler's
+// nested loop (a message box, a file dialog or a menu opened after the handler drew), for an area
+// a window uncovered. Such a paint takes the changes the refresh would have taken, since the
+// image is converted from the raster by the rectangle; so that none is lost, it asks for what it
+// took to be painted again unless it painted all of it itself. The usual way (a refresh, then its
+// paint) asks for nothing twice, and no paint leads to another that takes anything, so paints
+// never go on asking. Every change thus reaches the screen whichever comes first.
+//
+// Free of wx so that any order of changes, refreshes and paints can be tried without a display
+// (tests/frontend).
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -35,13 +45,22 @@ struct Paint {
   CanvasRect askAgain;  // to be asked to be repainted (empty: nothing)
 };
 
+inline bool Contains(const CanvasRect& outer, const CanvasRect& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
 // A paint of `painted` (the toolkit's update region, as rectangles in the raster's pixels);
-// imageRemade: the image was just made anew, so all of it is to be converted.
+// imageRemade: the image was just made anew, so all of it is to be converted. The changes taken
+// here no refresh has asked to be painted: unless one rectangle of the paint holds them all,
+// they are asked for again (a region that holds them only in pieces costs one paint more).
 inline Paint PlanPaint(Book& book, Canvas& c, bool imageRemade, const std::vector<CanvasRect>& painted) {
-  (void)painted;
-  TakeChanges(book, c);
-  if (imageRemade) book.stale = {0, 0, c.width, c.height};
   Paint paint;
+  const CanvasRect taken = TakeChanges(book, c);
+  if (!CanvasRectEmpty(taken) &&
+      std::none_of(painted.begin(), painted.end(), [&](const CanvasRect& r) { return Contains(r, taken); }))
+    paint.askAgain = taken;
+  if (imageRemade) book.stale = {0, 0, c.width, c.height};
   paint.convert = {std::max(book.stale.left, 0), std::max(book.stale.top, 0), std::min(book.stale.right, c.width),
                    std::min(book.stale.bottom, c.height)};
   book.stale = {};
