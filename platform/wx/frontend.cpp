@@ -5,8 +5,9 @@
 //   press too (GTK sends a press and a double-click for it, or drops the press);
 // - mouse moves go to the unit under the pointer by the model's hit test, also while a button
 //   is held (GTK keeps sending them to the pressed widget);
-// - size handlers run in the model when code writes a size; GTK's later size events only
-//   report sizes the model does not know yet;
+// - size handlers run in the model when code writes a size; a size GTK reports later goes to
+//   the model whenever it differs from the model's, so the echo of the program's own request
+//   does nothing and every size the user gives lays the window out (UnitFrame::OnSize);
 // - radio buttons are drawn here, so "none checked" shows as it is.
 // What an event costs on screen is kept small, since every pointer move is one:
 // - a canvas or picture box is shown from a cairo image of its raster kept between paints; after
@@ -111,9 +112,6 @@ struct Entry {
   int menuIndex = -1;               // top menus: position in the menu bar
   std::unique_ptr<RasterView> raster;  // canvases and picture boxes
   bool modal = false;
-  // Sizes and places this front end asked GTK for; their late echoes are not user actions.
-  std::vector<wxSize> askedSizes;
-  std::vector<wxPoint> askedPlaces;
 };
 
 struct FrontEnd {
@@ -537,37 +535,28 @@ class UnitFrame : public wxFrame {
   int unit_;
 };
 
-// True when the reported value is the model's own or an echo of an earlier request of ours.
-template <typename V>
-bool IsEcho(std::vector<V>& asked, const V& reported, const V& model) {
-  if (reported == model) {
-    asked.clear();
-    return true;
-  }
-  auto it = std::find(asked.begin(), asked.end(), reported);
-  if (it == asked.end()) return false;
-  asked.erase(asked.begin(), it + 1);
-  return true;
-}
-
+// A size or place GTK reports is news to the model exactly when it differs from the model's:
+// the model took every size and place the program asked for when it was written, and laid the
+// window out then (platform/units.h), so the echo of a request finds them equal and does nothing,
+// while any size the user gives that differs, the window's opening size or one the program asked
+// for before included, is delivered and lays the window out for it. A late echo of a request the
+// program has since replaced is delivered too: the window has that size for the moment, and the
+// echo of the later request follows it.
 void UnitFrame::OnSize(wxSizeEvent& e) {
   e.Skip();
   if (!IsUnitAlive(unit_) || !WindowShown(unit_) || IsIconized()) return;
   SyncPlacement();
   if (!IsUnitAlive(unit_)) return;
-  wxSize c = GetClientSize();
-  Entry* entry = EntryOf(unit_);
-  wxSize model(WindowClientWidth(unit_), WindowClientHeight(unit_));
-  if (entry && IsEcho(entry->askedSizes, c, model)) return;
+  const wxSize c = GetClientSize();
+  if (c == wxSize(WindowClientWidth(unit_), WindowClientHeight(unit_))) return;
   Deliver([&] { DeliverWindowResized(unit_, c.x + kFrameWidth, c.y + kFrameHeight); });
 }
 
 void UnitFrame::OnMove(wxMoveEvent& e) {
   e.Skip();
   if (!IsUnitAlive(unit_) || !WindowShown(unit_) || IsIconized() || IsMaximized()) return;
-  wxPoint p = GetPosition();
-  Entry* entry = EntryOf(unit_);
-  if (entry && IsEcho(entry->askedPlaces, p, wxPoint(UnitLeft(unit_), UnitTop(unit_)))) return;
+  const wxPoint p = GetPosition();
+  if (p == wxPoint(UnitLeft(unit_), UnitTop(unit_))) return;
   Deliver([&] { DeliverWindowMoved(unit_, p.x, p.y); });
 }
 
@@ -599,14 +588,8 @@ class UnitDialog : public wxDialog {
 void ApplyGeometry(Entry& e) {
   if (e.kind == UnitKind::Window) {
     if (!e.top || e.top->IsMaximized() || e.top->IsIconized()) return;
-    wxSize size(WindowClientWidth(e.unit), WindowClientHeight(e.unit));
-    wxPoint place(UnitLeft(e.unit), UnitTop(e.unit));
-    e.askedSizes.push_back(size);
-    e.askedPlaces.push_back(place);
-    if (e.askedSizes.size() > 16) e.askedSizes.erase(e.askedSizes.begin());
-    if (e.askedPlaces.size() > 16) e.askedPlaces.erase(e.askedPlaces.begin());
-    e.top->SetClientSize(size);
-    e.top->Move(place);
+    e.top->SetClientSize(WindowClientWidth(e.unit), WindowClientHeight(e.unit));
+    e.top->Move(UnitLeft(e.unit), UnitTop(e.unit));
     return;
   }
   if (!e.widget) return;
