@@ -5,7 +5,10 @@
 //   x11_probe find <title-prefix> <timeout-ms>   prints the window id
 //   x11_probe find-ending <title-end> <timeout-ms>  the same for a window whose title ends so
 //   x11_probe name <id>                          prints the title (UTF-8)
-//   x11_probe shot <id> <file.png|file.ppm>      exit 0 when the picture is not blank
+//   x11_probe shot <id> <file.png|file.ppm>      exit 0 when the picture is not blank; what
+//                                                other windows cover comes out black (the
+//                                                server keeps no picture of it), so a window
+//                                                lying under another shows black, not unpainted
 //   x11_probe close <id>
 //   x11_probe root                               prints the root window's id (whole-screen shots)
 //   x11_probe popup <timeout-ms>                 prints the id of an open pop-up menu (0: look once)
