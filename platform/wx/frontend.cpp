@@ -148,7 +148,7 @@ void RefreshRasters() {
     Entry& e = *entry;
     Canvas& c = UnitCanvas(unit);
     if (c.changeCount == e.raster->book.changes || !e.widget->IsShownOnScreen()) continue;
-    const CanvasRect r = raster_screen::TakeForRefresh(e.raster->book, c);
+    const CanvasRect r = raster_screen::TakeChanges(e.raster->book, c);
     if (!CanvasRectEmpty(r)) e.widget->RefreshRect(wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top), false);
   }
 }

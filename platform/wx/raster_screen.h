@@ -5,12 +5,15 @@
 // the area the toolkit gives it.
 //
 // A paint can come before that refresh: one the toolkit sends of its own inside a handler's
-// nested loop (a message box, a file dialog or a menu opened after the handler drew), for an area
-// a window uncovered. Such a paint takes the changes the refresh would have taken, since the
-// image is converted from the raster by the rectangle; so that none is lost, it asks for what it
-// took to be painted again unless it painted all of it itself. The usual way (a refresh, then its
-// paint) asks for nothing twice, and no paint leads to another that takes anything, so paints
-// never go on asking. Every change thus reaches the screen whichever comes first.
+// nested loop (a message box, a file dialog or a menu opened after the handler drew) for an area
+// a window uncovered. It must bring the image up to date where it copies, and the raster's
+// changes are known only as one rectangle, so it takes all of them, and the refresh after the
+// event then finds none. So that none is lost, such a paint asks at once for what it took to be
+// painted again, unless it painted all of it itself: the box's own loop shows the whole change
+// while the box is open (waiting for the refresh would show it only once the box is gone). The
+// usual way (a refresh, then its paint) asks for nothing twice, and a paint asked for again takes
+// only what handlers changed since, so paints never go on asking. Every change thus reaches the
+// screen whichever comes first.
 //
 // Free of wx so that any order of changes, refreshes and paints can be tried without a display
 // (tests/frontend).
@@ -28,7 +31,8 @@ struct Book {
   CanvasRect stale;      // where the image is behind the raster
 };
 
-// Moves what the raster noted as changed into the stale area; returns it (empty: none).
+// Moves what the raster noted as changed into the stale area; returns it (empty: none). After
+// an event this is what is asked to be repainted.
 inline CanvasRect TakeChanges(Book& book, Canvas& c) {
   if (c.changeCount == book.changes) return {};
   book.changes = c.changeCount;
@@ -36,9 +40,6 @@ inline CanvasRect TakeChanges(Book& book, Canvas& c) {
   CanvasRectWiden(book.stale, changed);
   return changed;
 }
-
-// After an event: the raster's new changes, whose repaint is to be asked for.
-inline CanvasRect TakeForRefresh(Book& book, Canvas& c) { return TakeChanges(book, c); }
 
 struct Paint {
   CanvasRect convert;   // to be brought into the image from the raster

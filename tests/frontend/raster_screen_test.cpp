@@ -38,7 +38,7 @@ class ShownCanvas {
 
   // What the front end does after every event (RefreshRasters).
   void Refresh() {
-    const CanvasRect r = raster_screen::TakeForRefresh(book, canvas);
+    const CanvasRect r = raster_screen::TakeChanges(book, canvas);
     if (!CanvasRectEmpty(r)) pending.push_back(r);
   }
 
@@ -108,14 +108,16 @@ TEST(RasterScreen, EveryChangeReachesTheScreenWhateverTheOrderOfPaints) {
       {"drawn, refreshed after the event, painted", {{Step::Draw, {a}}, {Step::Refresh, {}}}},
       {"a paint of part of the drawing inside the event (a box's loop), then the refresh",
        {{Step::Draw, {a}}, {Step::Paint, {cross}}, {Step::Refresh, {}}}},
-      {"a paint of none of the drawing inside the event", {{Step::Draw, {a}}, {Step::Paint, {apart}}, {Step::Refresh, {}}}},
+      {"a paint of none of the drawing inside the event",
+       {{Step::Draw, {a}}, {Step::Paint, {apart}}, {Step::Refresh, {}}}},
       {"a paint inside the event, no refresh after it (the box's loop goes on)",
        {{Step::Draw, {a}}, {Step::Paint, {cross}}}},
       {"drawing before and after a paint inside the event",
        {{Step::Draw, {a}}, {Step::Paint, {cross}}, {Step::Draw, {c}}, {Step::Refresh, {}}}},
       {"two paints inside the event, each of part of it",
        {{Step::Draw, {a}}, {Step::Paint, {cross}}, {Step::Draw, {c}}, {Step::Paint, {apart}}, {Step::Refresh, {}}}},
-      {"a paint of another area before the asked one", {{Step::Draw, {a}}, {Step::Refresh, {}}, {Step::Paint, {cross}}}},
+      {"a paint of another area before the asked one",
+       {{Step::Draw, {a}}, {Step::Refresh, {}}, {Step::Paint, {cross}}}},
       {"a paint of the whole inside the event", {{Step::Draw, {a}}, {Step::Paint, {whole}}, {Step::Refresh, {}}}},
       {"a paint in two pieces that together cover the drawing",
        {{Step::Draw, {a}}, {Step::Paint, {{0, 0, 25, 50}, {25, 0, 80, 50}}}, {Step::Refresh, {}}}},

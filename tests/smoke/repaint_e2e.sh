@@ -79,7 +79,9 @@ wait_until 60 no_magenta || fail "the canvas was not painted again within 60 s o
 "$probe" settled "$window" 60000 || fail "the window kept changing for 60 s after the repaint"
 "$probe" shot "$window" "$out/repainted.png" >/dev/null || true
 
-python3 - "$out/after_box.png" "$out/repainted.png" "$cx" "$cy" <<'EOF' || fail "the canvas after the box is not the canvas painted whole (see after_box.png and repainted.png)"
+# The canvas in both pictures, pixel for pixel.
+same_canvas() {
+  python3 - "$out/after_box.png" "$out/repainted.png" "$cx" "$cy" <<'EOF'
 import sys
 from pixels import Picture
 a, b, x0, y0 = Picture(sys.argv[1]), Picture(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
@@ -89,6 +91,8 @@ if stale:
     print(f"{len(stale)} canvas pixels differ, within ({min(xs)}, {min(ys)}) - ({max(xs)}, {max(ys)})")
     sys.exit(1)
 EOF
+}
+same_canvas || fail "the canvas after the box is not the canvas painted whole (see after_box.png and repainted.png)"
 
 close_program "$probe" changed || exit 1
 echo "PASS: after the box the canvas on the screen is the canvas painted whole"
