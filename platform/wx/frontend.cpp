@@ -5,13 +5,16 @@
 //   press too (GTK sends a press and a double-click for it, or drops the press);
 // - mouse moves go to the unit under the pointer by the model's hit test, also while a button
 //   is held (GTK keeps sending them to the pressed widget);
-// - size handlers run in the model when code writes a size; GTK's later size events only
-//   report sizes the model does not know yet;
+// - size handlers run in the model when code writes a size; a size GTK reports later goes to
+//   the model whenever it differs from the model's, so the echo of the program's own request
+//   does nothing and every size the user gives lays the window out (UnitFrame::OnSize);
 // - radio buttons are drawn here, so "none checked" shows as it is.
 // What an event costs on screen is kept small, since every pointer move is one:
 // - a canvas or picture box is shown from a cairo image of its raster kept between paints; after
 //   every event only what the raster noted as changed (platform/canvas.h) is converted and asked
-//   to be repainted, and a paint copies just the area GTK gives it;
+//   to be repainted, and a paint copies just the area GTK gives it; a paint that comes first
+//   (inside a box a handler opened) asks again for the changes it took beyond its area
+//   (platform/wx/raster_screen.h), so none is left off the screen;
 // - a pointer move is placed in its window by the model's geometry, not by asking the X server;
 // - idle and update-UI events go only to the windows that ask for them (the drop-down lists),
 //   and windows and their client panels take GTK's own background without an erase event.
@@ -37,6 +40,7 @@
 #include "platform/frontend.h"
 #include "platform/units.h"
 #include "platform/wx/label_lines.h"
+#include "platform/wx/raster_screen.h"
 
 namespace {
 
@@ -78,8 +82,7 @@ wxColour Colour(int bgr) { return wxColour(bgr & 255, (bgr >> 8) & 255, (bgr >> 
 // brought up to date only where the raster changed, so that a paint copies just what it covers.
 struct RasterView {
   cairo_surface_t* image = nullptr;  // RGB24, the raster's size; made at the first paint
-  uint64_t changes = 0;              // the raster's change count when its changes were last taken
-  CanvasRect stale;                  // where the image is behind the raster
+  raster_screen::Book book;          // where the image and the screen are behind the raster
   // What the image depends on besides the raster's pixels (a picture box without a colour of its
   // own shows its container's face where its raster shows the background beside its picture);
   // when any of it changes the whole image is made again.
@@ -109,9 +112,6 @@ struct Entry {
   int menuIndex = -1;               // top menus: position in the menu bar
   std::unique_ptr<RasterView> raster;  // canvases and picture boxes
   bool modal = false;
-  // Sizes and places this front end asked GTK for; their late echoes are not user actions.
-  std::vector<wxSize> askedSizes;
-  std::vector<wxPoint> askedPlaces;
 };
 
 struct FrontEnd {
@@ -140,15 +140,6 @@ Entry* EntryOf(int unit) {
   return it == F().entries.end() ? nullptr : &it->second;
 }
 
-// Moves what the raster noted as changed into the view's stale area; returns it (empty: none).
-CanvasRect TakeRasterChanges(RasterView& view, Canvas& c) {
-  if (c.changeCount == view.changes) return {};
-  view.changes = c.changeCount;
-  const CanvasRect changed = CanvasTakeChanged(c);
-  CanvasRectWiden(view.stale, changed);
-  return changed;
-}
-
 // Asks for a repaint of what changed in the shown rasters since they were last looked at.
 void RefreshRasters() {
   for (int unit : F().rasters) {
@@ -156,23 +147,24 @@ void RefreshRasters() {
     if (!entry || !entry->raster || !entry->widget || !IsUnitAlive(unit)) continue;
     Entry& e = *entry;
     Canvas& c = UnitCanvas(unit);
-    if (c.changeCount == e.raster->changes || !e.widget->IsShownOnScreen()) continue;
-    const CanvasRect r = TakeRasterChanges(*e.raster, c);
+    if (c.changeCount == e.raster->book.changes || !e.widget->IsShownOnScreen()) continue;
+    const CanvasRect r = raster_screen::TakeChanges(e.raster->book, c);
     if (!CanvasRectEmpty(r)) e.widget->RefreshRect(wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top), false);
   }
 }
 
 // Paints a raster: brings the view's image up to date where it is stale, then copies it to the
-// screen (GTK has clipped the paint to the area that needs it).
-void PaintRaster(wxPaintDC& dc, RasterView& view, Canvas& c, bool showsContainer, const wxColour& face) {
+// screen (GTK has clipped the paint to the area that needs it), and asks for a repaint of the
+// changes it took that lie beyond that area.
+void PaintRaster(wxWindow* widget, wxPaintDC& dc, RasterView& view, Canvas& c, bool showsContainer,
+                 const wxColour& face) {
   if (c.width <= 0 || c.height <= 0) return;
-  TakeRasterChanges(view, c);
-  const CanvasRect whole = {0, 0, c.width, c.height};
+  bool remade = false;
   if (!view.image || cairo_image_surface_get_width(view.image) != c.width ||
       cairo_image_surface_get_height(view.image) != c.height) {
     if (view.image) cairo_surface_destroy(view.image);
     view.image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, c.width, c.height);
-    view.stale = whole;
+    remade = true;
   }
   if (cairo_surface_status(view.image) != CAIRO_STATUS_SUCCESS) return;
   const uint32_t background = static_cast<uint32_t>(c.backColour) & 0xFFFFFFu;
@@ -184,11 +176,13 @@ void PaintRaster(wxPaintDC& dc, RasterView& view, Canvas& c, bool showsContainer
     view.face = faceRgb;
     view.pictureWidth = c.backPicture.width;
     view.pictureHeight = c.backPicture.height;
-    view.stale = whole;
+    remade = true;
   }
-  const CanvasRect s = {std::max(view.stale.left, 0), std::max(view.stale.top, 0),
-                        std::min(view.stale.right, c.width), std::min(view.stale.bottom, c.height)};
-  view.stale = {};
+  std::vector<CanvasRect> painted;
+  for (wxRegionIterator it(widget->GetUpdateRegion()); it; ++it)
+    painted.push_back({it.GetX(), it.GetY(), it.GetX() + it.GetW(), it.GetY() + it.GetH()});
+  const raster_screen::Paint plan = raster_screen::PlanPaint(view.book, c, remade, painted);
+  const CanvasRect s = plan.convert;
   if (!CanvasRectEmpty(s)) {
     cairo_surface_flush(view.image);
     unsigned char* data = cairo_image_surface_get_data(view.image);
@@ -215,6 +209,8 @@ void PaintRaster(wxPaintDC& dc, RasterView& view, Canvas& c, bool showsContainer
   cairo_rectangle(cr, 0, 0, c.width, c.height);
   cairo_fill(cr);
   cairo_restore(cr);
+  const CanvasRect a = plan.askAgain;
+  if (!CanvasRectEmpty(a)) widget->RefreshRect(wxRect(a.left, a.top, a.right - a.left, a.bottom - a.top), false);
 }
 
 template <typename Fn>
@@ -375,7 +371,8 @@ class PaintedUnit : public wxWindow {
     wxColour face = Face();
     if (kind == UnitKind::Canvas || kind == UnitKind::PictureBox) {
       Entry* e = EntryOf(unit_);
-      if (e && e->raster) PaintRaster(dc, *e->raster, UnitCanvas(unit_), kind == UnitKind::PictureBox && back < 0, face);
+      if (e && e->raster)
+        PaintRaster(this, dc, *e->raster, UnitCanvas(unit_), kind == UnitKind::PictureBox && back < 0, face);
       return;
     }
     dc.SetBrush(wxBrush(face));
@@ -538,37 +535,28 @@ class UnitFrame : public wxFrame {
   int unit_;
 };
 
-// True when the reported value is the model's own or an echo of an earlier request of ours.
-template <typename V>
-bool IsEcho(std::vector<V>& asked, const V& reported, const V& model) {
-  if (reported == model) {
-    asked.clear();
-    return true;
-  }
-  auto it = std::find(asked.begin(), asked.end(), reported);
-  if (it == asked.end()) return false;
-  asked.erase(asked.begin(), it + 1);
-  return true;
-}
-
+// A size or place GTK reports is news to the model exactly when it differs from the model's:
+// the model took every size and place the program asked for when it was written, and laid the
+// window out then (platform/units.h), so the echo of a request finds them equal and does nothing,
+// while any size the user gives that differs, the window's opening size or one the program asked
+// for before included, is delivered and lays the window out for it. A late echo of a request the
+// program has since replaced is delivered too: the window has that size for the moment, and the
+// echo of the later request follows it.
 void UnitFrame::OnSize(wxSizeEvent& e) {
   e.Skip();
   if (!IsUnitAlive(unit_) || !WindowShown(unit_) || IsIconized()) return;
   SyncPlacement();
   if (!IsUnitAlive(unit_)) return;
-  wxSize c = GetClientSize();
-  Entry* entry = EntryOf(unit_);
-  wxSize model(WindowClientWidth(unit_), WindowClientHeight(unit_));
-  if (entry && IsEcho(entry->askedSizes, c, model)) return;
+  const wxSize c = GetClientSize();
+  if (c == wxSize(WindowClientWidth(unit_), WindowClientHeight(unit_))) return;
   Deliver([&] { DeliverWindowResized(unit_, c.x + kFrameWidth, c.y + kFrameHeight); });
 }
 
 void UnitFrame::OnMove(wxMoveEvent& e) {
   e.Skip();
   if (!IsUnitAlive(unit_) || !WindowShown(unit_) || IsIconized() || IsMaximized()) return;
-  wxPoint p = GetPosition();
-  Entry* entry = EntryOf(unit_);
-  if (entry && IsEcho(entry->askedPlaces, p, wxPoint(UnitLeft(unit_), UnitTop(unit_)))) return;
+  const wxPoint p = GetPosition();
+  if (p == wxPoint(UnitLeft(unit_), UnitTop(unit_))) return;
   Deliver([&] { DeliverWindowMoved(unit_, p.x, p.y); });
 }
 
@@ -600,14 +588,8 @@ class UnitDialog : public wxDialog {
 void ApplyGeometry(Entry& e) {
   if (e.kind == UnitKind::Window) {
     if (!e.top || e.top->IsMaximized() || e.top->IsIconized()) return;
-    wxSize size(WindowClientWidth(e.unit), WindowClientHeight(e.unit));
-    wxPoint place(UnitLeft(e.unit), UnitTop(e.unit));
-    e.askedSizes.push_back(size);
-    e.askedPlaces.push_back(place);
-    if (e.askedSizes.size() > 16) e.askedSizes.erase(e.askedSizes.begin());
-    if (e.askedPlaces.size() > 16) e.askedPlaces.erase(e.askedPlaces.begin());
-    e.top->SetClientSize(size);
-    e.top->Move(place);
+    e.top->SetClientSize(WindowClientWidth(e.unit), WindowClientHeight(e.unit));
+    e.top->Move(UnitLeft(e.unit), UnitTop(e.unit));
     return;
   }
   if (!e.widget) return;

@@ -5,13 +5,20 @@
 //   x11_probe find <title-prefix> <timeout-ms>   prints the window id
 //   x11_probe find-ending <title-end> <timeout-ms>  the same for a window whose title ends so
 //   x11_probe name <id>                          prints the title (UTF-8)
-//   x11_probe shot <id> <file.png|file.ppm>      exit 0 when the picture is not blank
+//   x11_probe shot <id> <file.png|file.ppm>      exit 0 when the picture is not blank; what
+//                                                other windows cover comes out black (the
+//                                                server keeps no picture of it), so a window
+//                                                lying under another shows black, not unpainted
 //   x11_probe close <id>
 //   x11_probe root                               prints the root window's id (whole-screen shots)
 //   x11_probe popup <timeout-ms>                 prints the id of an open pop-up menu (0: look once)
 //   x11_probe settled <id> <timeout-ms>          exit 0 once the picture stops changing
 //   x11_probe windows                            the shown top-level windows a window manager
 //                                                would handle (no pop-ups): id and title, a line each
+//   x11_probe cover <id> [x y width height]      lays a magenta window of its own over the window
+//                                                (or that part of it) and takes it away again, as
+//                                                another window passing over would: the window
+//                                                must paint what was covered again
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -264,6 +271,37 @@ int main(int argc, char** argv) {
       if (std::chrono::steady_clock::now() >= until) return 1;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+  }
+  // cover <id> [x y width height]: without a window manager nothing stands between the cover and
+  // the server, so the covered part is magenta once the cover is mapped and is left so (the
+  // program's windows have no background of the server's) until the program paints it again.
+  if (cmd == "cover") {
+    XWindowAttributes a;
+    Window child;
+    int left = 0, top = 0;
+    if (!XGetWindowAttributes(d, w, &a) ||
+        !XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &left, &top, &child))
+      return 1;
+    int x = 0, y = 0, width = a.width, height = a.height;
+    if (argc >= 7) {
+      x = std::atoi(argv[3]);
+      y = std::atoi(argv[4]);
+      width = std::atoi(argv[5]);
+      height = std::atoi(argv[6]);
+    }
+    if (width <= 0 || height <= 0) return 2;
+    XSetWindowAttributes set{};
+    set.override_redirect = True;
+    set.background_pixel = 0xFF00FF;
+    Window cover = XCreateWindow(d, DefaultRootWindow(d), left + x, top + y, width, height, 0, CopyFromParent,
+                                 InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &set);
+    requestFailed = false;
+    XMapRaised(d, cover);
+    XSync(d, False);
+    XUnmapWindow(d, cover);
+    XDestroyWindow(d, cover);
+    XSync(d, False);
+    return requestFailed ? 1 : 0;
   }
   // settled <id> <timeout-ms>: waits until the window's picture stays the same over three
   // looks in a row, so a shot shows it fully drawn.
