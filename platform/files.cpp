@@ -20,6 +20,12 @@ namespace {
 int g_simulatedWriteError = 0;
 // Tests: marks the moments in which a killed save leaves its hidden name behind.
 std::atomic<int>* g_namingWord = nullptr;
+std::function<void(SaveMoment)> g_momentHook;
+int g_simulatedNamingError = 0;
+
+void Moment(SaveMoment moment) {
+  if (g_momentHook) g_momentHook(moment);
+}
 
 // 0, or the errno of the write that failed.
 int WriteAll(int fd, const uint8_t* data, size_t size) {
@@ -159,6 +165,7 @@ int CreateTemporaryFile(const FilePath& folder, FilePath& name) {
 
 // Gives an unnamed file a hidden name in folder, for the rename. 0, or the errno.
 int NameTemporaryFile(int fd, const FilePath& folder, FilePath& name) {
+  if (g_simulatedNamingError != 0) return g_simulatedNamingError;
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = HiddenName(folder, attempt);
@@ -262,6 +269,7 @@ Text FileErrorText(int error) {
     case ELOOP: return "符号链接太多，或者链接绕成了一个圈。";
     case kErrorForeignLink: return "这是其他用户在公用文件夹里建立的符号链接，为了安全，不通过它写入。";
     case kErrorRefusedByCheck: return "文件的内容不对。";
+    case kErrorNotOwnFolder: return "本程序的文件夹属于其他用户、其他用户也能修改，或者是一个符号链接，为了安全，不使用它。";
     default: return "读写文件时出错（系统错误代码 " + std::to_string(error) + "）。";
   }
 }
@@ -320,6 +328,7 @@ FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& byte
   // and the link stays a link.
   FilePath target;
   if (const int error = FollowLinksForWriting(path, target)) return {error};
+  Moment(SaveMoment::Walked);
   struct stat old;
   const bool replacing = lstat(target.c_str(), &old) == 0;
   if (replacing) {
@@ -331,6 +340,7 @@ FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& byte
   }
   const FilePath folder = FolderOfPath(target);
   FilePath temporary;  // empty while the file has no name
+  Moment(SaveMoment::MakingTemporaryFile);
   const int fd = CreateTemporaryFile(folder, temporary);
   if (fd < 0) return {-fd};
   if (replacing) {
@@ -348,9 +358,12 @@ FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& byte
   // An unnamed file gets its name only now, complete, just before the rename.
   const bool naming = error == 0 && temporary.empty();
   if (naming && g_namingWord != nullptr) g_namingWord->store(1);
+  if (naming) Moment(SaveMoment::NamingTemporaryFile);
   if (naming) error = NameTemporaryFile(fd, folder, temporary);
   if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0) Moment(SaveMoment::Renaming);
   if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0 && !temporary.empty()) Moment(SaveMoment::CleaningUp);
   if (error != 0 && !temporary.empty()) unlink(temporary.c_str());
   if (naming && g_namingWord != nullptr) g_namingWord->store(0);
   if (error != 0) return {error};
@@ -361,6 +374,10 @@ FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& byte
 void SimulateWriteFailureForTests(int error) { g_simulatedWriteError = error; }
 
 void MarkNamingForTests(std::atomic<int>* word) { g_namingWord = word; }
+
+void SetSaveMomentHookForTests(std::function<void(SaveMoment)> hook) { g_momentHook = std::move(hook); }
+
+void SimulateNamingFailureForTests(int error) { g_simulatedNamingError = error; }
 
 void FlushFolder(const FilePath& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

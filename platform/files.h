@@ -31,6 +31,9 @@ inline constexpr int kErrorNoReadPermission = 100002;
 inline constexpr int kErrorForeignLink = 100003;
 // The reader's check of the first block refused the file (ReadWholeFile with a check).
 inline constexpr int kErrorRefusedByCheck = 100004;
+// The program's own folder (the settings', the help page's) is a link, belongs to another user or
+// may be changed by others, so it is not used.
+inline constexpr int kErrorNotOwnFolder = 100005;
 
 // Why a file operation failed, as a short sentence for a message (code page 936): no
 // permission or a read-only disk, no permission to read, a full disk, a missing folder, a name
@@ -76,6 +79,14 @@ void SimulateWriteFailureForTests(int error);
 // moment in which a save killed can still leave the hidden name behind), else 0. The word
 // may lie in memory shared with another process; null stops the marking.
 void MarkNamingForTests(std::atomic<int>* word);
+// Tests: the moments of a save after which the names it goes by may change under it: the path
+// walked, the temporary file about to be made, named, renamed over the file, or removed after a
+// failure. The hook runs at each of them (empty: none).
+enum class SaveMoment { Walked, MakingTemporaryFile, NamingTemporaryFile, Renaming, CleaningUp };
+void SetSaveMomentHookForTests(std::function<void(SaveMoment)> hook);
+// Tests: naming an unnamed file fails with this errno (0: it works again), as it would without
+// /proc.
+void SimulateNamingFailureForTests(int error);
 // Flushes a folder's entries to the disk, so that a file renamed or made in it stays after a
 // crash (empty: the current folder). A file system that cannot flush a folder is passed over:
 // the files themselves are flushed already.
