@@ -621,10 +621,11 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
          OwnedFolder(OwnedFolder(f + "/share", 0, 01777) + "/work", kSecondUser, 01777);
          return f + "/share/work/doc.aie";
        },
-       "home/precious.txt", EISDIR, {}, [=](const std::string& f) { return precious(f) + nothingHidden(f); },
+       "home/precious.txt", EPERM, {}, [=](const std::string& f) { return precious(f) + nothingHidden(f); },
        [](SaveMoment now, const std::string& f) {
          if (now == SaveMoment::Renaming) {
-           // A folder under the name makes the rename fail, so the temporary file is removed.
+           // A folder of theirs under the name makes the rename fail (the sticky folder keeps it
+           // theirs), so the temporary file is removed.
            std::filesystem::create_directory(f + "/share/work/doc.aie");
          } else if (now == SaveMoment::CleaningUp) {
            std::filesystem::rename(f + "/share/work", f + "/share/work.old");
