@@ -196,7 +196,8 @@ class SecondUserMeanwhile {
         unsigned char acted = 1;
         try {
           act(static_cast<SaveMoment>(moment));
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "second user: %s\n", e.what());
           acted = 0;
         }
         if (write(done[1], &acted, 1) != 1) break;
@@ -573,9 +574,12 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
   };
   for (const SaveMoment moment : {SaveMoment::Walked, SaveMoment::MakingTemporaryFile, SaveMoment::NamingTemporaryFile,
                                   SaveMoment::Renaming}) {
+    // Acts the first time the save reaches the moment (a save that walks again reaches it again).
     const auto at = [moment](const std::function<void(const std::string&)>& act) {
-      return [moment, act](SaveMoment now, const std::string& f) {
-        if (now == moment) act(f);
+      return [moment, act, done = false](SaveMoment now, const std::string& f) mutable {
+        if (now != moment || done) return;
+        done = true;
+        act(f);
       };
     };
     names.push_back(std::string("a new name in a shared folder turns into another user's link ") + MomentName(moment));
@@ -593,6 +597,19 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
            return std::filesystem::is_symlink(f + "/share/doc.aie", error) ? more : more + "the link is gone";
          },
          at([](const std::string& f) { std::filesystem::create_symlink("../home/precious.txt", f + "/share/doc.aie"); })});
+    // A link the rule lets through (the shared folder's owner's) is walked again and followed, as
+    // it would have been had it been there before the save.
+    names.push_back(std::string("a new name in a shared folder turns into the folder owner's link ") +
+                    MomentName(moment));
+    cases.push_back(
+        {names.back().c_str(), Runner::TwoUsers,
+         [](const std::string& f) {
+           OwnedFile(OwnedFolder(f + "/home", kOtherUser, 0755) + "/precious.txt", kOtherUser);
+           OwnedFolder(f + "/share", kSecondUser, 01777);
+           return f + "/share/doc.aie";
+         },
+         "home/new.aie", 0, {}, [=](const std::string& f) { return precious(f) + nothingHidden(f); },
+         at([](const std::string& f) { std::filesystem::create_symlink("../home/new.aie", f + "/share/doc.aie"); })});
     // The folder that was walked is the one written: the save lands in it under its new name.
     names.push_back(std::string("a folder on the path renamed and replaced by another user's link ") +
                     MomentName(moment));
