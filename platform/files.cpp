@@ -408,7 +408,7 @@ FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<u
   if (path.empty()) return {ENOENT};
   // A name that turns into a link after the walk is walked again, as often as links may be
   // followed on one path.
-  for (int walk = 0; walk <= kMostLinks; ++walk) {
+  for (int walk = 0; walk < kMostLinks; ++walk) {
     HeldFolder folder;
     std::string name;
     if (const int error = WalkPath(start, path.bytes(), true, false, folder, name)) return {error};
@@ -530,7 +530,7 @@ FileResult WriteWholeFile(const HeldFolder& folder, const FilePath& path, const 
 FileResult OpenLockFile(const HeldFolder& start, const FilePath& path, int& fd) {
   fd = -1;
   if (path.empty()) return {ENOENT};
-  for (int walk = 0; walk <= kMostLinks; ++walk) {
+  for (int walk = 0; walk < kMostLinks; ++walk) {
     HeldFolder folder;
     std::string name;
     if (const int error = WalkPath(start.Descriptor(), path.bytes(), true, false, folder, name)) return {error};

@@ -20,9 +20,9 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
-#include <optional>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -177,6 +177,17 @@ std::set<std::string> HiddenFilesUnder(const std::string& folder) {
   return found;
 }
 
+const char* MomentName(SaveMoment moment) {
+  switch (moment) {
+    case SaveMoment::Walked: return "after the walk";
+    case SaveMoment::MakingTemporaryFile: return "before the temporary file";
+    case SaveMoment::NamingTemporaryFile: return "before naming";
+    case SaveMoment::Renaming: return "before the rename";
+    case SaveMoment::CleaningUp: return "before the clean-up";
+  }
+  return "?";
+}
+
 // The second user at work while a save runs: a process of kSecondUser's that acts at each moment
 // the save reaches (SaveMoment) while the save waits for it, so that a name changes between two
 // steps of the save exactly, whatever the machine's speed. Started as root, before the saving
@@ -211,7 +222,7 @@ class SecondUserMeanwhile {
     SetSaveMomentHookForTests([this](SaveMoment moment) {
       unsigned char byte = static_cast<unsigned char>(moment);
       if (write(ask_, &byte, 1) != 1 || read(done_, &byte, 1) != 1 || byte != 1)
-        faults_ += "the second user could not act at moment " + std::to_string(static_cast<int>(moment)) + "\n";
+        faults_ += std::string("the second user could not act ") + MomentName(moment) + "\n";
     });
   }
   ~SecondUserMeanwhile() {
@@ -231,17 +242,6 @@ class SecondUserMeanwhile {
   int ask_ = -1, done_ = -1;
   std::string faults_;
 };
-
-const char* MomentName(SaveMoment moment) {
-  switch (moment) {
-    case SaveMoment::Walked: return "after the walk";
-    case SaveMoment::MakingTemporaryFile: return "before the temporary file";
-    case SaveMoment::NamingTemporaryFile: return "before naming";
-    case SaveMoment::Renaming: return "before the rename";
-    case SaveMoment::CleaningUp: return "before the clean-up";
-  }
-  return "?";
-}
 
 struct SaveCase {
   const char* what;
