@@ -1,5 +1,7 @@
 #include "app/document_cipher.h"
 
+#include <algorithm>
+
 namespace {
 
 uint8_t ReverseBits(uint8_t b) {
@@ -29,16 +31,20 @@ std::vector<uint8_t> EncipherDocument(const Text& text) {
   return DesEncryptEcb(DocumentKey(), plain);
 }
 
-bool DocumentFrameFits(const std::vector<uint8_t>& first, uint64_t fileSize) {
-  if (first.size() < kDocumentFirstBlock || fileSize == 0 || fileSize % 8 != 0) return false;
+bool DocumentFrameFits(const std::vector<uint8_t>& first, uint64_t fileSize, const Text& head) {
+  const size_t whole = first.size() / 8 * 8;  // the blocks there are
+  if (whole < 4 + head.size() || fileSize == 0 || fileSize % 8 != 0) return false;
   const std::vector<uint8_t> plain =
-      DesDecryptEcb(DocumentKey(), std::vector<uint8_t>(first.begin(), first.begin() + kDocumentFirstBlock));
-  if (plain.size() != kDocumentFirstBlock) return false;
+      DesDecryptEcb(DocumentKey(), std::vector<uint8_t>(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(whole)));
+  if (plain.size() != whole) return false;
   uint32_t length = 0;
   for (int i = 0; i < 4; ++i) length |= static_cast<uint32_t>(plain[i]) << (8 * i);
-  // The text and its length fill the file up to less than one block of padding.
+  // The text and its length fill the file up to less than one block of padding, and the text
+  // starts with the head.
   const uint64_t used = 4ull + length;
-  return used <= fileSize && fileSize - used < 8;
+  return used <= fileSize && fileSize - used < 8 && length >= head.size() &&
+         std::equal(head.begin(), head.end(), plain.begin() + 4,
+                    [](char h, uint8_t p) { return static_cast<uint8_t>(h) == p; });
 }
 
 bool DecipherDocument(const std::vector<uint8_t>& bytes, Text& text) {

@@ -20,13 +20,16 @@ inline constexpr const char* kDocumentPassword = "托维林电路实验";
 DesKey DocumentKey();
 // Frames and enciphers a document text.
 std::vector<uint8_t> EncipherDocument(const Text& text);
-// The framing's first block: it holds the text's length, so it tells whether a file of a given
-// size can be a document at all.
-inline constexpr size_t kDocumentFirstBlock = 8;
-// Whether a file of fileSize bytes that starts with this block can be a document of ours: a
-// size that is a non-zero multiple of 8 and a length that fills it up to the last block, as
-// DecipherDocument wants it. Lets a reader refuse a large foreign file without reading it whole.
-bool DocumentFrameFits(const std::vector<uint8_t>& first, uint64_t fileSize);
+// The framing's first blocks: they hold the text's length and the head of the text (its
+// signature line begins there), so they tell whether a file of a given size can be a document at
+// all.
+inline constexpr size_t kDocumentFirstBlock = 32;
+// Whether a file of fileSize bytes that starts with these bytes (the first kDocumentFirstBlock,
+// or all of a shorter file) can be a document of ours whose text begins with head: a size that
+// is a non-zero multiple of 8, a length that fills it up to the last block, as DecipherDocument
+// wants it, and the text's first bytes those of head (at most kDocumentFirstBlock - 4 bytes).
+// Lets a reader refuse a large foreign or crafted file without reading it whole.
+bool DocumentFrameFits(const std::vector<uint8_t>& first, uint64_t fileSize, const Text& head);
 // Deciphers a document file and checks its framing: a size that is a non-zero multiple of 8,
 // a length that fits and zero padding after the text. False (text emptied) when it is no
 // document of ours.

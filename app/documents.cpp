@@ -495,9 +495,13 @@ FileResult WriteDocumentFile(int kind, const FilePath& path, const DocumentConte
 bool ReadDocumentFile(int kind, const FilePath& path, DocumentContents& contents, DocumentRefusal* why,
                       int* fileError) {
   std::vector<uint8_t> bytes;
-  // The first block tells whether the file can be a document of ours; a foreign file, however
-  // large, is refused without reading the rest.
-  const FileResult read = ReadWholeFile(path, bytes, kDocumentFirstBlock, DocumentFrameFits);
+  // The first blocks tell whether the file can be a document of ours: its length and the head of
+  // its signature line, the part every layout keeps. A foreign or crafted file, however large, is
+  // refused without reading the rest.
+  const Text head = Text(SignatureOf(kind)) + kFieldMark;
+  const FileResult read = ReadWholeFile(path, bytes, kDocumentFirstBlock, [&head](const auto& first, uint64_t size) {
+    return DocumentFrameFits(first, size, head);
+  });
   if (read.error == kErrorRefusedByCheck) {
     if (fileError != nullptr) *fileError = 0;
     if (why != nullptr) *why = DocumentRefusal::Damaged;

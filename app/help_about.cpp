@@ -61,20 +61,22 @@ FilePath UserHelpFilePath() {
   return CacheFolder() / FilePath("tovelin") / FilePath(Cp936ToUtf8(kHelpFileName));
 }
 
-FileResult EnsureHelpFile(const FilePath& path) {
+FileResult EnsureHelpFile(const HeldFolder& folder, const FilePath& path) {
   std::vector<uint8_t> present;
-  if (ReadWholeFile(path, present) && Md5Hex(present) == CarriedHelpDigest()) return {};
+  if (ReadWholeFile(folder, path, present) && Md5Hex(present) == CarriedHelpDigest()) return {};
   const Text& t = CarriedHelpText();
-  return WriteWholeFile(path, std::vector<uint8_t>(t.begin(), t.end()));
+  return WriteWholeFile(folder, path, std::vector<uint8_t>(t.begin(), t.end()));
 }
 
 void OpenHelpFile() {
   FilePath path = HelpFilePath();
-  FileResult written = EnsureHelpFile(path);
+  FileResult written = EnsureHelpFile(HeldFolder(), path);
   if (!written) {
+    // The cache folder is the program's own: used only when it is the user's alone.
     path = UserHelpFilePath();
-    written = MakeFolders(FolderOfPath(path));
-    if (written) written = EnsureHelpFile(path);
+    HeldFolder folder;
+    written = OpenOwnFolder(FolderOfPath(path), true, folder);
+    if (written) written = EnsureHelpFile(folder, FileNameOfPath(path));
   }
   if (!written) {
     ShowMessageBox("无法写入帮助文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written.error), "提示",

@@ -22,11 +22,12 @@ Text CarriedHelpDigest();
 FilePath HelpFilePath();
 // Where the help file goes when HelpFilePath cannot be written: tovelin/kHelpFileName in the
 // user's cache folder (CacheFolder). The page is a copy the program can always write again, which
-// is what the cache folder holds.
+// is what the cache folder holds. The tovelin folder is the program's own (OpenOwnFolder): used
+// only when it is the user's alone, else the page is not opened and the message says why.
 FilePath UserHelpFilePath();
-// Writes the carried page to path unless a file with the same digest is there; the result says
-// why the file could not be written.
-FileResult EnsureHelpFile(const FilePath& path);
+// Writes the carried page to path (taken in folder when one is held) unless a file with the same
+// digest is there; the result says why the file could not be written.
+FileResult EnsureHelpFile(const HeldFolder& folder, const FilePath& path);
 // Brings the help file up to date (in the program's directory, else in the user's cache folder)
 // and opens it; a failure is reported in a message box with its cause.
 void OpenHelpFile();

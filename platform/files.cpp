@@ -20,6 +20,12 @@ namespace {
 int g_simulatedWriteError = 0;
 // Tests: marks the moments in which a killed save leaves its hidden name behind.
 std::atomic<int>* g_namingWord = nullptr;
+std::function<void(SaveMoment)> g_momentHook;
+int g_simulatedNamingError = 0;
+
+void Moment(SaveMoment moment) {
+  if (g_momentHook) g_momentHook(moment);
+}
 
 // 0, or the errno of the write that failed.
 int WriteAll(int fd, const uint8_t* data, size_t size) {
@@ -92,38 +98,130 @@ std::string DocumentsDirSetting(const std::string& file, const std::string& home
   return found;
 }
 
-// The parts of a path between its slashes, last part first, without empty parts and ".".
-std::vector<std::string> PartsLastFirst(const std::string& path) {
-  std::vector<std::string> parts;
-  for (size_t begin = 0; begin < path.size();) {
-    size_t end = path.find('/', begin);
-    if (end == std::string::npos) end = path.size();
-    if (end > begin && path.compare(begin, end - begin, ".") != 0) parts.push_back(path.substr(begin, end - begin));
-    begin = end + 1;
-  }
-  return {parts.rbegin(), parts.rend()};
-}
+constexpr int kMostLinks = 40;  // links followed on one path, as the kernel allows
 
-std::string Joined(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  return folder.back() == '/' ? folder + name : folder + "/" + name;
+// Opens a folder to walk from or into, without the right to read it (O_PATH): what the walk
+// needs is to look names up in it. 0, or the errno.
+int OpenFolder(int at, const char* name, HeldFolder& folder) {
+  const int fd = openat(at, name, O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  folder = HeldFolder(fd);
+  return 0;
 }
 
 // 0 when the link may be followed: the kernel's protected_symlinks rule, applied whatever the
 // machine's setting. In a folder that is sticky and writable by everyone (/tmp, a class share)
 // anyone may put a link, so only the user's own links and the folder owner's are trusted there.
-int MayFollowLink(const struct stat& link, const std::string& folder) {
+// Both are looked at through the descriptors held, never by name again.
+int MayFollowLink(const struct stat& link, int folder) {
   struct stat info;
-  if (stat(folder.empty() ? "." : folder.c_str(), &info) != 0) return errno;
+  if (fstat(folder, &info) != 0) return errno;
   const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
   if (shared && link.st_uid != geteuid() && link.st_uid != info.st_uid) return kErrorForeignLink;
   return 0;
 }
 
-// A short hidden name of its own in folder (empty: the current folder): ".tovelin-" and six
-// random letters, so the name does not grow with the document's and the file dialogs, which hide
-// dot names, never list it.
-FilePath HiddenName(const FilePath& folder, int attempt) {
+// The text of the link held open (O_PATH | O_NOFOLLOW). 0, or the errno (ENOENT for an empty
+// link, which names nothing).
+int ReadLink(int link, const struct stat& info, std::string& text) {
+  text.assign(static_cast<size_t>(info.st_size) + 1, '\0');
+  ssize_t n;
+  while ((n = readlinkat(link, "", text.data(), text.size())) >= static_cast<ssize_t>(text.size()))
+    text.resize(text.size() * 2);  // longer than it said (the link changed, or /proc)
+  if (n < 0) return errno;
+  text.resize(static_cast<size_t>(n));
+  return text.empty() ? ENOENT : 0;
+}
+
+// A part of a path still to walk. last: the path's own end, a name to find (the file to write)
+// rather than a folder to enter.
+struct WalkPart {
+  std::string name;
+  bool last;
+};
+
+// Puts the parts of text (a path, or a link's text) on the stack, its first part on top, leaving
+// out empty parts and ".". endIsName: the text stands for the path's end; it still ends in a
+// folder when its last part is empty (a trailing slash), "." or "..".
+void PushParts(const std::string& text, bool endIsName, std::vector<WalkPart>& todo) {
+  const size_t slash = text.find_last_of('/');
+  const std::string end = slash == std::string::npos ? text : text.substr(slash + 1);
+  std::vector<WalkPart> parts;
+  for (size_t begin = 0; begin <= text.size();) {
+    size_t stop = text.find('/', begin);
+    if (stop == std::string::npos) stop = text.size();
+    if (stop > begin && text.compare(begin, stop - begin, ".") != 0)
+      parts.push_back({text.substr(begin, stop - begin), false});
+    begin = stop + 1;
+  }
+  if (!parts.empty()) parts.back().last = endIsName && !end.empty() && end != "." && end != "..";
+  todo.insert(todo.end(), parts.rbegin(), parts.rend());
+}
+
+// Walks a path through folder descriptors, from start (a held folder's descriptor, or AT_FDCWD;
+// "/" for an absolute path). Each part is opened on its own without being followed (O_PATH |
+// O_NOFOLLOW) and what was opened is looked at (fstat): a link is read from its descriptor and
+// followed under the shared-folder rule (a chain too, a relative link from its own folder, at
+// most kMostLinks), a folder is entered, and ".." is the system's, the folder above the one held.
+// Ends with the folder the path's last part is in, held, and that part's name: it may be anything
+// or missing, a link there followed as well. The name is empty when the path ends in a folder
+// ("/", "a/", "a/..", or every part a folder when endIsName is false). 0, or the cause: ELOOP,
+// kErrorForeignLink, ENOTDIR for a part that is no folder, ENOENT for a missing folder; with
+// makeFolders a missing folder is made (mkdirat, only the user may enter it) and walked into.
+int WalkPath(int start, const std::string& path, bool endIsName, bool makeFolders, HeldFolder& folder,
+             std::string& name) {
+  HeldFolder here;
+  const bool absolute = !path.empty() && path[0] == '/';
+  if (const int error = OpenFolder(absolute ? AT_FDCWD : start, absolute ? "/" : ".", here)) return error;
+  std::vector<WalkPart> todo;
+  PushParts(path, endIsName, todo);
+  name.clear();
+  int followed = 0, made = 0;
+  while (!todo.empty()) {
+    const WalkPart part = std::move(todo.back());
+    todo.pop_back();
+    if (part.name == "..") {
+      if (const int error = OpenFolder(here.Descriptor(), "..", here)) return error;
+      continue;
+    }
+    HeldFolder opened(openat(here.Descriptor(), part.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!opened.IsHeld()) {
+      if (errno != ENOENT) return errno;
+      if (part.last) {  // a file the write makes
+        name = part.name;
+        break;
+      }
+      if (!makeFolders || ++made > kMostLinks) return ENOENT;
+      if (mkdirat(here.Descriptor(), part.name.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+      todo.push_back(part);  // walked into as whatever is there now
+      continue;
+    }
+    struct stat info;
+    if (fstat(opened.Descriptor(), &info) != 0) return errno;
+    if (S_ISLNK(info.st_mode)) {
+      if (++followed > kMostLinks) return ELOOP;
+      if (const int refused = MayFollowLink(info, here.Descriptor())) return refused;
+      std::string link;
+      if (const int error = ReadLink(opened.Descriptor(), info, link)) return error;
+      if (link[0] == '/')
+        if (const int error = OpenFolder(AT_FDCWD, "/", here)) return error;
+      PushParts(link, part.last, todo);
+      continue;
+    }
+    if (part.last) {
+      name = part.name;
+      break;
+    }
+    if (!S_ISDIR(info.st_mode)) return ENOTDIR;
+    here = std::move(opened);
+  }
+  folder = std::move(here);
+  return 0;
+}
+
+// A short hidden name of its own: ".tovelin-" and six random letters, so the name does not grow
+// with the document's and the file dialogs, which hide dot names, never list it.
+std::string HiddenName(int attempt) {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   uint64_t random = 0;
   if (getrandom(&random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random))
@@ -131,152 +229,144 @@ FilePath HiddenName(const FilePath& folder, int attempt) {
              static_cast<uint64_t>(time(nullptr));
   std::string leaf = ".tovelin-";
   for (int i = 0; i < 6; ++i, random /= 62) leaf += kLetters[random % 62];
-  return folder / FilePath(leaf);
+  return leaf;
 }
 
-// A new file for a save in folder. Unnamed (O_TMPFILE, name left empty) where the file system
-// and /proc allow one to be named later, so a program killed while writing it leaves nothing;
-// else made under a hidden name, O_EXCL making sure an existing file or link is never taken.
-// The descriptor, or minus the errno.
-int CreateTemporaryFile(const FilePath& folder, FilePath& name) {
-  name = FilePath();
-  if (access("/proc/self/fd", X_OK) == 0) {
-    const int fd = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+// A new file for a save in the held folder. Unnamed (O_TMPFILE, name left empty) when asked and
+// the file system allows it, so a program killed while writing it leaves nothing; else made under
+// a hidden name, O_EXCL making sure an existing file or link is never taken. The descriptor, or
+// minus the errno.
+int CreateTemporaryFile(int folder, bool unnamed, std::string& name) {
+  name.clear();
+  if (unnamed) {
+    const int fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     // Refused (an older kernel or a file system without it, or any other cause): the named file
     // below either works or gives the cause the user is told.
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = HiddenName(folder, attempt);
-    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    name = HiddenName(attempt);
+    const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
   }
   const int error = errno;
-  name = FilePath();
+  name.clear();
   return -error;
 }
 
-// Gives an unnamed file a hidden name in folder, for the rename. 0, or the errno.
-int NameTemporaryFile(int fd, const FilePath& folder, FilePath& name) {
+// Gives an unnamed file a hidden name in the held folder, for the rename: straight from its
+// descriptor where the system allows that (AT_EMPTY_PATH), else through /proc. 0, or the errno.
+int NameTemporaryFile(int fd, int folder, std::string& name) {
+  if (g_simulatedNamingError != 0) return g_simulatedNamingError;
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = HiddenName(folder, attempt);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    name = HiddenName(attempt);
+    if (linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    if (errno != EEXIST && linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
     if (errno != EEXIST) break;
   }
   const int error = errno;
-  name = FilePath();
+  name.clear();
   return error;
 }
 
-// Length of the UTF-8 sequence starting at i, 0 when the bytes there are not one.
-size_t Utf8SequenceLength(const std::string& s, size_t i) {
-  const unsigned char lead = static_cast<unsigned char>(s[i]);
-  size_t length = 0;
-  if (lead < 0x80) length = 1;
-  else if ((lead & 0xE0) == 0xC0) length = 2;
-  else if ((lead & 0xF0) == 0xE0) length = 3;
-  else if ((lead & 0xF8) == 0xF0) length = 4;
-  if (length == 0 || i + length > s.size()) return 0;
-  for (size_t k = 1; k < length; ++k)
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-  return length;
-}
-
-}  // namespace
-
-// The file a path names once every symbolic link on it is followed, part by part: in the folders
-// of the path and at its end, a chain too (a relative link counts from its own folder), each under
-// the rule for shared folders. A missing part ends the walk and the rest is kept as written: a
-// link to nothing names the file it points to, which a save then makes, and a missing folder
-// shows when the file is made. 0, or the cause (ELOOP for a circle of links).
-int FollowLinksForWriting(const FilePath& path, FilePath& target) {
-  constexpr int kMostLinks = 40;  // as the kernel allows
-  const std::string& whole = path.bytes();
-  const std::string trailing = whole.size() > 1 && whole.back() == '/' ? "/" : "";
-  std::string done = !whole.empty() && whole[0] == '/' ? "/" : "";  // holds no link
-  std::vector<std::string> todo = PartsLastFirst(whole);
-  int followed = 0;
-  while (!todo.empty()) {
-    const std::string part = std::move(todo.back());
-    todo.pop_back();
-    if (part == "..") {
-      // done holds no link, so ".." is simply its folder.
-      const size_t slash = done.find_last_of('/');
-      const std::string last = slash == std::string::npos ? done : done.substr(slash + 1);
-      if (done.empty() || last == "..") done = Joined(done, "..");
-      else if (done != "/") done = slash == std::string::npos ? "" : slash == 0 ? "/" : done.substr(0, slash);
-      continue;
+// The new file's owner, group and permissions as the old file's (when one is replaced), then the
+// bytes, flushed to the disk. 0, or the errno.
+int FillTemporaryFile(int fd, const struct stat* old, const std::vector<uint8_t>& bytes) {
+  if (old != nullptr) {
+    // Owner and group as before where the user may set them (the group alone when only that is
+    // allowed); then the permissions, which a change of owner may have cut.
+    if (fchown(fd, old->st_uid, old->st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
+      // The new file belongs to the user then.
     }
-    const std::string next = Joined(done, part);
-    struct stat info;
-    if (lstat(next.c_str(), &info) != 0) {
-      if (errno != ENOENT && errno != ENOTDIR) return errno;
-      std::string rest = next;
-      for (; !todo.empty(); todo.pop_back()) rest = Joined(rest, todo.back());
-      target = FilePath(rest + trailing);
-      return 0;
+    if (fchmod(fd, old->st_mode & 07777) != 0) {
+      // The new file keeps the default permissions then.
     }
-    if (!S_ISLNK(info.st_mode)) {
-      done = next;
-      continue;
-    }
-    if (++followed > kMostLinks) return ELOOP;
-    if (const int refused = MayFollowLink(info, done)) return refused;
-    std::string link(static_cast<size_t>(info.st_size) + 1, '\0');
-    ssize_t n;
-    while ((n = readlink(next.c_str(), link.data(), link.size())) >= static_cast<ssize_t>(link.size()))
-      link.resize(link.size() * 2);  // the link changed since lstat
-    if (n < 0) return errno;
-    link.resize(static_cast<size_t>(n));
-    if (link.empty()) return ENOENT;
-    if (link[0] == '/') done = "/";
-    for (std::string& p : PartsLastFirst(link)) todo.push_back(std::move(p));
   }
-  target = FilePath(done.empty() ? "." : done == "/" ? done : done + trailing);
-  return 0;
+  const int error = WriteAll(fd, bytes.data(), bytes.size());
+  if (error == 0 && fsync(fd) != 0) return errno;
+  return error;
 }
 
-bool FileExists(const FilePath& path) {
-  if (path.empty()) return false;
-  std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::path(path.bytes()), error);
-}
-
-Text FileErrorText(int error) {
-  switch (error) {
-    case 0: return Text();
-    case EACCES:
-    case EPERM: return "没有权限：文件或文件夹是只读的，或者属于其他用户。";
-    case EROFS: return "磁盘是只读的，不能写入。";
-    case ENOSPC:
-    case EDQUOT: return "磁盘空间不足。";
-    case ENOENT:
-    case ENOTDIR: return "文件或它所在的文件夹不存在。";
-    case ENAMETOOLONG: return "文件名太长。";
-    case EFBIG: return "文件太大，超过了系统允许的大小。";
-    case EISDIR: return "这个名字是一个文件夹，不是文件。";
-    case kErrorNotAFile: return "这个名字是设备、管道之类的特殊文件，不是普通文件。";
-    case kErrorNoReadPermission: return "没有权限读取这个文件。";
-    case ELOOP: return "符号链接太多，或者链接绕成了一个圈。";
-    case kErrorForeignLink: return "这是其他用户在公用文件夹里建立的符号链接，为了安全，不通过它写入。";
-    case kErrorRefusedByCheck: return "文件的内容不对。";
-    default: return "读写文件时出错（系统错误代码 " + std::to_string(error) + "）。";
+// Flushes the held folder's entries to the disk, so that a file renamed or made in it stays after
+// a crash. A folder that cannot be opened or a file system that cannot flush one is passed over:
+// the files themselves are flushed already.
+void FlushFolder(int folder) {
+  const int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (fsync(fd) != 0) {
+    // Some file systems cannot sync a folder (EINVAL); the file itself is safe then.
   }
+  close(fd);
 }
 
-FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes) {
-  return ReadWholeFile(path, bytes, 0, {});
+// ReplaceFile's answer when the name turned into a link after the walk: walk again.
+constexpr int kWalkAgain = -1;
+
+// Replaces name in the held folder with a file holding the bytes (WriteWholeFile), every step
+// taken in that folder. 0, the errno, one of the program's causes, or kWalkAgain.
+int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>& bytes) {
+  struct stat old;
+  const bool replacing = fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!replacing && errno != ENOENT) return errno;
+  if (replacing) {
+    if (S_ISLNK(old.st_mode)) return kWalkAgain;
+    if (S_ISDIR(old.st_mode)) return EISDIR;
+    if (!S_ISREG(old.st_mode)) return kErrorNotAFile;  // a device or a pipe is never replaced by a file
+    // A file the user may not write stays as it is, even where its folder would let a rename
+    // replace it.
+    if (faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) return errno;
+  }
+  Moment(SaveMoment::MakingTemporaryFile);
+  std::string temporary;  // empty while the file has no name
+  int fd = CreateTemporaryFile(folder, true, temporary);
+  if (fd < 0) return -fd;
+  const struct stat* keep = replacing ? &old : nullptr;
+  int error = FillTemporaryFile(fd, keep, bytes);
+  // An unnamed file gets its name only now, complete, just before the rename.
+  const bool naming = error == 0 && temporary.empty();
+  if (naming) {
+    if (g_namingWord != nullptr) g_namingWord->store(1);
+    Moment(SaveMoment::NamingTemporaryFile);
+    if (NameTemporaryFile(fd, folder, temporary) != 0) {
+      // It cannot be named (no /proc, say): the save is made again in a file named from the start.
+      close(fd);
+      fd = CreateTemporaryFile(folder, false, temporary);
+      error = fd < 0 ? -fd : FillTemporaryFile(fd, keep, bytes);
+    }
+  }
+  if (fd >= 0 && close(fd) != 0 && error == 0) error = errno;
+  bool renameFailed = false;
+  if (error == 0) {
+    Moment(SaveMoment::Renaming);
+    renameFailed = renameat(folder, temporary.c_str(), folder, name.c_str()) != 0;
+    if (renameFailed) error = errno;
+  }
+  if (error != 0 && !temporary.empty()) {
+    Moment(SaveMoment::CleaningUp);
+    unlinkat(folder, temporary.c_str(), 0);
+  }
+  if (naming && g_namingWord != nullptr) g_namingWord->store(0);
+  if (error == 0) {
+    FlushFolder(folder);
+    return 0;
+  }
+  // A name that turned into a link since it was looked at (another user's in a shared folder
+  // cannot be renamed over) is walked again, where the rule for shared folders judges it.
+  struct stat now;
+  if (renameFailed && fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(now.st_mode))
+    return kWalkAgain;
+  return error;
 }
 
-FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size_t firstBlock,
-                         const FirstBlockCheck& accept) {
+FileResult ReadWholeFileAt(int at, const FilePath& path, std::vector<uint8_t>& bytes, size_t firstBlock,
+                           const FirstBlockCheck& accept) {
   bytes.clear();
   if (path.empty()) return {ENOENT};
   // Opened first, without waiting (a pipe with no writer would block an ordinary open), then
   // what was opened is checked: a check of the name before the open could be about another file.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = openat(at, path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == EACCES || errno == EPERM) return {kErrorNoReadPermission};
     if (errno == ENXIO || errno == ENODEV) return {kErrorNotAFile};  // a socket, a device without a driver
@@ -314,62 +404,161 @@ FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size
   return {error};
 }
 
-FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes) {
+FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<uint8_t>& bytes) {
   if (path.empty()) return {ENOENT};
-  // Through a link (or a chain of them) the file it points to is replaced, in its own folder,
-  // and the link stays a link.
-  FilePath target;
-  if (const int error = FollowLinksForWriting(path, target)) return {error};
-  struct stat old;
-  const bool replacing = lstat(target.c_str(), &old) == 0;
-  if (replacing) {
-    if (S_ISDIR(old.st_mode)) return {EISDIR};
-    if (!S_ISREG(old.st_mode)) return {kErrorNotAFile};  // a device or a pipe is never replaced by a file
-    // A file the user may not write stays as it is, even where its folder would let a rename
-    // replace it.
-    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return {errno};
+  // A name that turns into a link after the walk is walked again, as often as links may be
+  // followed on one path.
+  for (int walk = 0; walk < kMostLinks; ++walk) {
+    HeldFolder folder;
+    std::string name;
+    if (const int error = WalkPath(start, path.bytes(), true, false, folder, name)) return {error};
+    if (name.empty()) return {EISDIR};
+    Moment(SaveMoment::Walked);
+    const int result = ReplaceFile(folder.Descriptor(), name, bytes);
+    if (result != kWalkAgain) return {result};
   }
-  const FilePath folder = FolderOfPath(target);
-  FilePath temporary;  // empty while the file has no name
-  const int fd = CreateTemporaryFile(folder, temporary);
-  if (fd < 0) return {-fd};
-  if (replacing) {
-    // Owner and group as before where the user may set them (the group alone when only that is
-    // allowed); then the permissions, which a change of owner may have cut.
-    if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-      // The new file belongs to the user then.
-    }
-    if (fchmod(fd, old.st_mode & 07777) != 0) {
-      // The new file keeps the default permissions then.
-    }
+  return {ELOOP};
+}
+
+// Length of the UTF-8 sequence starting at i, 0 when the bytes there are not one.
+size_t Utf8SequenceLength(const std::string& s, size_t i) {
+  const unsigned char lead = static_cast<unsigned char>(s[i]);
+  size_t length = 0;
+  if (lead < 0x80) length = 1;
+  else if ((lead & 0xE0) == 0xC0) length = 2;
+  else if ((lead & 0xF0) == 0xE0) length = 3;
+  else if ((lead & 0xF8) == 0xF0) length = 4;
+  if (length == 0 || i + length > s.size()) return 0;
+  for (size_t k = 1; k < length; ++k)
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+}  // namespace
+
+bool FileExists(const FilePath& path) {
+  if (path.empty()) return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::path(path.bytes()), error);
+}
+
+Text FileErrorText(int error) {
+  switch (error) {
+    case 0: return Text();
+    case EACCES:
+    case EPERM: return "没有权限：文件或文件夹是只读的，或者属于其他用户。";
+    case EROFS: return "磁盘是只读的，不能写入。";
+    case ENOSPC:
+    case EDQUOT: return "磁盘空间不足。";
+    case ENOENT:
+    case ENOTDIR: return "文件或它所在的文件夹不存在。";
+    case ENAMETOOLONG: return "文件名太长。";
+    case EFBIG: return "文件太大，超过了系统允许的大小。";
+    case EISDIR: return "这个名字是一个文件夹，不是文件。";
+    case kErrorNotAFile: return "这个名字是设备、管道之类的特殊文件，不是普通文件。";
+    case kErrorNoReadPermission: return "没有权限读取这个文件。";
+    case ELOOP: return "符号链接太多，或者链接绕成了一个圈。";
+    case kErrorForeignLink: return "这是其他用户在公用文件夹里建立的符号链接，为了安全，不通过它写入。";
+    case kErrorRefusedByCheck: return "文件的内容不对。";
+    case kErrorNotOwnFolder: return "本程序的文件夹属于其他用户、其他用户也能修改，或者是一个符号链接，为了安全，不使用它。";
+    default: return "读写文件时出错（系统错误代码 " + std::to_string(error) + "）。";
   }
-  int error = WriteAll(fd, bytes.data(), bytes.size());
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  // An unnamed file gets its name only now, complete, just before the rename.
-  const bool naming = error == 0 && temporary.empty();
-  if (naming && g_namingWord != nullptr) g_namingWord->store(1);
-  if (naming) error = NameTemporaryFile(fd, folder, temporary);
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0 && !temporary.empty()) unlink(temporary.c_str());
-  if (naming && g_namingWord != nullptr) g_namingWord->store(0);
-  if (error != 0) return {error};
-  FlushFolder(folder);
+}
+
+HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+HeldFolder::~HeldFolder() {
+  if (fd_ >= 0) close(fd_);
+}
+
+int HeldFolder::Descriptor() const { return fd_ >= 0 ? fd_ : AT_FDCWD; }
+
+FileResult OpenOwnFolder(const FilePath& path, bool make, HeldFolder& held) {
+  held = HeldFolder();
+  if (path.empty()) return {ENOENT};
+  // The folders above it walked (and made) as a save walks them; the folder itself is looked at
+  // as it is, a link there not followed.
+  HeldFolder above;
+  std::string none;
+  if (const int error = WalkPath(AT_FDCWD, FolderOfPath(path).bytes(), false, make, above, none)) return {error};
+  const std::string leaf = FileNameOfPath(path).bytes();
+  const char* name = leaf.empty() ? "." : leaf.c_str();
+  HeldFolder own(openat(above.Descriptor(), name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!own.IsHeld() && errno == ENOENT && make) {
+    if (mkdirat(above.Descriptor(), name, 0700) != 0 && errno != EEXIST) return {errno};
+    own = HeldFolder(openat(above.Descriptor(), name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  }
+  if (!own.IsHeld()) return {errno};
+  struct stat info;
+  if (fstat(own.Descriptor(), &info) != 0) return {errno};
+  if (S_ISLNK(info.st_mode))
+    return {MayFollowLink(info, above.Descriptor()) == kErrorForeignLink ? kErrorForeignLink : kErrorNotOwnFolder};
+  if (!S_ISDIR(info.st_mode)) return {ENOTDIR};
+  if (info.st_uid != geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) return {kErrorNotOwnFolder};
+  held = std::move(own);
   return {};
+}
+
+FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes) {
+  return ReadWholeFileAt(AT_FDCWD, path, bytes, 0, {});
+}
+
+FileResult ReadWholeFile(const HeldFolder& folder, const FilePath& path, std::vector<uint8_t>& bytes) {
+  return ReadWholeFileAt(folder.Descriptor(), path, bytes, 0, {});
+}
+
+FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size_t firstBlock,
+                         const FirstBlockCheck& accept) {
+  return ReadWholeFileAt(AT_FDCWD, path, bytes, firstBlock, accept);
+}
+
+FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes) {
+  return WriteWholeFileAt(AT_FDCWD, path, bytes);
+}
+
+FileResult WriteWholeFile(const HeldFolder& folder, const FilePath& path, const std::vector<uint8_t>& bytes) {
+  return WriteWholeFileAt(folder.Descriptor(), path, bytes);
+}
+
+FileResult OpenLockFile(const HeldFolder& start, const FilePath& path, int& fd) {
+  fd = -1;
+  if (path.empty()) return {ENOENT};
+  for (int walk = 0; walk < kMostLinks; ++walk) {
+    HeldFolder folder;
+    std::string name;
+    if (const int error = WalkPath(start.Descriptor(), path.bytes(), true, false, folder, name)) return {error};
+    if (name.empty()) return {EISDIR};
+    // O_NOFOLLOW: a link put under the name since the walk is walked again, never opened through
+    // (O_CREAT would make the file it points to). O_NONBLOCK: a pipe there is never waited on.
+    const int opened =
+        openat(folder.Descriptor(), name.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (opened < 0 && errno == ELOOP) continue;
+    if (opened < 0) return {errno};
+    struct stat info;
+    if (fstat(opened, &info) != 0 || !S_ISREG(info.st_mode)) {
+      close(opened);
+      return {kErrorNotAFile};
+    }
+    fd = opened;
+    return {};
+  }
+  return {ELOOP};
 }
 
 void SimulateWriteFailureForTests(int error) { g_simulatedWriteError = error; }
 
 void MarkNamingForTests(std::atomic<int>* word) { g_namingWord = word; }
 
-void FlushFolder(const FilePath& folder) {
-  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  if (fsync(fd) != 0) {
-    // Some file systems cannot sync a folder (EINVAL); the file itself is safe then.
-  }
-  close(fd);
-}
+void SetSaveMomentHookForTests(std::function<void(SaveMoment)> hook) { g_momentHook = std::move(hook); }
+
+void SimulateNamingFailureForTests(int error) { g_simulatedNamingError = error; }
 
 FilePath FolderOfPath(const FilePath& path) {
   const std::string& bytes = path.bytes();
@@ -383,18 +572,6 @@ FilePath FileNameOfPath(const FilePath& path) {
   const std::string& bytes = path.bytes();
   const size_t slash = bytes.find_last_of('/');
   return slash == std::string::npos ? path : FilePath(bytes.substr(slash + 1));
-}
-
-FileResult MakeFolders(const FilePath& folder) {
-  const std::string& path = folder.bytes();
-  if (path.empty()) return {ENOENT};
-  for (size_t i = 1; i <= path.size(); ++i) {
-    if (i < path.size() && path[i] != '/') continue;
-    const std::string part = path.substr(0, i);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return {errno};
-  }
-  // Something else of that name is no folder.
-  return IsFolder(path) ? FileResult{} : FileResult{ENOTDIR};
 }
 
 FilePath HomeFolder() {

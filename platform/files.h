@@ -31,20 +31,55 @@ inline constexpr int kErrorNoReadPermission = 100002;
 inline constexpr int kErrorForeignLink = 100003;
 // The reader's check of the first block refused the file (ReadWholeFile with a check).
 inline constexpr int kErrorRefusedByCheck = 100004;
+// The program's own folder (the settings', the help page's) is a link, belongs to another user or
+// may be changed by others, so it is not used.
+inline constexpr int kErrorNotOwnFolder = 100005;
 
 // Why a file operation failed, as a short sentence for a message (code page 936): no
 // permission or a read-only disk, no permission to read, a full disk, a missing folder, a name
 // too long, a file too large, a folder or something else that is no ordinary file, too many
-// links or a circle of them, another user's link in a shared folder, or a general fallback that
-// gives the system's error number. Empty for 0.
+// links or a circle of them, another user's link in a shared folder, the program's own folder
+// that is not the user's alone, or a general fallback that gives the system's error number.
+// Empty for 0.
 Text FileErrorText(int error);
 
 bool FileExists(const FilePath& path);
+
+// A folder held open, so that the steps taken in it go by its descriptor: a folder on its path
+// renamed or replaced (by a link, say) afterwards changes nothing. A HeldFolder that holds none
+// stands for the paths as they are given (a relative one from the current folder).
+class HeldFolder {
+ public:
+  HeldFolder() = default;
+  explicit HeldFolder(int descriptor) : fd_(descriptor) {}
+  HeldFolder(HeldFolder&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  HeldFolder& operator=(HeldFolder&& other) noexcept;
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+  ~HeldFolder();
+  bool IsHeld() const { return fd_ >= 0; }
+  // The descriptor (O_PATH), or AT_FDCWD when none is held, for the *at calls.
+  int Descriptor() const;
+
+ private:
+  int fd_ = -1;
+};
+
+// The program's own folder (the settings', the help page's cache folder), held open: made where
+// it is missing, with the folders above it, when `make` is set (mkdirat along the walk, new
+// folders only the user may enter; nothing is made beyond a link the shared-folder rule of
+// WriteWholeFile refuses). It is used only when it is a real folder, not a link, that belongs to
+// the user (the effective user) and may be written by neither group nor others, as the held
+// descriptor shows it: otherwise kErrorNotOwnFolder (kErrorForeignLink for another user's link
+// in a shared folder), and nothing in it is to be read or written.
+FileResult OpenOwnFolder(const FilePath& folder, bool make, HeldFolder& held);
+
 // The whole file (bytes emptied when it cannot be read). The file is opened first, without
 // waiting for a writer, and what was opened is checked: a folder is EISDIR, a pipe, a device or
 // a socket kErrorNotAFile (never read, so never waited on), a file the user may not read
-// kErrorNoReadPermission.
+// kErrorNoReadPermission. With a held folder, path is taken in it.
 FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes);
+FileResult ReadWholeFile(const HeldFolder& folder, const FilePath& path, std::vector<uint8_t>& bytes);
 // Reads the first `firstBlock` bytes (all of a shorter file) and hands them to `accept` with the
 // file's size; only when it accepts is the rest read. A refusal is kErrorRefusedByCheck, and the
 // rest of the file is never read.
@@ -53,22 +88,34 @@ FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size
                          const FirstBlockCheck& accept);
 // Writes the bytes whole to a new file in the folder of the file, flushes it to the disk,
 // renames it over the file and flushes the folder, so a failed write, a full disk, a size limit
-// or a crash leaves the old file as it was.
+// or a crash leaves the old file as it was. With a held folder, path is taken in it.
+// - The path is walked part by part through folder descriptors, and every later step (the look at
+//   the file, the new file, its name, the rename, the removal after a failure, the flush) is
+//   taken in the folder held at the end of the walk: a name on the path that changes during the
+//   save (a folder renamed, a link put in its place) does not steer it. A last name that turns
+//   into a link after the walk is walked again (at most 40 times), never written through.
 // - The new file is made unnamed (O_TMPFILE) and given a short hidden name (".tovelin-" and six
 //   letters) only just before the rename, so a program killed while saving leaves nothing behind.
-//   Where the file system or the system cannot make unnamed files (or /proc is missing), it is
-//   made under the hidden name from the start; it is removed whenever the save fails.
+//   Where the file system cannot make unnamed files, or the file cannot be named (no /proc), it
+//   is made under the hidden name from the start; it is removed whenever the save fails.
 // - A symbolic link (or a chain of them, or one in a folder of the path) is followed: the file it
 //   points to is replaced in its own folder and the link stays a link. In a folder that is sticky
 //   and writable by everyone (like /tmp), only a link of the user's own or of the folder's owner
 //   is followed, as the kernel's protected_symlinks rule has it, whatever the machine's setting:
-//   another user's link there is refused (kErrorForeignLink) and nothing is written.
+//   another user's link there is refused (kErrorForeignLink) and nothing is written. ".." is
+//   the system's: the folder above the one reached, and after a part that is no folder ENOTDIR.
 // - A file the user may not write is refused (EACCES) and left byte for byte.
 // - A replaced file keeps its permissions, and its owner and group where the user may set them.
 // - A file with several names (hard links): this name gets a file of its own; the other names
 //   keep the old content.
 // - A folder is EISDIR; a pipe, a device or a socket is kErrorNotAFile and stays as it is.
 FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes);
+FileResult WriteWholeFile(const HeldFolder& folder, const FilePath& path, const std::vector<uint8_t>& bytes);
+// A file in the held folder opened for reading, to take a lock on (flock): made empty, only the
+// user may read it, when it is missing; links on its path followed as WriteWholeFile follows
+// them. fd gets the descriptor (the caller closes it); a pipe, a device or a socket is
+// kErrorNotAFile.
+FileResult OpenLockFile(const HeldFolder& folder, const FilePath& path, int& fd);
 // Tests: the next WriteWholeFile fails with this errno half-way through writing its data, as a
 // disk that fills up would.
 void SimulateWriteFailureForTests(int error);
@@ -76,21 +123,18 @@ void SimulateWriteFailureForTests(int error);
 // moment in which a save killed can still leave the hidden name behind), else 0. The word
 // may lie in memory shared with another process; null stops the marking.
 void MarkNamingForTests(std::atomic<int>* word);
-// Flushes a folder's entries to the disk, so that a file renamed or made in it stays after a
-// crash (empty: the current folder). A file system that cannot flush a folder is passed over:
-// the files themselves are flushed already.
-void FlushFolder(const FilePath& folder);
-// The path with every symbolic link on it followed as WriteWholeFile follows them (in the
-// folders of the path and at its end, under the same rule for shared folders); a missing file
-// or folder ends the walk, and the rest of the path is kept as it is. 0, or the cause (ELOOP,
-// kErrorForeignLink, the errno of a folder that cannot be looked into).
-int FollowLinksForWriting(const FilePath& path, FilePath& target);
+// Tests: the moments of a save after which the names it goes by may change under it: the path
+// walked, the temporary file about to be made, named, renamed over the file, or removed after a
+// failure. The hook runs at each of them (empty: none).
+enum class SaveMoment { Walked, MakingTemporaryFile, NamingTemporaryFile, Renaming, CleaningUp };
+void SetSaveMomentHookForTests(std::function<void(SaveMoment)> hook);
+// Tests: naming an unnamed file fails with this errno (0: it works again), as it would without
+// /proc.
+void SimulateNamingFailureForTests(int error);
 
 // The folder part of a path (no trailing slash; "/" for a file at the root), empty for a bare
 // file name.
 FilePath FolderOfPath(const FilePath& path);
-// Makes a folder and the folders above it that are missing (new ones only the user may enter).
-FileResult MakeFolders(const FilePath& folder);
 
 // The user's home folder.
 FilePath HomeFolder();

@@ -101,41 +101,44 @@ std::string Compose(const Values& values) {
   return content;
 }
 
-// The file's bytes; a missing file is an empty one. False (errno in error) when it exists but
-// cannot be read.
-bool ReadContent(const FilePath& path, std::string& content, int& error) {
+constexpr char kFileName[] = "settings.txt";
+constexpr char kLockName[] = "settings.lock";
+
+// The file's bytes, read in the held settings folder; a missing file is an empty one. False
+// (errno in error) when it exists but cannot be read.
+bool ReadContent(const HeldFolder& folder, std::string& content, int& error) {
   std::vector<uint8_t> bytes;
-  const FileResult read = ReadWholeFile(path, bytes);
+  const FileResult read = ReadWholeFile(folder, FilePath(kFileName), bytes);
   content.assign(bytes.begin(), bytes.end());
   if (read || read.error == ENOENT) return true;
   error = read.error;
   return false;
 }
 
+// A folder that is missing, or not the user's own (OpenOwnFolder), gives no values: the settings
+// start from their defaults, and the first write says why it cannot be made.
 void Load() {
   Store& s = St();
   if (s.loaded) return;
   s.loaded = true;
   s.values.clear();
   s.pending.clear();
+  HeldFolder folder;
+  if (!OpenOwnFolder(Folder(), false, folder)) return;
   std::string content;
   int error = 0;
-  if (ReadContent(SettingsFilePath(), content, error)) Parse(content, s.values);
+  if (ReadContent(folder, content, error)) Parse(content, s.values);
 }
 
 // The lock every running copy of the program takes around its read, merge and replace. It is a
 // file of its own: the settings file is replaced by a rename, and a lock on the replaced file
-// would guard nothing.
+// would guard nothing. It is opened in the held settings folder, links followed as a save follows
+// them (OpenLockFile).
 class WriteLock {
  public:
-  bool Take(const FilePath& path, int& error) {
-    // Links on the way are followed as a save follows them, never another user's in a shared
-    // folder: opening with O_CREAT through such a link would make a file where it points.
-    FilePath target;
-    if ((error = FollowLinksForWriting(path, target)) != 0) return false;
-    fd_ = open(target.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ < 0) {
-      error = errno;
+  bool Take(const HeldFolder& folder, int& error) {
+    if (const FileResult opened = OpenLockFile(folder, FilePath(kLockName), fd_); !opened) {
+      error = opened.error;
       return false;
     }
     while (flock(fd_, LOCK_EX) != 0) {
@@ -156,25 +159,27 @@ class WriteLock {
   int fd_ = -1;
 };
 
-// Under the lock: the file as it is now, this program's changes put into it, written back.
+// Under the lock: the file as it is now, this program's changes put into it, written back, all
+// in the settings folder held open once it is found to be the user's own.
 bool Save(int& error) {
   Store& s = St();
-  const FilePath folder = Folder();
-  if (const FileResult made = MakeFolders(folder); !made) {
-    error = made.error;
+  HeldFolder folder;
+  if (const FileResult opened = OpenOwnFolder(Folder(), true, folder); !opened) {
+    error = opened.error;
     return false;
   }
   WriteLock lock;
-  if (!lock.Take(folder / FilePath("settings.lock"), error)) return false;
+  if (!lock.Take(folder, error)) return false;
   std::string content;
   // A file that exists but cannot be read is not replaced: its values would be lost.
-  if (!ReadContent(SettingsFilePath(), content, error)) return false;
+  if (!ReadContent(folder, content, error)) return false;
   Values merged;
   Parse(content, merged);
   for (const auto& [k, v] : s.pending) merged[k] = v;
   s.values = merged;
   const std::string composed = Compose(merged);
-  const FileResult written = WriteWholeFile(SettingsFilePath(), std::vector<uint8_t>(composed.begin(), composed.end()));
+  const FileResult written =
+      WriteWholeFile(folder, FilePath(kFileName), std::vector<uint8_t>(composed.begin(), composed.end()));
   if (!written) {
     error = written.error;
     return false;
@@ -204,7 +209,7 @@ FileResult WriteSetting(const Text& key, const Text& name, const Text& value) {
   return FileResult{error != 0 ? error : EIO};
 }
 
-FilePath SettingsFilePath() { return Folder() / FilePath("settings.txt"); }
+FilePath SettingsFilePath() { return Folder() / FilePath(kFileName); }
 
 void SetSettingsFolder(const FilePath& folder) {
   St().folderOverride = folder;

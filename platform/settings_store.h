@@ -12,6 +12,11 @@
 // write wins. Reads do not go back to the file: values another copy wrote show here after this
 // program's next write, or in the next run. Writes replace the file as documents are replaced
 // (WriteWholeFile), so a crash leaves either the old file or the new one, never half of one.
+//
+// The folder is the program's own (OpenOwnFolder): read from and written in only when it is a real
+// folder, the user's and writable by nobody else, held open for every step. Otherwise nothing is
+// read there (the settings start from their defaults) and every write fails with the cause
+// (kErrorNotOwnFolder, or kErrorForeignLink for another user's link on its path).
 #pragma once
 #include "platform/file_path.h"
 #include "platform/files.h"

@@ -18,19 +18,24 @@
 
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 
 #include "app/document_cipher.h"
 #include "app/documents.h"
+#include "app/help_about.h"
 #include "app_fixture.h"
 #include "model/builder.h"
 #include "platform/files.h"
 #include "platform/program.h"
+#include "platform/settings_store.h"
+#include "platform/shell.h"
 #include "watchdog.h"
 
 namespace {
@@ -161,6 +166,83 @@ long long BytesReadSoFar() {
   return -1;
 }
 
+// The temporary files of saves (".tovelin-" names) anywhere under folder, links not followed.
+std::set<std::string> HiddenFilesUnder(const std::string& folder) {
+  std::set<std::string> found;
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator it(
+           folder, std::filesystem::directory_options::skip_permission_denied, error), end;
+       !error && it != end; it.increment(error))
+    if (it->path().filename().string().rfind(".tovelin-", 0) == 0) found.insert(it->path().string());
+  return found;
+}
+
+const char* MomentName(SaveMoment moment) {
+  switch (moment) {
+    case SaveMoment::Walked: return "after the walk";
+    case SaveMoment::MakingTemporaryFile: return "before the temporary file";
+    case SaveMoment::NamingTemporaryFile: return "before naming";
+    case SaveMoment::Renaming: return "before the rename";
+    case SaveMoment::CleaningUp: return "before the clean-up";
+  }
+  return "?";
+}
+
+// The second user at work while a save runs: a process of kSecondUser's that acts at each moment
+// the save reaches (SaveMoment) while the save waits for it, so that a name changes between two
+// steps of the save exactly, whatever the machine's speed. Started as root, before the saving
+// process takes another user's id.
+class SecondUserMeanwhile {
+ public:
+  explicit SecondUserMeanwhile(const std::function<void(SaveMoment)>& act) {
+    int ask[2], done[2];
+    if (pipe(ask) != 0 || pipe(done) != 0) return;
+    std::fflush(nullptr);
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ask[1]);
+      close(done[0]);
+      if (setgroups(0, nullptr) != 0 || setgid(kSecondUser) != 0 || setuid(kSecondUser) != 0) _exit(1);
+      for (unsigned char moment; read(ask[0], &moment, 1) == 1;) {
+        unsigned char acted = 1;
+        try {
+          act(static_cast<SaveMoment>(moment));
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "second user: %s\n", e.what());
+          acted = 0;
+        }
+        if (write(done[1], &acted, 1) != 1) break;
+      }
+      _exit(0);
+    }
+    close(ask[0]);
+    close(done[1]);
+    ask_ = ask[1];
+    done_ = done[0];
+    SetSaveMomentHookForTests([this](SaveMoment moment) {
+      unsigned char byte = static_cast<unsigned char>(moment);
+      if (write(ask_, &byte, 1) != 1 || read(done_, &byte, 1) != 1 || byte != 1)
+        faults_ += std::string("the second user could not act ") + MomentName(moment) + "\n";
+    });
+  }
+  ~SecondUserMeanwhile() {
+    SetSaveMomentHookForTests({});
+    if (ask_ >= 0) close(ask_);
+    if (done_ >= 0) close(done_);
+    int status = 0;
+    if (pid_ > 0)
+      while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+      }
+  }
+  // Empty, or what the second user could not do.
+  std::string Faults() const { return pid_ > 0 ? faults_ : "the second user's process did not start\n"; }
+
+ private:
+  pid_t pid_ = -1;
+  int ask_ = -1, done_ = -1;
+  std::string faults_;
+};
+
 struct SaveCase {
   const char* what;
   Runner runner;
@@ -171,6 +253,8 @@ struct SaveCase {
   std::vector<std::string> links;  // relative to the case's folder: must stay these links
   // Anything more to check afterwards (empty when all is well).
   std::function<std::string(const std::string& folder)> check;
+  // TwoUsers: what kSecondUser does at each moment of the save (SecondUserMeanwhile).
+  std::function<void(SaveMoment, const std::string& folder)> meanwhile = {};
 };
 
 class SavingTest : public AppTest {
@@ -221,6 +305,8 @@ class SavingTest : public AppTest {
       std::error_code error;
       const std::string old = StateOf(target);
 
+      std::optional<SecondUserMeanwhile> secondUser;
+      if (c.meanwhile) secondUser.emplace([&](SaveMoment moment) { c.meanwhile(moment, folder); });
       if ((c.runner == Runner::OtherUser || c.runner == Runner::TwoUsers) && getuid() == 0 && !BecomeOtherUser())
         return report + "skip: " + c.what + ": could not take the id of another user (" + strerror(errno) + ")\n";
       if (c.runner == Runner::SizeLimit) {
@@ -236,6 +322,10 @@ class SavingTest : public AppTest {
       const bool saved = SaveDocumentFile(kExperimentDocument, FilePath(path));
       const std::string what = std::string(c.what) + ": ";
       if (saved != (c.cause == 0)) report += what + (saved ? "saved, though it should fail\n" : "not saved\n");
+      if (secondUser) {
+        report += secondUser->Faults();
+        secondUser.reset();
+      }
       const std::vector<DialogRecord> messages = Messages();
       if (c.cause == 0 && !messages.empty()) report += what + "a message: " + Cp936ToUtf8(messages[0].text) + "\n";
       if (c.cause != 0) {
@@ -291,7 +381,7 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
     std::filesystem::create_directories(folder + "/" + sub);
     return folder + "/" + sub;
   };
-  const std::vector<SaveCase> cases = {
+  std::vector<SaveCase> cases = {
       {"a symbolic link to a file in another folder", Runner::Owner,
        [&](const std::string& f) {
          oldFile(made(f, "files") + "/real.aie");
@@ -436,6 +526,20 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
          return f + "/theirs/doc.aie";
        },
        "home/doc.aie", 0, {"theirs/doc.aie"}, {}},
+      // Small things on the way.
+      {"a file, then \"..\" out of it (the system refuses what is not a folder)", Runner::Owner,
+       [&](const std::string& f) {
+         oldFile(f + "/file");
+         return f + "/file/../f.aie";
+       },
+       "f.aie", ENOTDIR, {}, {}},
+      {"naming the unnamed file fails (as without /proc): the hidden name instead", Runner::Owner,
+       [&](const std::string& f) {
+         oldFile(f + "/doc.aie");
+         SimulateNamingFailureForTests(ENOENT);
+         return f + "/doc.aie";
+       },
+       "doc.aie", 0, {}, {}},
       // What is no file to save to.
       {"a circle of links", Runner::Owner,
        [&](const std::string& f) {
@@ -457,6 +561,94 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
        },
        "doc.aie", kErrorNotAFile, {"doc.aie"}, {}},
   };
+  // Names that change while the save runs, at each of its moments: kSecondUser acts then, the
+  // user (kOtherUser) saves into a shared folder (root's, 1777) beside home/, the user's own.
+  std::deque<std::string> names;  // the rows' names, which `what` points into
+  const auto precious = [](const std::string& f) -> std::string {
+    if (ContentOf(f + "/home/precious.txt") != kOldContent) return "the user's file was written through the link";
+    return "";
+  };
+  const auto nothingHidden = [](const std::string& f) -> std::string {
+    const std::set<std::string> left = HiddenFilesUnder(f);
+    return left.empty() ? "" : "temporary files left: " + Listed(left);
+  };
+  for (const SaveMoment moment : {SaveMoment::Walked, SaveMoment::MakingTemporaryFile, SaveMoment::NamingTemporaryFile,
+                                  SaveMoment::Renaming}) {
+    // Acts the first time the save reaches the moment (a save that walks again reaches it again).
+    const auto at = [moment](const std::function<void(const std::string&)>& act) {
+      return [moment, act, done = false](SaveMoment now, const std::string& f) mutable {
+        if (now != moment || done) return;
+        done = true;
+        act(f);
+      };
+    };
+    names.push_back(std::string("a new name in a shared folder turns into another user's link ") + MomentName(moment));
+    cases.push_back(
+        {names.back().c_str(), Runner::TwoUsers,
+         [](const std::string& f) {
+           OwnedFile(OwnedFolder(f + "/home", kOtherUser, 0755) + "/precious.txt", kOtherUser);
+           OwnedFolder(f + "/share", 0, 01777);
+           return f + "/share/doc.aie";
+         },
+         "home/precious.txt", kErrorForeignLink, {},
+         [=](const std::string& f) {
+           std::error_code error;
+           const std::string more = precious(f) + nothingHidden(f);
+           return std::filesystem::is_symlink(f + "/share/doc.aie", error) ? more : more + "the link is gone";
+         },
+         at([](const std::string& f) { std::filesystem::create_symlink("../home/precious.txt", f + "/share/doc.aie"); })});
+    // A link the rule lets through (the shared folder's owner's) is walked again and followed, as
+    // it would have been had it been there before the save.
+    names.push_back(std::string("a new name in a shared folder turns into the folder owner's link ") +
+                    MomentName(moment));
+    cases.push_back(
+        {names.back().c_str(), Runner::TwoUsers,
+         [](const std::string& f) {
+           OwnedFile(OwnedFolder(f + "/home", kOtherUser, 0755) + "/precious.txt", kOtherUser);
+           OwnedFolder(f + "/share", kSecondUser, 01777);
+           return f + "/share/doc.aie";
+         },
+         "home/new.aie", 0, {}, [=](const std::string& f) { return precious(f) + nothingHidden(f); },
+         at([](const std::string& f) { std::filesystem::create_symlink("../home/new.aie", f + "/share/doc.aie"); })});
+    // The folder that was walked is the one written: the save lands in it under its new name.
+    names.push_back(std::string("a folder on the path renamed and replaced by another user's link ") +
+                    MomentName(moment));
+    cases.push_back(
+        {names.back().c_str(), Runner::TwoUsers,
+         [](const std::string& f) {
+           OwnedFile(OwnedFolder(f + "/home", kOtherUser, 0755) + "/precious.txt", kOtherUser);
+           OwnedFile(f + "/home/doc.aie", kOtherUser);
+           OwnedFolder(OwnedFolder(f + "/share", 0, 01777) + "/work", kSecondUser, 01777);
+           return f + "/share/work/doc.aie";
+         },
+         "share/work.old/doc.aie", 0, {},
+         [=](const std::string& f) {
+           const std::string more = precious(f) + nothingHidden(f);
+           return ContentOf(f + "/home/doc.aie") == kOldContent ? more : more + "home/doc.aie was replaced";
+         },
+         at([](const std::string& f) {
+           std::filesystem::rename(f + "/share/work", f + "/share/work.old");
+           std::filesystem::create_symlink("../home", f + "/share/work");
+         })});
+  }
+  cases.push_back(
+      {"a folder on the path renamed and replaced by another user's link before the clean-up", Runner::TwoUsers,
+       [](const std::string& f) {
+         OwnedFile(OwnedFolder(f + "/home", kOtherUser, 0755) + "/precious.txt", kOtherUser);
+         OwnedFolder(OwnedFolder(f + "/share", 0, 01777) + "/work", kSecondUser, 01777);
+         return f + "/share/work/doc.aie";
+       },
+       "home/precious.txt", EPERM, {}, [=](const std::string& f) { return precious(f) + nothingHidden(f); },
+       [](SaveMoment now, const std::string& f) {
+         if (now == SaveMoment::Renaming) {
+           // A folder of theirs under the name makes the rename fail (the sticky folder keeps it
+           // theirs), so the temporary file is removed.
+           std::filesystem::create_directory(f + "/share/work/doc.aie");
+         } else if (now == SaveMoment::CleaningUp) {
+           std::filesystem::rename(f + "/share/work", f + "/share/work.old");
+           std::filesystem::create_symlink("../home", f + "/share/work");
+         }
+       }});
   std::string skipped;
   int n = 0;
   for (const SaveCase& c : cases) {
@@ -539,6 +731,22 @@ TEST_F(SavingTest, WhatCannotBeOpenedIsRefusedAtOnceWithItsCause) {
          return f + "/doc.aie";
        },
        0, 1 << 20},
+      {"300 MB whose first block fits but whose head is no document's", Runner::Owner,
+       [&](const std::string& f) {
+         // A crafted file: its first block holds a length that fills the file as a document's
+         // would, but the text that follows begins with no document's signature line.
+         const std::string text = "Tovelin is not what this file holds at all.";
+         const uint32_t length = static_cast<uint32_t>(kLargeSize - 4);
+         std::vector<uint8_t> plain;
+         for (int i = 0; i < 4; ++i) plain.push_back(static_cast<uint8_t>(length >> (8 * i)));
+         plain.insert(plain.end(), text.begin(), text.end());
+         while (plain.size() % 8 != 0) plain.push_back(0);
+         const std::vector<uint8_t> head = DesEncryptEcb(DocumentKey(), plain);
+         WriteFile(f + "/doc.aie", std::string(head.begin(), head.end()));
+         if (truncate((f + "/doc.aie").c_str(), kLargeSize) != 0) throw std::runtime_error("truncate");
+         return f + "/doc.aie";
+       },
+       0, 1 << 20},
   };
   Watchdog watchdog(300);
   std::string skipped;
@@ -602,6 +810,159 @@ TEST_F(SavingTest, SettingsAreNotWrittenThroughAnotherUsersLinkInASharedFolder) 
   });
   if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report.substr(6);
   EXPECT_EQ(report, "");
+}
+
+// The program's own folders, the settings' (XDG_CONFIG_HOME/tovelin) and the help page's
+// (XDG_CACHE_HOME/tovelin), where those variables name a shared folder (root's, 1777): used only
+// when the user's own and changed by nobody else, and no folder made beyond another user's link.
+// The user is kOtherUser, whose files are in home/; kSecondUser made what is theirs.
+struct OwnFolderCase {
+  const char* what;
+  bool help;  // the help page's folder, else the settings'
+  // Makes the folders of the case and gives the value of XDG_CACHE_HOME or XDG_CONFIG_HOME.
+  std::function<std::string(const std::string& folder)> prepare;
+  int cause;  // 0: used
+  // Anything more to check afterwards (empty when all is well).
+  std::function<std::string(const std::string& folder)> check;
+};
+
+TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
+  if (getuid() != 0) GTEST_SKIP() << "only root may act as two ordinary users";
+  const FilePath helpName(Cp936ToUtf8(kHelpFileName));
+  // Their file as the program writes one (backslashes in the key doubled).
+  std::string key;
+  for (const char c : kSettingsKey) key += c == '\\' ? std::string(2, c) : std::string(1, c);
+  const std::string values = "tovelin-settings 1\n" + key + "\tDXCX\t6\n";
+  const auto home = [](const std::string& f) {
+    OwnedFile(OwnedFolder(f + "/home", kOtherUser, 0755) + "/precious.txt", kOtherUser);
+    return f + "/home";
+  };
+  const auto precious = [](const std::string& f) -> std::string {
+    return ContentOf(f + "/home/precious.txt") == kOldContent ? "" : "the user's file was overwritten";
+  };
+  const auto emptyFolder = [](const std::string& path) {
+    return [path](const std::string& f) -> std::string {
+      return NamesIn(f + path).empty() ? "" : "made in " + path + ": " + Listed(NamesIn(f + path));
+    };
+  };
+  const std::vector<OwnFolderCase> cases = {
+      {"settings: another user's folder, holding a link to the user's file", false,
+       [&](const std::string& f) {
+         home(f);
+         const std::string theirs = OwnedFolder(OwnedFolder(f + "/share", 0, 01777) + "/tovelin", kSecondUser, 0755);
+         PlantLink("../../home/precious.txt", theirs + "/settings.txt", kSecondUser);
+         OwnedFile(theirs + "/settings.lock", kSecondUser);
+         return f + "/share";
+       },
+       kErrorNotOwnFolder, precious},
+      {"settings: another user's folder, holding their values", false,
+       [&](const std::string& f) {
+         home(f);
+         const std::string theirs = OwnedFolder(OwnedFolder(f + "/share", 0, 01777) + "/tovelin", kSecondUser, 0755);
+         OwnedFile(theirs + "/settings.txt", kSecondUser);
+         WriteFile(theirs + "/settings.txt", values);
+         return f + "/share";
+       },
+       kErrorNotOwnFolder,
+       [&](const std::string& f) -> std::string {
+         return ContentOf(f + "/share/tovelin/settings.txt") == values ? "" : "their file changed";
+       }},
+      {"settings: the user's own folder, which others may change", false,
+       [&](const std::string& f) {
+         home(f);
+         OwnedFolder(OwnedFolder(f + "/share", 0, 01777) + "/tovelin", kOtherUser, 0777);
+         return f + "/share";
+       },
+       kErrorNotOwnFolder, emptyFolder("/share/tovelin")},
+      {"settings: the configuration folder is another user's link in a shared folder", false,
+       [&](const std::string& f) {
+         OwnedFolder(home(f) + "/config", kOtherUser, 0755);
+         PlantLink("../home/config", OwnedFolder(f + "/share", 0, 01777) + "/config", kSecondUser);
+         return f + "/share/config";
+       },
+       kErrorForeignLink, emptyFolder("/home/config")},
+      {"settings: the user's own folder in a shared folder", false,
+       [&](const std::string& f) {
+         home(f);
+         OwnedFolder(OwnedFolder(f + "/share", 0, 01777) + "/tovelin", kOtherUser, 0700);
+         return f + "/share";
+       },
+       0, {}},
+      {"help: another user's folder, holding a link to the user's file", true,
+       [&](const std::string& f) {
+         home(f);
+         const std::string theirs = OwnedFolder(OwnedFolder(f + "/share", 0, 01777) + "/tovelin", kSecondUser, 0755);
+         PlantLink("../../home/precious.txt", theirs + "/" + helpName.bytes(), kSecondUser);
+         return f + "/share";
+       },
+       kErrorNotOwnFolder, precious},
+      {"help: another user's folder, holding the page as it should be", true,
+       [&](const std::string& f) {
+         home(f);
+         const std::string theirs = OwnedFolder(OwnedFolder(f + "/share", 0, 01777) + "/tovelin", kSecondUser, 0755);
+         OwnedFile(theirs + "/" + helpName.bytes(), kSecondUser);
+         WriteFile(theirs + "/" + helpName.bytes(), CarriedHelpText());
+         return f + "/share";
+       },
+       kErrorNotOwnFolder, {}},
+      {"help: the cache folder is another user's link in a shared folder", true,
+       [&](const std::string& f) {
+         OwnedFolder(home(f) + "/cache", kOtherUser, 0755);
+         PlantLink("../home/cache", OwnedFolder(f + "/share", 0, 01777) + "/cache", kSecondUser);
+         return f + "/share/cache";
+       },
+       kErrorForeignLink, emptyFolder("/home/cache")},
+      {"help: the user's own folder in a shared folder", true,
+       [&](const std::string& f) {
+         home(f);
+         OwnedFolder(OwnedFolder(f + "/share", 0, 01777) + "/tovelin", kOtherUser, 0700);
+         return f + "/share";
+       },
+       0, {}},
+  };
+  int n = 0;
+  for (const OwnFolderCase& c : cases) {
+    const std::string folder = PathOf("own" + std::to_string(++n)).bytes();
+    std::filesystem::create_directories(folder);
+    const std::string report = InChild([&]() -> std::string {
+      const std::string variable = c.prepare(folder);
+      if (!BecomeOtherUser()) return std::string("skip: could not take the id of another user (") + strerror(errno) + ")\n";
+      setenv(c.help ? "XDG_CACHE_HOME" : "XDG_CONFIG_HOME", variable.c_str(), 1);
+      std::string out;
+      if (c.help) {
+        std::vector<std::string> opened;
+        SetShellLauncher([&](const std::vector<std::string>& argv) {
+          opened.push_back(argv.back());
+          return true;
+        });
+        S().RunDirectory = FilePath(folder + "/gone");  // a program folder that cannot take the page
+        ResetDialogs();
+        OpenHelpFile();
+        const std::vector<DialogRecord> messages = Messages();
+        if (c.cause == 0 && (opened.size() != 1 || !messages.empty())) out += "the page was not opened\n";
+        if (c.cause != 0) {
+          const Text expected = "无法写入帮助文件：" + PathForDisplay(UserHelpFilePath()) + "\r\n" + FileErrorText(c.cause);
+          if (!opened.empty()) out += "a page was opened: " + opened[0] + "\n";
+          if (messages.size() != 1 || messages[0].text != expected)
+            out += "the message is not \"" + Cp936ToUtf8(expected) + "\" but \"" +
+                   (messages.empty() ? "" : Cp936ToUtf8(messages[0].text)) + "\"\n";
+        }
+        SetShellLauncher({});
+      } else {
+        SetSettingsFolder(FilePath());
+        const Text read = ReadSetting(kSettingsKey, "DXCX");
+        if (read != "") out += "a value was read from the folder: " + read + "\n";
+        const FileResult written = WriteSetting(kSettingsKey, "DXCX", "5");
+        if (written.error != c.cause) out += "the write ended with " + std::to_string(written.error) + "\n";
+        SetSettingsFolder(FilePath());  // read afresh
+        if (c.cause == 0 && ReadSetting(kSettingsKey, "DXCX") != "5") out += "the value did not come back\n";
+      }
+      if (c.check) out += c.check(folder).empty() ? "" : c.check(folder) + "\n";
+      return out;
+    });
+    if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report.substr(6);
+    EXPECT_EQ(report, "") << c.what;
+  }
 }
 
 // Saves killed at random moments leave no temporary file, where the file system makes unnamed

@@ -81,6 +81,9 @@ class SettingsStoreTest : public ::testing::Test {
     std::filesystem::remove_all(root_);
     SetSettingsFolder(FilePath());
   }
+  // The settings folder as the program makes it: the user's alone, whatever the umask (the
+  // program uses no folder that others may write).
+  void MakeSettingsFolder() { ASSERT_EQ(mkdir((root_ + "/tovelin").c_str(), 0700), 0); }
   std::string FileText() {
     std::ifstream f(SettingsFilePath().bytes(), std::ios::binary);
     std::ostringstream s;
@@ -109,7 +112,7 @@ TEST_F(SettingsStoreTest, ValuesSurviveAReloadWithAwkwardBytes) {
 }
 
 TEST_F(SettingsStoreTest, LinesEndingInCrLfReadAsTheirValues) {
-  std::filesystem::create_directories(root_ + "/tovelin");
+  MakeSettingsFolder();
   const std::string key = "Software\\\\Palvenor\\\\mevtrasko";  // as the file escapes it
   const struct {
     const char* what;
@@ -256,7 +259,7 @@ TEST_F(SettingsStoreTest, TwoProgramsWritingAtOnceLoseNothing) {
 }
 
 TEST_F(SettingsStoreTest, AnUnreadableFileGivesDefaultsAndStaysUntilTheNextChange) {
-  std::filesystem::create_directories(root_ + "/tovelin");
+  MakeSettingsFolder();
   const char* broken[] = {"garbage\n", "tovelin-settings 1\nonly\ttwo\n", "tovelin-settings 1\na\tb\tc\\q\n"};
   for (const char* content : broken) {
     { std::ofstream(SettingsFilePath().bytes(), std::ios::binary) << content; }
@@ -270,7 +273,7 @@ TEST_F(SettingsStoreTest, AnUnreadableFileGivesDefaultsAndStaysUntilTheNextChang
 }
 
 TEST_F(SettingsStoreTest, OneBadLineLosesOnlyItselfAndTheNextChangeWritesBackTheRest) {
-  std::filesystem::create_directories(root_ + "/tovelin");
+  MakeSettingsFolder();
   const std::string key = "Software\\\\Palvenor\\\\mevtrasko";  // as the file escapes it
   const std::string good = key + "\tDXCX\t6\n" + key + "\tXSYJBQ\t1\n";
   const std::string last = key + "\tSDTL\t1\n";
@@ -330,6 +333,7 @@ TEST_F(SettingsStoreTest, AnUnwritableFolderKeepsTheValueForThisRunAndTheNextWri
 
 TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsNotReplaced) {
   // A folder where the file should be cannot be read as a file, not even by root.
+  MakeSettingsFolder();
   std::filesystem::create_directories(SettingsFilePath().bytes() + "/inside");
   EXPECT_EQ(WriteSetting(kSettingsKey, "DXCX", "6").error, EISDIR);
   EXPECT_TRUE(std::filesystem::is_directory(SettingsFilePath().bytes() + "/inside"));
