@@ -56,6 +56,18 @@ Text SettingsWriteFailureMessage(int error) {
          "\r\n所选的设置在本次运行中仍然有效，但可能不会保留到下次启动。本次运行中不再提示。";
 }
 
+Text SettingsReadFailureMessage(int error) {
+  return "无法读取显示设置：" + PathForDisplay(SettingsFilePath()) + "\r\n" + FileErrorText(error) +
+         "\r\n本次运行使用默认的显示设置，所选的设置可能不会保留到下次启动。本次运行中不再提示。";
+}
+
+void TellUnreadDisplaySettings() {
+  const FileResult read = SettingsReadResult();
+  if (read || State().SettingsFailureReported != 0) return;
+  State().SettingsFailureReported = 1;
+  ShowMessageBox(SettingsReadFailureMessage(read.error), "提示", kMessageOk | kMessageIconWarning);
+}
+
 void ReadDisplaySettings() {
   ProgramState& s = State();
   const Text thickness = ReadSetting(kSettingsKey, kWireThicknessSetting);

@@ -21,6 +21,12 @@ void ShowDisplaySettingsInMenus();
 // The message telling that the settings file could not be written, with the cause (errno).
 // Shown once a run, at the first choice that could not be stored.
 Text SettingsWriteFailureMessage(int error);
+// The message telling that the stored settings could not be read (a settings folder that is not
+// the user's own, a file there that cannot be read), with the cause, and TellUnreadDisplaySettings
+// that shows it at start-up. It counts as the run's one telling: the writes that fail for the
+// same cause afterwards are not told again.
+Text SettingsReadFailureMessage(int error);
+void TellUnreadDisplaySettings();
 
 // Menu handlers: set, check, persist, redraw without readings.
 void OnShowComponentLabelsMenuItemSelected();

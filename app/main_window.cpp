@@ -124,6 +124,7 @@ void OnMainWindowCreated() {
   LoadExperimentImages();
   ApplyStartUpTool();
   SetWindowPlacement(m.window, kPlacementMaximised);
+  TellUnreadDisplaySettings();
   OpenCommandLineDocument(CommandLineArgument());
 }
 

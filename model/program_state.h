@@ -158,7 +158,7 @@ struct ProgramState {
   int32_t ShowPartLabels = 0;
   int32_t ShortHintTextOnly = 0;
   int32_t ManualZeroing = 0;
-  int32_t SettingsFailureReported = 0;  // a failed settings write is told once a run
+  int32_t SettingsFailureReported = 0;  // settings not read or not written: told once a run
   int32_t CircuitHintsHidden = 0;
   Text DefaultPlacementHint;
   int32_t LayoutHeightOffset = 0;

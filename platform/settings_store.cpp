@@ -20,6 +20,7 @@ using Values = std::map<std::pair<Text, Text>, Text>;
 
 struct Store {
   bool loaded = false;
+  int loadError = 0;  // why the stored values could not be read at the first access
   FilePath folderOverride;
   Values values;   // as last read or written, with this program's changes on top
   Values pending;  // this program's changes that are not in the file yet
@@ -116,18 +117,21 @@ bool ReadContent(const HeldFolder& folder, std::string& content, int& error) {
 }
 
 // A folder that is missing, or not the user's own (OpenOwnFolder), gives no values: the settings
-// start from their defaults, and the first write says why it cannot be made.
+// start from their defaults, and the cause is kept for SettingsReadResult.
 void Load() {
   Store& s = St();
   if (s.loaded) return;
   s.loaded = true;
+  s.loadError = 0;
   s.values.clear();
   s.pending.clear();
   HeldFolder folder;
-  if (!OpenOwnFolder(Folder(), false, folder)) return;
+  if (const FileResult opened = OpenOwnFolder(Folder(), false, folder); !opened) {
+    if (opened.error != ENOENT) s.loadError = opened.error;  // missing: nothing stored yet
+    return;
+  }
   std::string content;
-  int error = 0;
-  if (ReadContent(folder, content, error)) Parse(content, s.values);
+  if (ReadContent(folder, content, s.loadError)) Parse(content, s.values);
 }
 
 // The lock every running copy of the program takes around its read, merge and replace. It is a
@@ -207,6 +211,11 @@ FileResult WriteSetting(const Text& key, const Text& name, const Text& value) {
   int error = 0;
   if (Save(error)) return {};
   return FileResult{error != 0 ? error : EIO};
+}
+
+FileResult SettingsReadResult() {
+  Load();
+  return {St().loadError};
 }
 
 FilePath SettingsFilePath() { return Folder() / FilePath(kFileName); }

@@ -15,8 +15,9 @@
 //
 // The folder is the program's own (OpenOwnFolder): read from and written in only when it is a real
 // folder, the user's and writable by nobody else, held open for every step. Otherwise nothing is
-// read there (the settings start from their defaults) and every write fails with the cause
-// (kErrorNotOwnFolder, or kErrorForeignLink for another user's link on its path).
+// read there (the settings start from their defaults, SettingsReadResult giving the cause) and
+// every write fails with the cause (kErrorNotOwnFolder, or kErrorForeignLink for another user's
+// link on its path).
 #pragma once
 #include "platform/file_path.h"
 #include "platform/files.h"
@@ -32,6 +33,10 @@ Text ReadSetting(const Text& key, const Text& name);
 // and every later write tries again to put it into the file. A file that exists but cannot be
 // read is not replaced.
 FileResult WriteSetting(const Text& key, const Text& name, const Text& value);
+
+// Why the stored values could not be read at the first access: a folder that is not the user's
+// own, or a file there that cannot be read. 0 when they were read, or when none are stored yet.
+FileResult SettingsReadResult();
 
 // Where the file lives.
 FilePath SettingsFilePath();

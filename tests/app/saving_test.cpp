@@ -952,6 +952,8 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
         SetSettingsFolder(FilePath());
         const Text read = ReadSetting(kSettingsKey, "DXCX");
         if (read != "") out += "a value was read from the folder: " + read + "\n";
+        if (SettingsReadResult().error != c.cause)
+          out += "the read was told as " + std::to_string(SettingsReadResult().error) + "\n";
         const FileResult written = WriteSetting(kSettingsKey, "DXCX", "5");
         if (written.error != c.cause) out += "the write ended with " + std::to_string(written.error) + "\n";
         SetSettingsFolder(FilePath());  // read afresh

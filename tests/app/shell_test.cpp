@@ -2,7 +2,9 @@
 // file, the About window, picture export and the toolbar and menu commands.
 #include <cerrno>
 #include <fstream>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "app/canvas_picture.h"
@@ -161,6 +163,36 @@ TEST_F(ShellTest, AFailedSettingsWriteIsToldOnceARunWithItsCause) {
   ResetDialogs();
   choose();
   EXPECT_TRUE(Messages().empty());
+}
+
+// A settings folder the program may not use (others may change it): the run starts from the
+// defaults and says why at start-up, once; the choices after it hold for the run, are not told
+// again and leave the folder as it was.
+TEST_F(ShellTest, SettingsThatCannotBeReadAreToldAtStartUpOnce) {
+  WriteSetting(kSettingsKey, kWireThicknessSetting, "6");
+  const std::filesystem::path config = folder_ / "config";
+  const std::string stored = [&] {
+    std::ifstream in(config / "settings.txt", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  std::filesystem::permissions(config, std::filesystem::perms::all);
+  ResetDialogs();
+  Restart();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, SettingsReadFailureMessage(kErrorNotOwnFolder));
+  EXPECT_NE(FindText(Messages()[0].text, FileErrorText(kErrorNotOwnFolder)), -1);
+  EXPECT_EQ(S().WireThickness, 4) << "the stored 6 is not read from a folder others may change";
+  DeliverClick(MenuItem("WireThickness3MenuItem"));
+  EXPECT_EQ(S().WireThickness, 3);
+  EXPECT_EQ(Messages().size(), 1u) << "told once a run";
+  std::ifstream in(config / "settings.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stored);
+  // Made the user's alone again, the folder is read as before, and nothing is said.
+  std::filesystem::permissions(config, std::filesystem::perms::owner_all);
+  ResetDialogs();
+  Restart();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(S().WireThickness, 6);
 }
 
 TEST_F(ShellTest, StoredValuesOutsideTheChoicesFallBack) {
