@@ -22,13 +22,6 @@ shot() { "$probe" shot "$window" "$1" >/dev/null; }
 find_canvas "$probe" "$out/start.ppm"
 echo "canvas at ($cx, $cy)"
 
-# Window point of a canvas point; the toolbox lies left of the canvas (canvas at client 84, 68).
-# The program takes the events in order, however late: the short pauses only pace the pointer.
-at() { echo $((cx + $1)) $((cy + $2)); }
-click() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.15 click 1 sleep 0.15; }
-moveto() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.05; }
-tool() { click $((5 + 38 - 84)) $(($1 + 12 - 68)); }  # a toolbox button by its client top
-
 # Start-up chose the power source: placed at (190, 83), poles (190, 100) and (478, 100).
 click 300 100
 tool $((220 + 24 * 3)); click 300 300   # lamp at (223, 243): (245, 339) and (351, 339)

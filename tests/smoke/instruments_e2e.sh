@@ -19,11 +19,7 @@ shot() { "$probe" shot "$1" "$2" >/dev/null; }
 find_canvas "$probe" "$out/start.png"
 echo "canvas at ($cx, $cy)"
 
-# The program takes the events in order, however late: the short pauses only pace the pointer.
-at() { echo $((cx + $1)) $((cy + $2)); }
-click() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.15 click 1 sleep 0.15; }
 rclick() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.15 click 3 sleep 0.5; }
-tool() { click $((5 + 38 - 84)) $(($1 + 12 - 68)); }  # a toolbox button by its client top
 
 tool $((220 + 24 * 9)); click 100 120    # galvanometer
 tool $((220 + 24 * 6)); click 100 420    # resistance box

@@ -21,13 +21,6 @@ start_program "$program" "$probe" "$out" || exit 1
 find_canvas "$probe" "$out/start.png"
 echo "canvas at ($cx, $cy)"
 
-# Window point of a canvas point; the toolbox lies left of the canvas (canvas at client 84, 68).
-# The program takes the events in order, however late: the short pauses only pace the pointer.
-at() { echo $((cx + $1)) $((cy + $2)); }
-click() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.15 click 1 sleep 0.15; }
-moveto() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.05; }
-tool() { click $((5 + 38 - 84)) $(($1 + 12 - 68)); }  # a toolbox button by its client top
-
 # Start-up chose the power source: placed at (190, 83), its right pole at (478, 100). The
 # multimeter placed by a click at (110, 160) holds its probe tips at (39, 382) and (117, 382).
 click 300 100

@@ -10,6 +10,7 @@
 #   start_program "$program" "$probe" "$out"  # the program on it, up to its main window
 #   close_program "$probe" changed       # closes it (answering the save question) and waits
 #   find_canvas "$probe" "$out/start.png" # waits for the experiment canvas: sets cx cy ox oy
+#   click 300 100; tool 220                # a canvas point clicked; a toolbox button by its top
 #   fail "what went wrong"               # says so and ends the test
 #
 # start_xserver lets Xvfb choose a free display itself (-displayfd), so tests that start at the
@@ -204,3 +205,12 @@ find_canvas() {
   ox=$((cx - 84))
   oy=$((cy - 68))
 }
+
+# Once find_canvas has found the canvas: the window point of a canvas point (at x y), a click
+# (click x y), a pointer move (moveto x y) and a toolbox button by its client top (tool y). The
+# toolbox lies left of the canvas (canvas at client 84, 68). The program takes the events in
+# order, however late: the short pauses only pace the pointer.
+at() { echo $((cx + $1)) $((cy + $2)); }
+click() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.15 click 1 sleep 0.15; }
+moveto() { xdotool mousemove --window "$window" $(at "$1" "$2") sleep 0.05; }
+tool() { click $((5 + 38 - 84)) $(($1 + 12 - 68)); }
