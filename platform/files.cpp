@@ -404,20 +404,27 @@ FileResult ReadWholeFileAt(int at, const FilePath& path, std::vector<uint8_t>& b
   return {error};
 }
 
-FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<uint8_t>& bytes) {
-  if (path.empty()) return {ENOENT};
-  // A name that turns into a link after the walk is walked again, as often as links may be
-  // followed on one path.
+// Walks path from start to the folder its last part is in and hands that folder and the part's
+// name to act, which answers 0, a cause, or kWalkAgain when the name turned into a link after the
+// walk: it is walked again then, as often as links may be followed on one path.
+template <typename Act>
+int AtWalkedName(int start, const FilePath& path, Act act) {
+  if (path.empty()) return ENOENT;
   for (int walk = 0; walk < kMostLinks; ++walk) {
     HeldFolder folder;
     std::string name;
-    if (const int error = WalkPath(start, path.bytes(), true, false, folder, name)) return {error};
-    if (name.empty()) return {EISDIR};
-    Moment(SaveMoment::Walked);
-    const int result = ReplaceFile(folder.Descriptor(), name, bytes);
-    if (result != kWalkAgain) return {result};
+    if (const int error = WalkPath(start, path.bytes(), true, false, folder, name)) return error;
+    if (name.empty()) return EISDIR;
+    if (const int result = act(folder.Descriptor(), name); result != kWalkAgain) return result;
   }
-  return {ELOOP};
+  return ELOOP;
+}
+
+FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<uint8_t>& bytes) {
+  return {AtWalkedName(start, path, [&](int folder, const std::string& name) {
+    Moment(SaveMoment::Walked);
+    return ReplaceFile(folder, name, bytes);
+  })};
 }
 
 // Length of the UTF-8 sequence starting at i, 0 when the bytes there are not one.
@@ -529,27 +536,19 @@ FileResult WriteWholeFile(const HeldFolder& folder, const FilePath& path, const 
 
 FileResult OpenLockFile(const HeldFolder& start, const FilePath& path, int& fd) {
   fd = -1;
-  if (path.empty()) return {ENOENT};
-  for (int walk = 0; walk < kMostLinks; ++walk) {
-    HeldFolder folder;
-    std::string name;
-    if (const int error = WalkPath(start.Descriptor(), path.bytes(), true, false, folder, name)) return {error};
-    if (name.empty()) return {EISDIR};
+  return {AtWalkedName(start.Descriptor(), path, [&](int folder, const std::string& name) {
     // O_NOFOLLOW: a link put under the name since the walk is walked again, never opened through
     // (O_CREAT would make the file it points to). O_NONBLOCK: a pipe there is never waited on.
-    const int opened =
-        openat(folder.Descriptor(), name.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (opened < 0 && errno == ELOOP) continue;
-    if (opened < 0) return {errno};
+    const int opened = openat(folder, name.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (opened < 0) return errno == ELOOP ? kWalkAgain : errno;
     struct stat info;
     if (fstat(opened, &info) != 0 || !S_ISREG(info.st_mode)) {
       close(opened);
-      return {kErrorNotAFile};
+      return kErrorNotAFile;
     }
     fd = opened;
-    return {};
-  }
-  return {ELOOP};
+    return 0;
+  })};
 }
 
 void SimulateWriteFailureForTests(int error) { g_simulatedWriteError = error; }
