@@ -451,7 +451,12 @@ int UnitHeight(int unit) { return Read(unit).height; }
 
 namespace {
 
-void WriteGeometry(int unit, int left, int top, int width, int height) {
+// The fields one write names; a window that is not normal keeps the others of its normal
+// rectangle, since its visible values are not that rectangle's (a maximised window's are the
+// screen's).
+enum GeometryField : unsigned { kLeftField = 1, kTopField = 2, kWidthField = 4, kHeightField = 8 };
+
+void WriteGeometry(int unit, unsigned fields, int left, int top, int width, int height) {
   UnitRecord* r = Find(unit);
   if (!r) return;
   width = std::max(0, width);
@@ -459,7 +464,10 @@ void WriteGeometry(int unit, int left, int top, int width, int height) {
   if (r->kind == UnitKind::Window) {
     if (r->placement != kPlacementNormal) {
       // Minimised or maximised: the normal rectangle takes the value, nothing visible moves.
-      r->normalLeft = left, r->normalTop = top, r->normalWidth = width, r->normalHeight = height;
+      if (fields & kLeftField) r->normalLeft = left;
+      if (fields & kTopField) r->normalTop = top;
+      if (fields & kWidthField) r->normalWidth = width;
+      if (fields & kHeightField) r->normalHeight = height;
       return;
     }
     bool moved = left != r->left || top != r->top;
@@ -489,19 +497,19 @@ void WriteGeometry(int unit, int left, int top, int width, int height) {
 
 void SetUnitLeft(int unit, int v) {
   const UnitRecord& r = Read(unit);
-  WriteGeometry(unit, v, r.top, r.width, r.height);
+  WriteGeometry(unit, kLeftField, v, r.top, r.width, r.height);
 }
 void SetUnitTop(int unit, int v) {
   const UnitRecord& r = Read(unit);
-  WriteGeometry(unit, r.left, v, r.width, r.height);
+  WriteGeometry(unit, kTopField, r.left, v, r.width, r.height);
 }
 void SetUnitWidth(int unit, int v) {
   const UnitRecord& r = Read(unit);
-  WriteGeometry(unit, r.left, r.top, v, r.height);
+  WriteGeometry(unit, kWidthField, r.left, r.top, v, r.height);
 }
 void SetUnitHeight(int unit, int v) {
   const UnitRecord& r = Read(unit);
-  WriteGeometry(unit, r.left, r.top, r.width, v);
+  WriteGeometry(unit, kHeightField, r.left, r.top, r.width, v);
 }
 
 Text UnitTag(int unit) { return Read(unit).tag; }

@@ -17,6 +17,8 @@
 // - Writing a window's left or top runs its moved handler; writing its width or height runs its
 //   size handler at once; writing WindowPlacement (0 normal, 2 minimised, 3 maximised) runs its
 //   moved handler, and its size handler too when the outer size changes (maximise, restore).
+//   Left, top, width or height written while the window is minimised or maximised changes that
+//   field of its normal rectangle alone and runs nothing; a restore gives it the rectangle.
 // - Radio buttons directly on the same container (window or group box) form one exclusive
 //   group: a user's click checks the clicked one and unchecks the rest, then runs its clicked
 //   handler. Writing RadioChecked from code changes only that button and runs nothing, so

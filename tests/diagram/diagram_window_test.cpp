@@ -281,6 +281,31 @@ TEST_F(DiagramWindow, MinimiseRestoreAndReopenWhileMinimised) {
   EXPECT_EQ(SymbolAt(157, 46, 8), 0);
 }
 
+// 刷新 in a maximised window fits the window to the drawing: restored, the window stands where
+// the user left it, at the size the drawing asked for (what 刷新 gives a normal window).
+TEST_F(DiagramWindow, ARefreshWhileMaximisedSizesTheRestoredWindow) {
+  SeriesLampAndResistor();
+  Open();
+  RunAsEvent([this] {
+    DeliverWindowMoved(W().window, 300, 200);
+    DeliverWindowResized(W().window, 700, 500);
+    DeliverWindowPlacement(W().window, kPlacementMaximised);
+  });
+  RunAsEvent([this] { DeliverClick(W().refreshButton); });
+  EXPECT_EQ(WindowPlacement(W().window), kPlacementMaximised);
+  RunAsEvent([this] { DeliverWindowPlacement(W().window, kPlacementNormal); });
+  const int width = UnitWidth(W().window), height = UnitHeight(W().window);
+  EXPECT_EQ(UnitLeft(W().window), 300);
+  EXPECT_EQ(UnitTop(W().window), 200);
+  EXPECT_NE(width, 700);
+  EXPECT_NE(height, 500);
+  // The size is the drawing's: a refresh of the normal window keeps it.
+  RunAsEvent([this] { DeliverClick(W().refreshButton); });
+  EXPECT_EQ(UnitWidth(W().window), width);
+  EXPECT_EQ(UnitHeight(W().window), height);
+  EXPECT_EQ(UnitWidth(W().canvas), width - 15);
+}
+
 TEST_F(DiagramWindow, RefusalsShowTheirMessageAndCloseTheWindow) {
   Place(kKindPowerSource);
   Place(kKindLamp);

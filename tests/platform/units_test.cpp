@@ -328,6 +328,64 @@ TEST_F(UnitsTest, PlacementWritesRunMovedAndSizeHandlers) {
   EXPECT_EQ(UnitWidth(g_window), 300);
 }
 
+// Geometry written one field at a time in every placement: the restored window has each field
+// written and keeps the others of its normal rectangle; a window not normal shows no change and
+// runs no handler until it is restored.
+TEST_F(UnitsTest, AFieldWrittenOutsideTheNormalPlacementChangesThatFieldAlone) {
+  struct Placement {
+    const char* what;
+    std::vector<int> steps;
+  };
+  const std::vector<Placement> placements = {
+      {"normal", {}},
+      {"minimised", {kPlacementMinimised}},
+      {"maximised", {kPlacementMaximised}},
+      {"minimised from maximised", {kPlacementMaximised, kPlacementMinimised}},
+  };
+  enum Field { kLeft, kTop, kWidth, kHeight };
+  const char* names[] = {"left", "top", "width", "height"};
+  void (*const setters[])(int, int) = {SetUnitLeft, SetUnitTop, SetUnitWidth, SetUnitHeight};
+  const int start[] = {300, 200, 700, 500};
+  const int written[] = {120, 90, 456, 381};
+  const std::vector<std::vector<Field>> writes = {
+      {kLeft},          {kTop},           {kWidth},          {kHeight},         {kLeft, kTop},
+      {kWidth, kHeight}, {kLeft, kWidth}, {kTop, kHeight},   {kLeft, kHeight},  {kTop, kWidth},
+      {kHeight, kWidth}, {kTop, kLeft},
+  };
+  auto rect = [] {
+    return std::vector<int>{UnitLeft(g_window), UnitTop(g_window), UnitWidth(g_window), UnitHeight(g_window)};
+  };
+  for (const Placement& p : placements) {
+    for (const std::vector<Field>& fields : writes) {
+      std::string what = std::string(p.what) + ":";
+      for (Field f : fields) what += std::string(" ") + names[f];
+      ResetUnits();
+      Load();
+      for (int f = kLeft; f <= kHeight; ++f) setters[f](g_window, start[f]);
+      for (int step : p.steps) SetWindowPlacement(g_window, step);
+      const std::vector<int> before = rect();
+      std::vector<int> expected(start, start + 4);
+      g_log.clear();
+      for (Field f : fields) {
+        setters[f](g_window, written[f]);
+        expected[f] = written[f];
+      }
+      if (!p.steps.empty()) {
+        EXPECT_EQ(rect(), before) << what << ": nothing visible moves";
+        EXPECT_TRUE(g_log.empty()) << what;
+      }
+      SetWindowPlacement(g_window, kPlacementNormal);
+      EXPECT_EQ(rect(), expected) << what;
+      // The size handler, last to run, sees the size the window takes.
+      if (expected[kWidth] != before[kWidth] || expected[kHeight] != before[kHeight]) {
+        ASSERT_FALSE(g_log.empty()) << what;
+        EXPECT_EQ(g_log.back(), "size " + std::to_string(expected[kWidth]) + "x" + std::to_string(expected[kHeight]))
+            << what;
+      }
+    }
+  }
+}
+
 TEST_F(UnitsTest, FrameAllowanceDocksStatusBarsAndPlacesControlsOnScreen) {
   Load();
   EXPECT_EQ(WindowClientWidth(g_window), 447 - kFrameWidth);
