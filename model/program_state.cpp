@@ -1,5 +1,9 @@
 #include "model/program_state.h"
 
+#include <memory>
+#include <type_traits>
+#include <utility>
+
 namespace {
 ProgramState g_state;
 }
@@ -17,11 +21,7 @@ Component* PartAt(ComponentList& parts, int index) {
 // The kinds each setter is for are those whose field UserContent (app/documents.h) drops.
 void ExperimentLists::SetNeedleAngle(int index, double radians) {
   Component* p = PartAt(parts_, index);
-  if (p == nullptr) return;
-  const Text& k = p->kind;
-  if (k == kKindGalvanometer || k == kKindDualAmmeter || k == kKindSingleAmmeter || k == kKindDualVoltmeter ||
-      k == kKindSingleVoltmeter || k == kKindMultimeter)
-    p->extraValue = radians;
+  if (p != nullptr && DrawingRewritesNeedleAngle(p->kind)) p->extraValue = radians;
 }
 
 void ExperimentLists::SetReadings(int index, double current, double voltage) {
@@ -43,11 +43,24 @@ void ExperimentLists::SetMotorTurn(int index, double ticks, int32_t frame) {
   p->picture = frame;
 }
 
-void InitGlobals() { g_state = ProgramState(); }
+namespace {
+
+// The state cannot be assigned (its experiment lists refuse it): the old one ends and the next
+// one begins in its place. Built first, it moves in without a throw, so no failure leaves the
+// place empty.
+static_assert(std::is_nothrow_move_constructible_v<ProgramState>);
+void ReplaceState(ProgramState&& next) {
+  std::destroy_at(&g_state);
+  std::construct_at(&g_state, std::move(next));
+}
+
+}  // namespace
+
+void InitGlobals() { ReplaceState(ProgramState()); }
 
 void ReleaseGlobals() {
-  // Swapping with an empty state frees every list, text and table.
+  // An empty state frees every list, text and table.
   ProgramState released;
   released.PartCounters.clear();
-  std::swap(g_state, released);
+  ReplaceState(std::move(released));
 }

@@ -74,6 +74,14 @@ struct ProbeLeadShapeSet {
 // side, ExperimentAsSaved, changes only in MarkDocumentUnchanged, which sets the mark itself.
 class ExperimentLists {
  public:
+  ExperimentLists() = default;
+  ExperimentLists(const ExperimentLists&) = default;
+  ExperimentLists(ExperimentLists&&) noexcept = default;
+  // Assigned lists would take the other's count, and the title could take an edited experiment
+  // for the saved one: the count grows only through EditParts and EditWires.
+  ExperimentLists& operator=(const ExperimentLists&) = delete;
+  ExperimentLists& operator=(ExperimentLists&&) = delete;
+
   const ComponentList& Parts() const { return parts_; }
   const WireList& Wires() const { return wires_; }
   // The lists to change, with an edit counted.
@@ -303,8 +311,9 @@ struct ProgramState {
 // The one instance.
 ProgramState& State();
 
-// Creates every member with its declared size and starting value (what start-up makes).
-// Called once at start-up before MainWindow loads; tests call it to start afresh.
+// Creates every member with its declared size and starting value (what start-up makes), in
+// the place of the old state, so that State() stays the same object. Called once at start-up
+// before MainWindow loads; tests call it to start afresh.
 void InitGlobals();
 inline void ResetProgramState() { InitGlobals(); }
 // Releases every list, text and table; registered for exit.

@@ -945,7 +945,9 @@ TEST_F(DocumentsTest, ASaveTheReaderWouldRefuseIsNotWrittenAndTheOldFileStays) {
        "有一根导线的两端接在同一个接线柱“电源1∧”上。"},
   };
   for (const auto& c : cases) {
-    const ProgramState saved = S();
+    // Each spoil changes the lists alone; they are put back through the counted way in.
+    const ComponentList parts = S().Experiment.Parts();
+    const WireList wires = S().Experiment.Wires();
     c.spoil(S());
     ResetDialogs();
     EXPECT_FALSE(SaveDocumentFile(kExperimentDocument, path)) << c.what;
@@ -956,7 +958,8 @@ TEST_F(DocumentsTest, ASaveTheReaderWouldRefuseIsNotWrittenAndTheOldFileStays) {
     std::vector<uint8_t> after;
     ASSERT_TRUE(ReadWholeFile(path, after));
     EXPECT_EQ(after, before) << c.what;
-    S() = saved;
+    S().Experiment.EditParts() = parts;
+    S().Experiment.EditWires() = wires;
   }
   // A new file is not made either.
   S().Experiment.EditParts()[1].voltage = -1e308 * 10;

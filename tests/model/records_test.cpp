@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "builder.h"
 #include "model/analysis_records.h"
 #include "model/program_state.h"
@@ -39,6 +41,23 @@ TEST(ProgramStateTest, ResetStartsAfresh) {
   EXPECT_EQ(State().PartCounters, std::vector<int32_t>(17, 0));
   EXPECT_EQ(State().AnalysisStatus, "");
   EXPECT_EQ(State().TemperatureLampPresent, 0);
+}
+
+// The edit count grows only through the counted way in: no assignment sets it back, and a
+// reset builds a fresh state in the same place, so references taken before it stay good.
+TEST(ProgramStateTest, TheEditCountCannotBeAssignedBack) {
+  EXPECT_FALSE(std::is_copy_assignable_v<ExperimentLists>);
+  EXPECT_FALSE(std::is_move_assignable_v<ExperimentLists>);
+  ResetProgramState();
+  ProgramState& before = State();
+  testbuild::Place(kKindLamp);
+  State().Experiment.EditWires();
+  EXPECT_GT(State().Experiment.Edits(), 0);
+  ResetProgramState();
+  EXPECT_EQ(&State(), &before);
+  EXPECT_EQ(before.Experiment.Edits(), 0);
+  EXPECT_TRUE(before.Experiment.Parts().empty());
+  EXPECT_EQ(before.ExperimentEditsAtMark, -1);
 }
 
 TEST(ProgramStateTest, PlacedPartsCountPerKind) {
