@@ -321,11 +321,6 @@ void ReportUnreadable(int kind, const FilePath& path, DocumentRefusal why, int f
   ShowMessageBox("无法打开文件：" + PathForDisplay(path) + reason, "提示", kMessageOk | kMessageIconWarning);
 }
 
-bool IsMeterKind(const Text& kind) {
-  return kind == kKindGalvanometer || kind == kKindDualAmmeter || kind == kKindSingleAmmeter ||
-         kind == kKindDualVoltmeter || kind == kKindSingleVoltmeter || kind == kKindMultimeter;
-}
-
 // A part without the fields the analysis, the drawing and the animation rewrite.
 void ForgetRewrittenFields(Component& p) {
   if (p.kind == kKindLamp || p.kind == kKindTemperatureLamp) {
@@ -336,7 +331,7 @@ void ForgetRewrittenFields(Component& p) {
   } else if (p.kind == kKindMotor) {
     p.state = p.state2 = p.picture = 0;
     p.voltage = 0;
-  } else if (IsMeterKind(p.kind)) {
+  } else if (DrawingRewritesNeedleAngle(p.kind)) {
     p.extraValue = 0;
   }
 }

@@ -35,6 +35,11 @@ const PartKindInfo* FindPartKind(const Text& kind) {
   return nullptr;
 }
 
+bool DrawingRewritesNeedleAngle(const Text& kind) {
+  return kind == kKindGalvanometer || kind == kKindDualAmmeter || kind == kKindSingleAmmeter ||
+         kind == kKindDualVoltmeter || kind == kKindSingleVoltmeter || kind == kKindMultimeter;
+}
+
 bool IsSingleByteText(const Text& text) {
   for (unsigned char byte : text)
     if (byte >= 0x80) return false;

@@ -116,6 +116,11 @@ const std::vector<PartKindInfo>& PartKindTable();
 // The row of a kind text, or nullptr for a text that names no kind.
 const PartKindInfo* FindPartKind(const Text& kind);
 
+// The meter kinds whose needle angle (extraValue) the drawing rewrites each time it draws them,
+// so no document keeps it: the galvanometer, the ammeters and voltmeters of either range, and
+// the multimeter.
+bool DrawingRewritesNeedleAngle(const Text& kind);
+
 // Fills a fresh record for a new part of one of the 17 toolbox kinds: name from the name base
 // and serial, defaults, picture code (mode 1 experiment, any other value board) and the label
 // with the next free number of its prefix in targetList. Writes TemperatureLampPresent, reads

@@ -116,10 +116,8 @@ struct ReadingTexts {
   Text multimeter;
 };
 
-bool IsNeedleMeterKind(const Text& kind) {
-  return kind == kKindGalvanometer || kind == kKindDualAmmeter || kind == kKindSingleAmmeter ||
-         kind == kKindDualVoltmeter || kind == kKindSingleVoltmeter;
-}
+// The meters DrawMeter draws; the multimeter's needle is drawn after the wires.
+bool IsNeedleMeterKind(const Text& kind) { return DrawingRewritesNeedleAngle(kind) && kind != kKindMultimeter; }
 
 // The reading step of one needle meter, run right after it is drawn.
 void MeterReadingStep(int index, int withReadings, ReadingTexts& texts) {

@@ -542,10 +542,6 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
 // document holds, burnt-out lamps included: they write only what the document leaves out, each
 // for the kinds it is for, and leave the other kinds as they were.
 TEST_F(UnsavedMarkTest, TheDrawingsSettersChangeNothingADocumentHolds) {
-  const auto isMeter = [](const Text& k) {
-    return k == kKindGalvanometer || k == kKindDualAmmeter || k == kKindSingleAmmeter || k == kKindDualVoltmeter ||
-           k == kKindSingleVoltmeter || k == kKindMultimeter;
-  };
   for (const PartKindInfo& info : PartKindTable()) {
     for (const int state : {3, 5}) {
       ResetProgramState();
@@ -561,7 +557,7 @@ TEST_F(UnsavedMarkTest, TheDrawingsSettersChangeNothingADocumentHolds) {
       EXPECT_FALSE(DocumentChanged(kExperimentDocument)) << what;
       EXPECT_EQ(S().Experiment.Edits(), edits) << what;
       const Component& p = S().Experiment.Parts()[0];
-      EXPECT_EQ(p.extraValue == 1.75, isMeter(p.kind)) << what << ": the needle";
+      EXPECT_EQ(p.extraValue == 1.75, DrawingRewritesNeedleAngle(p.kind)) << what << ": the needle";
       EXPECT_EQ(p.readCurrent, 2.5) << what;
       EXPECT_EQ(p.readVoltage, -3.5) << what;
       EXPECT_EQ(p.state == 0, (p.kind == kKindLamp || p.kind == kKindTemperatureLamp) && state != 5) << what;
