@@ -1071,25 +1071,32 @@ TEST_F(SavingTest, TheHelpPageIsHandedOverOnlyByAPathNoOtherUserMayChange) {
   // A cache folder of the user's own in the real /tmp, removed afterwards.
   const std::string inTmp = "/tmp/tovelin-cache-" + std::to_string(getpid());
   std::filesystem::remove_all(inTmp);
+  // A cache folder that is refused gets no page.
+  const auto noPage = [](const std::string& cache) {
+    return [cache](const std::string& f) -> std::string {
+      const std::set<std::string> names = NamesIn(f + cache + "/tovelin");
+      return names.empty() ? "" : "written in " + cache + "/tovelin: " + Listed(names);
+    };
+  };
   const std::vector<HelpPathCase> cases = {
       {"their folder that everyone may write (0777)",
        [&](const std::string& f) -> std::optional<std::string> {
          home(f);
          return OwnedFolder(f + "/theirs", kSecondUser, 0777);
        },
-       "gone", ""},
+       "gone", "", noPage("/theirs")},
       {"their sticky folder (1777)",
        [&](const std::string& f) -> std::optional<std::string> {
          home(f);
          return OwnedFolder(f + "/theirs", kSecondUser, 01777);
        },
-       "gone", ""},
+       "gone", "", noPage("/theirs")},
       {"a folder of the user's own in their folder",
        [&](const std::string& f) -> std::optional<std::string> {
          home(f);
          return OwnedFolder(OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/mine", kOtherUser, 0700);
        },
-       "gone", ""},
+       "gone", "", noPage("/theirs/mine")},
       {"a folder of the user's own under root's folder that another group may write",
        [&](const std::string& f) -> std::optional<std::string> {
          home(f);
@@ -1097,7 +1104,7 @@ TEST_F(SavingTest, TheHelpPageIsHandedOverOnlyByAPathNoOtherUserMayChange) {
          if (chown(group.c_str(), 0, kSecondUser) != 0) throw std::runtime_error("chown " + group);
          return OwnedFolder(group + "/mine", kOtherUser, 0700);
        },
-       "gone", ""},
+       "gone", "", noPage("/class/mine")},
       {"the usual ~/.cache", [&](const std::string& f) -> std::optional<std::string> {
          home(f);
          return std::nullopt;
