@@ -70,16 +70,30 @@ FileResult EnsureHelpFile(const HeldFolder& folder, const FilePath& path) {
 
 void OpenHelpFile() {
   FilePath path = HelpFilePath();
-  FileResult written = EnsureHelpFile(HeldFolder(), path);
+  // The browser finds the page again by its path: a program's folder another user may change
+  // (theirs, or one everyone may write) is passed over for the cache folder, nothing written there.
+  const FilePath programFolder = FolderOfPath(path);
+  FileResult written = CheckPathOthersCannotChange(programFolder.empty() ? FilePath(".") : programFolder);
+  if (written) written = EnsureHelpFile(HeldFolder(), path);
+  if (written) written = CheckPathOthersCannotChange(path);
+  FileResult safe;
   if (!written) {
     // The cache folder is the program's own: used only when it is the user's alone.
     path = UserHelpFilePath();
     HeldFolder folder;
     written = OpenOwnFolder(FolderOfPath(path), true, folder);
-    if (written) written = EnsureHelpFile(folder, FileNameOfPath(path));
+    // Judged before the page is written there, and the page once it is.
+    if (written) safe = CheckPathOthersCannotChange(FolderOfPath(path));
+    if (written && safe) written = EnsureHelpFile(folder, FileNameOfPath(path));
+    if (written && safe) safe = CheckPathOthersCannotChange(path);
   }
   if (!written) {
     ShowMessageBox("无法写入帮助文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written.error), "提示",
+                   kMessageOk | kMessageIconWarning);
+    return;
+  }
+  if (!safe) {
+    ShowMessageBox("无法打开帮助文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(safe.error), "提示",
                    kMessageOk | kMessageIconWarning);
     return;
   }

@@ -4,7 +4,9 @@
 // OpenHelpFile writes it to kHelpFileName in the program's directory when the file is missing
 // or its MD5 digest differs from the carried copy's, then opens it with the desktop's program
 // for HTML files. Where the program's directory cannot be written (an installation the user may
-// not change), the page goes to the user's cache folder instead and opens from there.
+// not change) or another user may change it, the page goes to the user's cache folder instead and
+// opens from there. The browser is handed a path only when no other user may change what it names
+// (CheckPathOthersCannotChange: every folder from the root to the page).
 #pragma once
 #include "platform/file_path.h"
 #include "platform/files.h"
@@ -29,7 +31,8 @@ FilePath UserHelpFilePath();
 // digest is there; the result says why the file could not be written.
 FileResult EnsureHelpFile(const HeldFolder& folder, const FilePath& path);
 // Brings the help file up to date (in the program's directory, else in the user's cache folder)
-// and opens it; a failure is reported in a message box with its cause.
+// and opens it; a failure is reported in a message box with its cause: "无法写入帮助文件：" when
+// it cannot be written, "无法打开帮助文件：" when another user may change its path.
 void OpenHelpFile();
 
 // AboutWindow (modal): the program's name, what it is, and an OK button.

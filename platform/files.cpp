@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -121,6 +122,35 @@ int MayFollowLink(const struct stat& link, int folder) {
   return 0;
 }
 
+// Whether the group is the user's alone: the group of the user's own name that most systems make
+// for each user as their primary group, listing no other member. Writing by such a group is the
+// user's own (the usual umask 002 with these groups makes folders the group may write).
+bool GroupIsTheUsersAlone(gid_t group) {
+  const passwd* user = getpwuid(geteuid());
+  if (user == nullptr || user->pw_gid != group || user->pw_name == nullptr) return false;
+  const std::string name = user->pw_name;
+  const struct group* found = getgrgid(group);
+  if (found == nullptr || found->gr_name == nullptr || name != found->gr_name) return false;
+  for (char** member = found->gr_mem; member != nullptr && *member != nullptr; ++member)
+    if (name != *member) return false;
+  return true;
+}
+
+// Whether someone besides the user and root may write into it: everyone, or a group that is not the
+// user's alone.
+bool OthersMayWrite(const struct stat& info) {
+  return (info.st_mode & S_IWOTH) != 0 || ((info.st_mode & S_IWGRP) != 0 && !GroupIsTheUsersAlone(info.st_gid));
+}
+
+// Whether no other user may change what info describes, a folder on a path or the file at its end:
+// it belongs to the user or to root, and nobody else may write it, or it is a folder that is
+// sticky (like /tmp), where others may add names of their own but not take or replace the user's
+// or root's.
+bool OnlyTheUserOrRootMayChange(const struct stat& info) {
+  if (info.st_uid != geteuid() && info.st_uid != 0) return false;
+  return !OthersMayWrite(info) || (S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX) != 0);
+}
+
 // The text of the link held open (O_PATH | O_NOFOLLOW). 0, or the errno (ENOENT for an empty
 // link, which names nothing).
 int ReadLink(int link, const struct stat& info, std::string& text) {
@@ -131,6 +161,19 @@ int ReadLink(int link, const struct stat& info, std::string& text) {
   if (n < 0) return errno;
   text.resize(static_cast<size_t>(n));
   return text.empty() ? ENOENT : 0;
+}
+
+// Opens a part of a path to look at, without following it (O_PATH | O_NOFOLLOW). A part to enter
+// is opened as a folder first (O_DIRECTORY): only such an open mounts an automount point that is
+// not mounted yet (autofs, a systemd automount of a network share), where an open without it
+// holds the empty folder beneath. Where that open says the part is no folder (a link, a file:
+// ENOTDIR, ELOOP), it is opened as it is, for the caller to look at. The descriptor, or -1.
+int OpenPart(int folder, const char* name, bool enter) {
+  if (enter) {
+    const int fd = openat(folder, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 || (errno != ENOTDIR && errno != ELOOP)) return fd;
+  }
+  return openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
 }
 
 // A part of a path still to walk. last: the path's own end, a name to find (the file to write)
@@ -159,20 +202,30 @@ void PushParts(const std::string& text, bool endIsName, std::vector<WalkPart>& t
 }
 
 // Walks a path through folder descriptors, from start (a held folder's descriptor, or AT_FDCWD;
-// "/" for an absolute path). Each part is opened on its own without being followed (O_PATH |
-// O_NOFOLLOW) and what was opened is looked at (fstat): a link is read from its descriptor and
-// followed under the shared-folder rule (a chain too, a relative link from its own folder, at
-// most kMostLinks), a folder is entered, and ".." is the system's, the folder above the one held.
+// "/" for an absolute path). Each part is opened on its own without being followed (OpenPart: an
+// automount point on the way is mounted) and what was opened is looked at (fstat): a link is read
+// from its descriptor and followed under the shared-folder rule (a chain too, a relative link
+// from its own folder, at most kMostLinks), a folder is entered, and ".." is the system's, the folder above the one held.
 // Ends with the folder the path's last part is in, held, and that part's name: it may be anything
 // or missing, a link there followed as well. The name is empty when the path ends in a folder
 // ("/", "a/", "a/..", or every part a folder when endIsName is false). 0, or the cause: ELOOP,
 // kErrorForeignLink, ENOTDIR for a part that is no folder, ENOENT for a missing folder; with
 // makeFolders a missing folder is made (mkdirat, only the user may enter it) and walked into.
+// With judge, every folder held on the way (the first too) must be one that only the user or root
+// may change (OnlyTheUserOrRootMayChange), and a link in a folder others may write the user's or
+// root's: else kErrorOthersMayChangePath.
 int WalkPath(int start, const std::string& path, bool endIsName, bool makeFolders, HeldFolder& folder,
-             std::string& name) {
+             std::string& name, bool judge = false) {
   HeldFolder here;
+  const auto judged = [&]() -> int {
+    struct stat info;
+    if (!judge) return 0;
+    if (fstat(here.Descriptor(), &info) != 0) return errno;
+    return OnlyTheUserOrRootMayChange(info) ? 0 : kErrorOthersMayChangePath;
+  };
   const bool absolute = !path.empty() && path[0] == '/';
   if (const int error = OpenFolder(absolute ? AT_FDCWD : start, absolute ? "/" : ".", here)) return error;
+  if (const int error = judged()) return error;
   std::vector<WalkPart> todo;
   PushParts(path, endIsName, todo);
   name.clear();
@@ -182,9 +235,10 @@ int WalkPath(int start, const std::string& path, bool endIsName, bool makeFolder
     todo.pop_back();
     if (part.name == "..") {
       if (const int error = OpenFolder(here.Descriptor(), "..", here)) return error;
+      if (const int error = judged()) return error;
       continue;
     }
-    HeldFolder opened(openat(here.Descriptor(), part.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    HeldFolder opened(OpenPart(here.Descriptor(), part.name.c_str(), !part.last));
     if (!opened.IsHeld()) {
       if (errno != ENOENT) return errno;
       if (part.last) {  // a file the write makes
@@ -200,11 +254,18 @@ int WalkPath(int start, const std::string& path, bool endIsName, bool makeFolder
     if (fstat(opened.Descriptor(), &info) != 0) return errno;
     if (S_ISLNK(info.st_mode)) {
       if (++followed > kMostLinks) return ELOOP;
+      if (judge && info.st_uid != geteuid() && info.st_uid != 0) {
+        struct stat in;
+        if (fstat(here.Descriptor(), &in) != 0) return errno;
+        if (OthersMayWrite(in)) return kErrorOthersMayChangePath;  // its owner may put another link there
+      }
       if (const int refused = MayFollowLink(info, here.Descriptor())) return refused;
       std::string link;
       if (const int error = ReadLink(opened.Descriptor(), info, link)) return error;
-      if (link[0] == '/')
+      if (link[0] == '/') {
         if (const int error = OpenFolder(AT_FDCWD, "/", here)) return error;
+        if (const int error = judged()) return error;
+      }
       PushParts(link, part.last, todo);
       continue;
     }
@@ -214,6 +275,7 @@ int WalkPath(int start, const std::string& path, bool endIsName, bool makeFolder
     }
     if (!S_ISDIR(info.st_mode)) return ENOTDIR;
     here = std::move(opened);
+    if (const int error = judged()) return error;
   }
   folder = std::move(here);
   return 0;
@@ -467,7 +529,8 @@ Text FileErrorText(int error) {
     case ELOOP: return "符号链接太多，或者链接绕成了一个圈。";
     case kErrorForeignLink: return "这是其他用户在公用文件夹里建立的符号链接，为了安全，不通过它写入。";
     case kErrorRefusedByCheck: return "文件的内容不对。";
-    case kErrorNotOwnFolder: return "本程序的文件夹属于其他用户、其他用户也能修改，或者是一个符号链接，为了安全，不使用它。";
+    case kErrorNotOwnFolder: return "本程序的文件夹属于其他用户、其他用户也能修改，或者是其他用户的符号链接，为了安全，不使用它。";
+    case kErrorOthersMayChangePath: return "文件或它上面的文件夹属于其他用户，或者其他用户也能修改，为了安全，不打开它。";
     default: return "读写文件时出错（系统错误代码 " + std::to_string(error) + "）。";
   }
 }
@@ -497,20 +560,51 @@ FileResult OpenOwnFolder(const FilePath& path, bool make, HeldFolder& held) {
   if (const int error = WalkPath(AT_FDCWD, FolderOfPath(path).bytes(), false, make, above, none)) return {error};
   const std::string leaf = FileNameOfPath(path).bytes();
   const char* name = leaf.empty() ? "." : leaf.c_str();
-  HeldFolder own(openat(above.Descriptor(), name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  HeldFolder own(OpenPart(above.Descriptor(), name, true));
   if (!own.IsHeld() && errno == ENOENT && make) {
     if (mkdirat(above.Descriptor(), name, 0700) != 0 && errno != EEXIST) return {errno};
-    own = HeldFolder(openat(above.Descriptor(), name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    own = HeldFolder(OpenPart(above.Descriptor(), name, true));
   }
   if (!own.IsHeld()) return {errno};
   struct stat info;
   if (fstat(own.Descriptor(), &info) != 0) return {errno};
-  if (S_ISLNK(info.st_mode))
-    return {MayFollowLink(info, above.Descriptor()) == kErrorForeignLink ? kErrorForeignLink : kErrorNotOwnFolder};
+  if (S_ISLNK(info.st_mode)) {
+    // The user's own link (as dotfile managers make) is followed as a save follows links, and
+    // what it reaches is judged below as the folder itself would be; another user's is not.
+    if (info.st_uid != geteuid())
+      return {MayFollowLink(info, above.Descriptor()) == kErrorForeignLink ? kErrorForeignLink : kErrorNotOwnFolder};
+    std::string link;
+    if (const int error = ReadLink(own.Descriptor(), info, link)) return {error};
+    if (const int error = WalkPath(above.Descriptor(), link, false, make, own, none)) return {error};
+    if (fstat(own.Descriptor(), &info) != 0) return {errno};
+  }
   if (!S_ISDIR(info.st_mode)) return {ENOTDIR};
   if (info.st_uid != geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) return {kErrorNotOwnFolder};
   held = std::move(own);
   return {};
+}
+
+FileResult CheckPathOthersCannotChange(const FilePath& path) {
+  if (path.empty()) return {ENOENT};
+  std::string whole = path.bytes();
+  if (whole[0] != '/') {
+    // Another program started from here walks it from the current folder, so from the root too.
+    char* current = getcwd(nullptr, 0);
+    if (current == nullptr) return {errno};
+    whole = std::string(current) + "/" + whole;
+    std::free(current);
+  }
+  for (int walk = 0; walk < kMostLinks; ++walk) {
+    HeldFolder folder;
+    std::string name;
+    if (const int error = WalkPath(AT_FDCWD, whole, true, false, folder, name, true)) return {error};
+    if (name.empty()) return {};  // a folder, judged on the walk
+    struct stat info;
+    if (fstatat(folder.Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return {errno};
+    if (S_ISLNK(info.st_mode)) continue;  // a link since the walk: walked again
+    return {OnlyTheUserOrRootMayChange(info) ? 0 : kErrorOthersMayChangePath};
+  }
+  return {ELOOP};
 }
 
 FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes) {

@@ -919,6 +919,88 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
          return f + "/share";
        },
        0, {}},
+      // The tovelin folder as a link: the user's own (as dotfile managers make) leads to the folder
+      // that is judged; another user's is never followed.
+      {"settings: the user's own link to a folder of their own", false,
+       [&](const std::string& f) {
+         const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
+         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         PlantLink("../dotfiles/tovelin", config + "/tovelin", kOtherUser);
+         return config;
+       },
+       0,
+       [](const std::string& f) -> std::string {
+         std::error_code error;
+         if (!std::filesystem::is_symlink(f + "/home/config/tovelin", error)) return "the link is no longer a link";
+         return NamesIn(f + "/home/dotfiles/tovelin").count("settings.txt") == 1 ? ""
+                                                                                : "the settings are not where the link points";
+       }},
+      {"settings: the user's own link to a folder of theirs not made yet", false,
+       [&](const std::string& f) {
+         const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
+         OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755);
+         PlantLink("../dotfiles/tovelin", config + "/tovelin", kOtherUser);
+         return config;
+       },
+       0,
+       [](const std::string& f) -> std::string {
+         struct stat info;
+         if (stat((f + "/home/dotfiles/tovelin").c_str(), &info) != 0 || (info.st_mode & 07777) != 0700)
+           return "the folder was not made for the user alone";
+         return NamesIn(f + "/home/dotfiles/tovelin").count("settings.txt") == 1 ? "" : "no settings where the link points";
+       }},
+      {"settings: the user's own folder that the group alone may write (0770)", false,
+       [&](const std::string& f) {
+         OwnedFolder(OwnedFolder(home(f) + "/config", kOtherUser, 0755) + "/tovelin", kOtherUser, 0770);
+         return f + "/home/config";
+       },
+       kErrorNotOwnFolder, emptyFolder("/home/config/tovelin")},
+      {"settings: the user's own link to their folder that the group may write (0770)", false,
+       [&](const std::string& f) {
+         const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
+         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0770);
+         PlantLink("../dotfiles/tovelin", config + "/tovelin", kOtherUser);
+         return config;
+       },
+       kErrorNotOwnFolder, emptyFolder("/home/dotfiles/tovelin")},
+      {"settings: the user's own link to another user's folder", false,
+       [&](const std::string& f) {
+         const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
+         OwnedFolder(OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/tovelin", kSecondUser, 0777);
+         PlantLink("../../theirs/tovelin", config + "/tovelin", kOtherUser);
+         return config;
+       },
+       kErrorNotOwnFolder, emptyFolder("/theirs/tovelin")},
+      {"settings: the user's own link to another user's link in a shared folder", false,
+       [&](const std::string& f) {
+         const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
+         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         PlantLink("../home/dotfiles/tovelin", OwnedFolder(f + "/share", 0, 01777) + "/tovelin", kSecondUser);
+         PlantLink("../../share/tovelin", config + "/tovelin", kOtherUser);
+         return config;
+       },
+       kErrorForeignLink, emptyFolder("/home/dotfiles/tovelin")},
+      {"settings: another user's link, in their folder, to a folder of the user's own", false,
+       [&](const std::string& f) {
+         home(f);
+         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         PlantLink("../home/dotfiles/tovelin", OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/tovelin", kSecondUser);
+         return f + "/theirs";
+       },
+       kErrorNotOwnFolder, emptyFolder("/home/dotfiles/tovelin")},
+      {"help: the user's own link to a folder of their own", true,
+       [&](const std::string& f) {
+         const std::string cache = OwnedFolder(home(f) + "/cache", kOtherUser, 0755);
+         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         PlantLink("../dotfiles/tovelin", cache + "/tovelin", kOtherUser);
+         return cache;
+       },
+       0,
+       [&](const std::string& f) -> std::string {
+         return ContentOf(f + "/home/dotfiles/tovelin/" + helpName.bytes()) == CarriedHelpText()
+                    ? ""
+                    : "the page is not where the link points";
+       }},
   };
   int n = 0;
   for (const OwnFolderCase& c : cases) {
@@ -965,6 +1047,221 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
     if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report.substr(6);
     EXPECT_EQ(report, "") << c.what;
   }
+}
+
+// The help page is handed to the browser by its path, which the browser walks again: only when
+// every folder from the root to the page is the user's or root's and changed by nobody else (a
+// sticky one like /tmp excepted). The user is kOtherUser, whose files are in home/; kSecondUser
+// made what is theirs.
+struct HelpPathCase {
+  const char* what;
+  // Makes the folders of the case and gives the value of XDG_CACHE_HOME (none: unset, so
+  // HOME/.cache).
+  std::function<std::optional<std::string>(const std::string& folder)> prepare;
+  std::string programFolder;  // relative to the case's folder
+  std::string opened;         // the page handed to the browser; empty: none, the cause told
+  // Anything more to check afterwards (empty when all is well).
+  std::function<std::string(const std::string& folder)> check = {};
+};
+
+TEST_F(SavingTest, TheHelpPageIsHandedOverOnlyByAPathNoOtherUserMayChange) {
+  if (getuid() != 0) GTEST_SKIP() << "only root may act as two ordinary users";
+  const std::string helpName = Cp936ToUtf8(kHelpFileName);
+  const auto home = [](const std::string& f) { return OwnedFolder(f + "/home", kOtherUser, 0755); };
+  // A cache folder of the user's own in the real /tmp, removed afterwards.
+  const std::string inTmp = "/tmp/tovelin-cache-" + std::to_string(getpid());
+  std::filesystem::remove_all(inTmp);
+  // A cache folder that is refused gets no page.
+  const auto noPage = [](const std::string& cache) {
+    return [cache](const std::string& f) -> std::string {
+      const std::set<std::string> names = NamesIn(f + cache + "/tovelin");
+      return names.empty() ? "" : "written in " + cache + "/tovelin: " + Listed(names);
+    };
+  };
+  const std::vector<HelpPathCase> cases = {
+      {"their folder that everyone may write (0777)",
+       [&](const std::string& f) -> std::optional<std::string> {
+         home(f);
+         return OwnedFolder(f + "/theirs", kSecondUser, 0777);
+       },
+       "gone", "", noPage("/theirs")},
+      {"their sticky folder (1777)",
+       [&](const std::string& f) -> std::optional<std::string> {
+         home(f);
+         return OwnedFolder(f + "/theirs", kSecondUser, 01777);
+       },
+       "gone", "", noPage("/theirs")},
+      {"a folder of the user's own in their folder",
+       [&](const std::string& f) -> std::optional<std::string> {
+         home(f);
+         return OwnedFolder(OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/mine", kOtherUser, 0700);
+       },
+       "gone", "", noPage("/theirs/mine")},
+      {"a folder of the user's own under root's folder that another group may write",
+       [&](const std::string& f) -> std::optional<std::string> {
+         home(f);
+         const std::string group = OwnedFolder(f + "/class", 0, 0775);
+         if (chown(group.c_str(), 0, kSecondUser) != 0) throw std::runtime_error("chown " + group);
+         return OwnedFolder(group + "/mine", kOtherUser, 0700);
+       },
+       "gone", "", noPage("/class/mine")},
+      {"the usual ~/.cache", [&](const std::string& f) -> std::optional<std::string> {
+         home(f);
+         return std::nullopt;
+       },
+       "gone", "home/.cache/tovelin/" + helpName},
+      {"a cache folder of the user's own inside /tmp",
+       [&](const std::string& f) -> std::optional<std::string> {
+         home(f);
+         return OwnedFolder(inTmp, kOtherUser, 0700);
+       },
+       "gone", inTmp + "/tovelin/" + helpName},
+      {"the user's own program folder",
+       [&](const std::string& f) -> std::optional<std::string> {
+         OwnedFolder(home(f) + "/program", kOtherUser, 0755);
+         return f + "/home/cache";
+       },
+       "home/program", "home/program/" + helpName},
+      {"a program folder of theirs that everyone may write: the page goes to the cache folder",
+       [&](const std::string& f) -> std::optional<std::string> {
+         home(f);
+         OwnedFolder(f + "/theirs", kSecondUser, 0777);
+         return f + "/home/cache";
+       },
+       "theirs", "home/cache/tovelin/" + helpName,
+       [](const std::string& f) -> std::string {
+         return NamesIn(f + "/theirs").empty() ? "" : "written in their folder: " + Listed(NamesIn(f + "/theirs"));
+       }},
+  };
+  std::string skipped;
+  int n = 0;
+  for (const HelpPathCase& c : cases) {
+    const std::string folder = PathOf("help" + std::to_string(++n)).bytes();
+    std::filesystem::create_directories(folder);
+    // The test's own folders are root's and only root may write them, whatever the umask.
+    chmod(folder_.c_str(), 0755);
+    chmod(folder.c_str(), 0755);
+    const std::string report = InChild([&]() -> std::string {
+      const std::optional<std::string> cache = c.prepare(folder);
+      if (!BecomeOtherUser()) return std::string("skip: could not take the id of another user (") + strerror(errno) + ")\n";
+      setenv("HOME", (folder + "/home").c_str(), 1);
+      if (cache) setenv("XDG_CACHE_HOME", cache->c_str(), 1);
+      else unsetenv("XDG_CACHE_HOME");
+      std::vector<std::string> opened;
+      SetShellLauncher([&](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        return true;
+      });
+      S().RunDirectory = FilePath(folder + "/" + c.programFolder);
+      ResetDialogs();
+      OpenHelpFile();
+      SetShellLauncher({});
+      const std::vector<DialogRecord> messages = Messages();
+      std::string out;
+      if (c.opened.empty()) {
+        const Text expected = "无法打开帮助文件：" + PathForDisplay(UserHelpFilePath()) + "\r\n" +
+                              FileErrorText(kErrorOthersMayChangePath);
+        if (!opened.empty()) out += "handed to the browser: " + opened[0] + "\n";
+        if (messages.size() != 1 || messages[0].text != expected)
+          out += "the message is not \"" + Cp936ToUtf8(expected) + "\" but \"" +
+                 (messages.empty() ? "" : Cp936ToUtf8(messages[0].text)) + "\"\n";
+      } else {
+        const std::string page = c.opened[0] == '/' ? c.opened : folder + "/" + c.opened;
+        if (!messages.empty()) out += "a message: " + Cp936ToUtf8(messages[0].text) + "\n";
+        if (opened.size() != 1 || opened[0] != page)
+          out += "not handed " + page + " but " + (opened.empty() ? "nothing" : opened[0]) + "\n";
+        else if (ContentOf(page) != CarriedHelpText())
+          out += "the page handed over is not the carried one\n";
+      }
+      if (c.check) out += c.check(folder).empty() ? "" : c.check(folder) + "\n";
+      return out;
+    });
+    std::filesystem::remove_all(inTmp);
+    if (report.rfind("skip: ", 0) == 0) {
+      skipped += std::string(c.what) + ": " + report.substr(6);
+      continue;
+    }
+    EXPECT_EQ(report, "") << c.what;
+  }
+  EXPECT_EQ(FindText(FileErrorText(kErrorOthersMayChangePath), "代码"), -1) << "the cause is told by its number";
+  if (!skipped.empty()) GTEST_SKIP() << "not every case could run:\n" << skipped;
+}
+
+// Whether something is mounted on path (as /proc/self/mountinfo names it) in this process's view.
+bool MountedOn(const std::string& path) {
+  std::ifstream in("/proc/self/mountinfo");
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::string id, parent, device, root, point;
+    if (fields >> id >> parent >> device >> root >> point && point == path) return true;
+  }
+  return false;
+}
+
+// Folders behind an automount point that is not mounted yet (autofs, a systemd automount of a
+// network share) are entered, as the system's own walk enters them. debugfs's tracing folder is
+// such a point: each row mounts debugfs afresh in a mount namespace of its own, so that tracing is
+// not mounted when the row starts. Nothing is written there.
+TEST_F(SavingTest, FoldersBehindAnAutomountPointAreEntered) {
+  if (getuid() != 0) GTEST_SKIP() << "only root may mount debugfs in a mount namespace of its own";
+  const auto ownFolder = [](const std::string& path, const char* inside) -> std::string {
+    HeldFolder held;
+    if (const FileResult opened = OpenOwnFolder(FilePath(path), false, held); !opened)
+      return "refused: " + Cp936ToUtf8(FileErrorText(opened.error));
+    struct stat info;
+    return fstatat(held.Descriptor(), inside, &info, AT_SYMLINK_NOFOLLOW) == 0 ? "" : "the folder held is empty";
+  };
+  const struct {
+    const char* what;
+    // debug: where debugfs is mounted; folder: the case's folder. Empty when all is well.
+    std::function<std::string(const std::string& debug, const std::string& folder)> act;
+  } rows[] = {
+      {"the program's own folder is the automount point",
+       [&](const std::string& debug, const std::string&) { return ownFolder(debug + "/tracing", "README"); }},
+      {"the program's own folder is behind the automount point",
+       [&](const std::string& debug, const std::string&) { return ownFolder(debug + "/tracing/events", "enable"); }},
+      {"the program's own folder is the user's link to a folder behind it",
+       [&](const std::string& debug, const std::string& folder) {
+         std::filesystem::create_symlink(debug + "/tracing/events", folder + "/own");
+         return ownFolder(folder + "/own", "enable");
+       }},
+      {"a file behind the automount point, walked as a save walks", [](const std::string& debug, const std::string&) {
+         int fd = -1;
+         const FileResult opened = OpenLockFile(HeldFolder(), FilePath(debug + "/tracing/README"), fd);
+         if (fd >= 0) close(fd);
+         return opened ? std::string() : "refused: " + Cp936ToUtf8(FileErrorText(opened.error));
+       }},
+  };
+  std::string skipped;
+  int n = 0;
+  for (const auto& row : rows) {
+    const std::string folder = PathOf("automount" + std::to_string(++n)).bytes();
+    const std::string debug = folder + "/debug";
+    std::filesystem::create_directories(debug);
+    const std::string report = InChild([&]() -> std::string {
+      if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("skip: no mount namespace of its own (") + strerror(errno) + ")\n";
+      if (mount("tovelin-test", debug.c_str(), "debugfs", 0, nullptr) != 0)
+        return std::string("skip: debugfs cannot be mounted here (") + strerror(errno) + ")\n";
+      struct statx point;
+      if (statx(AT_FDCWD, (debug + "/tracing").c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS,
+                &point) != 0)
+        return std::string("skip: debugfs has no tracing folder here (") + strerror(errno) + ")\n";
+      if ((point.stx_attributes_mask & STATX_ATTR_AUTOMOUNT) == 0 || (point.stx_attributes & STATX_ATTR_AUTOMOUNT) == 0)
+        return "skip: debugfs's tracing folder is no automount point on this system\n";
+      if (MountedOn(debug + "/tracing")) return "skip: tracing was mounted before the row started\n";
+      std::string out = row.act(debug, folder);
+      if (!out.empty()) out += "\n";
+      if (!MountedOn(debug + "/tracing")) out += "tracing was not mounted\n";
+      return out;
+    });
+    if (report.rfind("skip: ", 0) == 0) {
+      skipped += std::string(row.what) + ": " + report.substr(6);
+      continue;
+    }
+    EXPECT_EQ(report, "") << row.what;
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
 }
 
 // Saves killed at random moments leave no temporary file, where the file system makes unnamed
