@@ -7,7 +7,11 @@
 //   is held (GTK keeps sending them to the pressed widget);
 // - size handlers run in the model when code writes a size; a size GTK reports later goes to
 //   the model whenever it differs from the model's, so the echo of the program's own request
-//   does nothing and every size the user gives lays the window out (UnitFrame::OnSize);
+//   does nothing and every size the user gives lays the window out; a window's state
+//   (minimised, maximised) goes to the model only when the screen changes it, so a state the
+//   screen still shows while a request is on its way undoes nothing
+//   (platform/wx/window_reports.h);
+// - a window's placement is given to GTK before the window is shown, so that it maps in it;
 // - radio buttons are drawn here, so "none checked" shows as it is.
 // What an event costs on screen is kept small, since every pointer move is one:
 // - a canvas or picture box is shown from a cairo image of its raster kept between paints; after
@@ -585,8 +589,9 @@ class UnitDialog : public wxDialog {
   int unit_;
 };
 
-// A window the model holds minimised or maximised keeps the screen's normal rectangle: the
-// model's rectangle then is the screen's, which the window manager gives it.
+// While the model holds a window minimised or maximised, its rectangle is the one the window
+// manager gives it, never one to ask for: asked of a window not yet maximised on the screen, it
+// would become the rectangle the window is restored to.
 void ApplyGeometry(Entry& e) {
   if (e.kind == UnitKind::Window) {
     if (!e.top || WindowPlacement(e.unit) != kPlacementNormal || e.top->IsMaximized() || e.top->IsIconized())
@@ -983,8 +988,8 @@ void OnUnitChanged(int unit, UnitChange change) {
     case UnitChange::Visible:
       if (e->kind == UnitKind::Window) {
         if (WindowShown(unit) && UnitVisible(unit)) {
-          // The placement first, as the window still is off the screen: GTK maps it in that
-          // state, while a request after the map is the window manager's to take up later.
+          // The placement first: asked before the map, GTK maps the window in it; asked after,
+          // it comes only once the window manager takes the request up.
           ApplyPlacement(*e);
           if (!e->modal) e->top->Show(true);
         } else {
