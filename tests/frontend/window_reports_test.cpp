@@ -15,7 +15,7 @@ using window_reports::Screen;
 
 constexpr int N = kPlacementNormal, Min = kPlacementMinimised, Max = kPlacementMaximised;
 
-Screen State(int placement, int clientWidth = 0, int clientHeight = 0, int left = 0, int top = 0) {
+Screen Reported(int placement, int clientWidth = 0, int clientHeight = 0, int left = 0, int top = 0) {
   Screen s;
   s.minimised = placement == Min;
   s.maximised = placement == Max;
@@ -33,13 +33,13 @@ TEST(WindowReports, SizeAndPlaceAreNewsWhenTheyDifferFromTheModel) {
     bool shown;
     bool size, move;
   } cases[] = {
-      {"the echo of the program's own request", State(N, 842, 621, 40, 30), true, false, false},
-      {"a size the user gave", State(N, 700, 621, 40, 30), true, true, false},
-      {"a place the user gave", State(N, 842, 621, 41, 30), true, false, true},
-      {"both", State(N, 842, 500, 40, 0), true, true, true},
-      {"a window not yet shown", State(N, 100, 100, 0, 0), false, false, false},
-      {"a minimised window", State(Min, 100, 100, 0, 0), true, false, false},
-      {"a maximised window: its size, not its place", State(Max, 1274, 974, 0, 20), true, true, false},
+      {"the echo of the program's own request", Reported(N, 842, 621, 40, 30), true, false, false},
+      {"a size the user gave", Reported(N, 700, 621, 40, 30), true, true, false},
+      {"a place the user gave", Reported(N, 842, 621, 41, 30), true, false, true},
+      {"both", Reported(N, 842, 500, 40, 0), true, true, true},
+      {"a window not yet shown", Reported(N, 100, 100, 0, 0), false, false, false},
+      {"a minimised window", Reported(Min, 100, 100, 0, 0), true, false, false},
+      {"a maximised window: its size, not its place", Reported(Max, 1274, 974, 0, 20), true, true, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(window_reports::SizeNews(c.screen, c.shown, 842, 621), c.size) << c.what;
@@ -77,7 +77,7 @@ TEST(WindowReports, APlacementIsNewsWhenTheScreenChangesToIt) {
     window_reports::Book book;
     for (size_t i = 0; i < c.steps.size(); ++i) {
       const Step& s = c.steps[i];
-      EXPECT_EQ(window_reports::PlacementNews(book, State(s.screen), s.shown, s.model), s.delivered)
+      EXPECT_EQ(window_reports::PlacementNews(book, Reported(s.screen), s.shown, s.model), s.delivered)
           << c.what << ", report " << i + 1;
     }
   }
@@ -130,11 +130,11 @@ TEST_F(WindowReportsModel, AWindowMaximisedAsItIsCreatedStaysSoAndRestoresToItsN
   LoadMaximised();
   window_reports::Book book;
   // GTK reports the size the window had before it was mapped, then the window manager's maximum.
-  window_reports::ReportSize(book, g_window, State(N, 842, 621, 40, 30));
+  window_reports::ReportSize(book, g_window, Reported(N, 842, 621, 40, 30));
   EXPECT_EQ(WindowPlacement(g_window), kPlacementMaximised);
-  window_reports::ReportState(book, g_window, State(Max, 1280, 955, 0, 0));
-  window_reports::ReportSize(book, g_window, State(Max, 1280, 955, 0, 0));
-  window_reports::ReportMove(g_window, State(Max, 1280, 955, 0, 0));
+  window_reports::ReportState(book, g_window, Reported(Max, 1280, 955, 0, 0));
+  window_reports::ReportSize(book, g_window, Reported(Max, 1280, 955, 0, 0));
+  window_reports::ReportMove(g_window, Reported(Max, 1280, 955, 0, 0));
   EXPECT_EQ(WindowPlacement(g_window), kPlacementMaximised);
   EXPECT_EQ(WindowClientWidth(g_window), 1280);
   EXPECT_EQ(WindowClientHeight(g_window), 955);
@@ -145,8 +145,8 @@ TEST_F(WindowReportsModel, AWindowMaximisedAsItIsCreatedStaysSoAndRestoresToItsN
   // The user restores it: the window manager gives it back its normal rectangle, which the model
   // has already, so one size handler runs for the placement and nothing more.
   g_sizes.clear();
-  window_reports::ReportSize(book, g_window, State(N, 842, 621, 40, 30));
-  window_reports::ReportMove(g_window, State(N, 842, 621, 40, 30));
+  window_reports::ReportSize(book, g_window, Reported(N, 842, 621, 40, 30));
+  window_reports::ReportMove(g_window, Reported(N, 842, 621, 40, 30));
   EXPECT_EQ(WindowPlacement(g_window), kPlacementNormal);
   EXPECT_EQ(UnitLeft(g_window), 40);
   EXPECT_EQ(UnitTop(g_window), 30);
@@ -158,14 +158,14 @@ TEST_F(WindowReportsModel, AWindowMaximisedAsItIsCreatedStaysSoAndRestoresToItsN
 TEST_F(WindowReportsModel, AUserMinimiseAndRestoreOfTheMaximisedWindowKeepItsRectangles) {
   LoadMaximised();
   window_reports::Book book;
-  window_reports::ReportSize(book, g_window, State(Max, 1280, 955, 0, 0));
-  window_reports::ReportState(book, g_window, State(Min, 1280, 955, 0, 0));
+  window_reports::ReportSize(book, g_window, Reported(Max, 1280, 955, 0, 0));
+  window_reports::ReportState(book, g_window, Reported(Min, 1280, 955, 0, 0));
   EXPECT_EQ(WindowPlacement(g_window), kPlacementMinimised);
   // GTK's sizes while the window is minimised say nothing.
-  window_reports::ReportSize(book, g_window, State(Min, 1, 1, 0, 0));
-  window_reports::ReportState(book, g_window, State(Max, 1280, 955, 0, 0));
+  window_reports::ReportSize(book, g_window, Reported(Min, 1, 1, 0, 0));
+  window_reports::ReportState(book, g_window, Reported(Max, 1280, 955, 0, 0));
   EXPECT_EQ(WindowPlacement(g_window), kPlacementMaximised);
-  window_reports::ReportSize(book, g_window, State(N, 842, 621, 40, 30));
+  window_reports::ReportSize(book, g_window, Reported(N, 842, 621, 40, 30));
   EXPECT_EQ(WindowPlacement(g_window), kPlacementNormal);
   EXPECT_EQ(UnitLeft(g_window), 40);
   EXPECT_EQ(UnitWidth(g_window), 842 + kFrameWidth);

@@ -23,14 +23,15 @@ neither_flag() { ! flags | grep -q '^MAXIMIZED_'; }
 # The window's size on the screen: "width height".
 size_of() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p'; }
 size_is() { [ "$(size_of)" = "$1 $2" ]; }
-width_is() { [ "$(size_of | cut -d' ' -f1)" = "$1" ]; }
+# As wide as the screen, but for a frame the window manager may keep even then.
+screen_wide() { [ "$(size_of | cut -d' ' -f1)" -ge 1270 ]; }
 restore() { wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz; }
 maximise() { wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz; }
 
 # expect_maximised <picture name>
 expect_maximised() {
   wait_until 60 maximised || fail "the main window is not maximised within 60 s (state: $(flags | tr '\n' ' '))"
-  wait_until 60 width_is 1280 ||
+  wait_until 60 screen_wide ||
     fail "the maximised main window is $(size_of | tr ' ' x), not as wide as the screen"
   find_canvas "$probe" "$out/$1"
   echo "maximised: $(size_of | tr ' ' x), canvas at ($cx, $cy)"
