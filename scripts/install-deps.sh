@@ -8,7 +8,7 @@ PKGS=(
   libfreetype-dev libfontconfig-dev
   libjpeg-dev libgif-dev nettle-dev libsdl2-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps python3
+  xvfb xauth xdotool x11-apps x11-utils openbox wmctrl python3
   xdg-utils
   ngspice
   fonts-liberation fonts-wqy-microhei fonts-arphic-uming

@@ -7,7 +7,11 @@
 //   is held (GTK keeps sending them to the pressed widget);
 // - size handlers run in the model when code writes a size; a size GTK reports later goes to
 //   the model whenever it differs from the model's, so the echo of the program's own request
-//   does nothing and every size the user gives lays the window out (UnitFrame::OnSize);
+//   does nothing and every size the user gives lays the window out; a window's state
+//   (minimised, maximised) goes to the model only when the screen changes it, so a state the
+//   screen still shows while a request is on its way undoes nothing
+//   (platform/wx/window_reports.h);
+// - a window's placement is given to GTK before the window is shown, so that it maps in it;
 // - radio buttons are drawn here, so "none checked" shows as it is.
 // What an event costs on screen is kept small, since every pointer move is one:
 // - a canvas or picture box is shown from a cairo image of its raster kept between paints; after
@@ -41,6 +45,7 @@
 #include "platform/units.h"
 #include "platform/wx/label_lines.h"
 #include "platform/wx/raster_screen.h"
+#include "platform/wx/window_reports.h"
 
 namespace {
 
@@ -519,10 +524,9 @@ class UnitFrame : public wxFrame {
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) { OnWindowKey(unit_, e); });
     Bind(wxEVT_SIZE, &UnitFrame::OnSize, this);
     Bind(wxEVT_MOVE, &UnitFrame::OnMove, this);
-    Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& e) { e.Skip(); SyncPlacement(); });
-    Bind(wxEVT_MAXIMIZE, [this](wxMaximizeEvent& e) { e.Skip(); SyncPlacement(); });
+    Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& e) { e.Skip(); OnState(); });
+    Bind(wxEVT_MAXIMIZE, [this](wxMaximizeEvent& e) { e.Skip(); OnState(); });
   }
-  void SyncPlacement();
 
  private:
   void OnClose(wxCloseEvent& e) {
@@ -530,40 +534,40 @@ class UnitFrame : public wxFrame {
     if (IsUnitAlive(unit_)) Deliver([&] { DeliverCloseRequest(unit_); });
     if (!e.CanVeto() && IsUnitAlive(unit_)) Destroy();
   }
+  window_reports::Screen Reported() const;
   void OnSize(wxSizeEvent& e);
   void OnMove(wxMoveEvent& e);
+  void OnState();
   int unit_;
+  window_reports::Book book_;
 };
 
-// A size or place GTK reports is news to the model exactly when it differs from the model's:
-// the model took every size and place the program asked for when it was written, and laid the
-// window out then (platform/units.h), so the echo of a request finds them equal and does nothing,
-// while any size the user gives that differs, the window's opening size or one the program asked
-// for before included, is delivered and lays the window out for it. A late echo of a request the
-// program has since replaced is delivered too: the window has that size for the moment, and the
-// echo of the later request follows it.
+// Sizes, places and states GTK reports go to the model by the rule of platform/wx/window_reports.h.
+window_reports::Screen UnitFrame::Reported() const {
+  window_reports::Screen s;
+  s.minimised = IsIconized();
+  s.maximised = IsMaximized();
+  const wxSize c = GetClientSize();
+  s.clientWidth = c.x;
+  s.clientHeight = c.y;
+  const wxPoint p = GetPosition();
+  s.left = p.x;
+  s.top = p.y;
+  return s;
+}
+
 void UnitFrame::OnSize(wxSizeEvent& e) {
   e.Skip();
-  if (!IsUnitAlive(unit_) || !WindowShown(unit_) || IsIconized()) return;
-  SyncPlacement();
-  if (!IsUnitAlive(unit_)) return;
-  const wxSize c = GetClientSize();
-  if (c == wxSize(WindowClientWidth(unit_), WindowClientHeight(unit_))) return;
-  Deliver([&] { DeliverWindowResized(unit_, c.x + kFrameWidth, c.y + kFrameHeight); });
+  if (window_reports::ReportSize(book_, unit_, Reported())) RefreshRasters();
 }
 
 void UnitFrame::OnMove(wxMoveEvent& e) {
   e.Skip();
-  if (!IsUnitAlive(unit_) || !WindowShown(unit_) || IsIconized() || IsMaximized()) return;
-  const wxPoint p = GetPosition();
-  if (p == wxPoint(UnitLeft(unit_), UnitTop(unit_))) return;
-  Deliver([&] { DeliverWindowMoved(unit_, p.x, p.y); });
+  if (window_reports::ReportMove(unit_, Reported())) RefreshRasters();
 }
 
-void UnitFrame::SyncPlacement() {
-  if (!IsUnitAlive(unit_) || !WindowShown(unit_)) return;
-  int placement = IsIconized() ? kPlacementMinimised : IsMaximized() ? kPlacementMaximised : kPlacementNormal;
-  if (placement != WindowPlacement(unit_)) Deliver([&] { DeliverWindowPlacement(unit_, placement); });
+void UnitFrame::OnState() {
+  if (window_reports::ReportState(book_, unit_, Reported())) RefreshRasters();
 }
 
 class UnitDialog : public wxDialog {
@@ -585,9 +589,13 @@ class UnitDialog : public wxDialog {
   int unit_;
 };
 
+// While the model holds a window minimised or maximised, its rectangle is the one the window
+// manager gives it, never one to ask for: asked of a window not yet maximised on the screen, it
+// would become the rectangle the window is restored to.
 void ApplyGeometry(Entry& e) {
   if (e.kind == UnitKind::Window) {
-    if (!e.top || e.top->IsMaximized() || e.top->IsIconized()) return;
+    if (!e.top || WindowPlacement(e.unit) != kPlacementNormal || e.top->IsMaximized() || e.top->IsIconized())
+      return;
     e.top->SetClientSize(WindowClientWidth(e.unit), WindowClientHeight(e.unit));
     e.top->Move(UnitLeft(e.unit), UnitTop(e.unit));
     return;
@@ -980,8 +988,10 @@ void OnUnitChanged(int unit, UnitChange change) {
     case UnitChange::Visible:
       if (e->kind == UnitKind::Window) {
         if (WindowShown(unit) && UnitVisible(unit)) {
-          if (!e->modal) e->top->Show(true);
+          // The placement first: asked before the map, GTK maps the window in it; asked after,
+          // it comes only once the window manager takes the request up.
           ApplyPlacement(*e);
+          if (!e->modal) e->top->Show(true);
         } else {
           e->top->Show(false);
         }

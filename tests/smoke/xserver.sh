@@ -3,6 +3,7 @@
 #
 #   source "$(dirname "$0")/xserver.sh"
 #   start_xserver "$probe"               # or: start_xserver "$probe" 800x600x24
+#   start_window_manager                 # openbox on it, for the tests that need one
 #   at_exit my_cleanup                   # a clean-up of the script's own; never `trap ... EXIT`
 #   wait_until 60 some_command args      # polls until the command succeeds; 1 after 60 s
 #   wait_until 120 process_ended "$pid"  # e.g. after asking the program to close
@@ -104,6 +105,39 @@ start_xserver() {
   if ! wait_until 60 "$probe" root >/dev/null 2>&1; then
     echo "FAIL: the X server on $DISPLAY does not answer within 60 s"
     cat "$_xserver_dir/log"
+    return 1
+  fi
+}
+
+_wm_pid=
+
+_stop_window_manager() {
+  if [ -n "$_wm_pid" ]; then
+    kill "$_wm_pid" 2>/dev/null || true
+    wait_until 30 process_ended "$_wm_pid" || kill -9 "$_wm_pid" 2>/dev/null || true
+    _wm_pid=
+  fi
+}
+
+# The window manager has taken the screen: it names its check window on the root window.
+_window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# start_window_manager: openbox on the script's X server, with its own empty settings and cache
+# folders (the user's openbox settings play no part), stopped when the script ends. Returns once
+# it manages the screen; on failure it says why and returns 1.
+start_window_manager() {
+  local home
+  home=$(mktemp -d)
+  at_exit rm -rf "$(printf %q "$home")"
+  at_exit _stop_window_manager
+  local guard=()
+  command -v setpriv >/dev/null && guard=(setpriv --pdeathsig TERM)
+  XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data \
+    "${guard[@]}" openbox --sm-disable >"$home/log" 2>&1 &
+  _wm_pid=$!
+  if ! wait_until 60 _window_manager_running; then
+    echo "FAIL: openbox did not take the screen within 60 s"
+    cat "$home/log"
     return 1
   fi
 }

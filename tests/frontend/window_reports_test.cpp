@@ -1,0 +1,175 @@
+// What the toolkit's reports of a top-level window tell the model (platform/wx/window_reports.h):
+// sizes and places that differ from the model's, and states the screen changes to, as GTK reports
+// them under a window manager, with no display needed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/units.h"
+#include "platform/wx/window_reports.h"
+
+namespace {
+
+using window_reports::Screen;
+
+constexpr int N = kPlacementNormal, Min = kPlacementMinimised, Max = kPlacementMaximised;
+
+Screen Reported(int placement, int clientWidth = 0, int clientHeight = 0, int left = 0, int top = 0) {
+  Screen s;
+  s.minimised = placement == Min;
+  s.maximised = placement == Max;
+  s.clientWidth = clientWidth;
+  s.clientHeight = clientHeight;
+  s.left = left;
+  s.top = top;
+  return s;
+}
+
+TEST(WindowReports, SizeAndPlaceAreNewsWhenTheyDifferFromTheModel) {
+  struct Case {
+    const char* what;
+    Screen screen;
+    bool shown;
+    bool size, move;
+  } cases[] = {
+      {"the echo of the program's own request", Reported(N, 842, 621, 40, 30), true, false, false},
+      {"a size the user gave", Reported(N, 700, 621, 40, 30), true, true, false},
+      {"a place the user gave", Reported(N, 842, 621, 41, 30), true, false, true},
+      {"both", Reported(N, 842, 500, 40, 0), true, true, true},
+      {"a window not yet shown", Reported(N, 100, 100, 0, 0), false, false, false},
+      {"a minimised window", Reported(Min, 100, 100, 0, 0), true, false, false},
+      {"a maximised window: its size, not its place", Reported(Max, 1274, 974, 0, 20), true, true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(window_reports::SizeNews(c.screen, c.shown, 842, 621), c.size) << c.what;
+    EXPECT_EQ(window_reports::MoveNews(c.screen, c.shown, 40, 30), c.move) << c.what;
+  }
+}
+
+// A run of states the screen reports, the model's placement at each, and what is delivered.
+TEST(WindowReports, APlacementIsNewsWhenTheScreenChangesToIt) {
+  struct Step {
+    int screen, model;
+    bool shown;
+    int delivered;  // -1: nothing
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"maximised before it was shown: GTK reports the normal size first, then the maximised",
+       {{N, Max, false, -1}, {N, Max, true, -1}, {Max, Max, true, -1}}},
+      {"then the user restores it and maximises it again",
+       {{N, Max, true, -1}, {Max, Max, true, -1}, {N, Max, true, N}, {Max, N, true, Max}}},
+      {"the user minimises and restores a normal window",
+       {{N, N, true, -1}, {Min, N, true, Min}, {Min, Min, true, -1}, {N, Min, true, N}}},
+      {"the program maximises a shown window: sizes before the window manager takes it up",
+       {{N, N, true, -1}, {N, Max, true, -1}, {N, Max, true, -1}, {Max, Max, true, -1}}},
+      {"the program restores a maximised window",
+       {{Max, Max, true, -1}, {Max, N, true, -1}, {N, N, true, -1}}},
+      {"the window manager never takes a request up: a later change of the user's still counts",
+       {{N, Max, true, -1}, {N, Max, true, -1}, {Min, Max, true, Min}}},
+      {"the late echo of a maximise the program has since replaced, then the echo of the restore",
+       {{N, N, true, -1}, {Max, N, true, Max}, {N, Max, true, N}}},
+  };
+  for (const Case& c : cases) {
+    window_reports::Book book;
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      const Step& s = c.steps[i];
+      EXPECT_EQ(window_reports::PlacementNews(book, Reported(s.screen), s.shown, s.model), s.delivered)
+          << c.what << ", report " << i + 1;
+    }
+  }
+}
+
+// The model's side: a window that maximises itself as it is created, as the main window does, and
+// the reports GTK sends under a window manager as it shows the window and as the user restores it.
+struct Seen {
+  int placement, width, height;
+  bool operator==(const Seen&) const = default;
+};
+std::vector<Seen> g_sizes;
+std::vector<int> g_moves;
+int g_window = 0;
+
+void RecordSize() {
+  g_sizes.push_back({WindowPlacement(g_window), UnitWidth(g_window), UnitHeight(g_window)});
+}
+void RecordMove() { g_moves.push_back(WindowPlacement(g_window)); }
+
+class WindowReportsModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetUnits();
+    SetScreenSize(1280, 1024);
+    g_sizes.clear();
+    g_moves.clear();
+  }
+  void TearDown() override { ResetUnits(); }
+
+  // Loads a 842 x 621 (client) window at (40, 30) that maximises itself in its created handler.
+  void LoadMaximised() {
+    WindowDefinition w;
+    w.name = "Frame";
+    w.left = 40;
+    w.top = 30;
+    w.width = 842 + kFrameWidth;
+    w.height = 621 + kFrameHeight;
+    w.id = &g_window;
+    w.on.created = [] { SetWindowPlacement(g_window, kPlacementMaximised); };
+    w.on.sizeChanged = RecordSize;
+    w.on.moved = RecordMove;
+    LoadWindow(w);
+    g_sizes.clear();
+    g_moves.clear();
+  }
+};
+
+TEST_F(WindowReportsModel, AWindowMaximisedAsItIsCreatedStaysSoAndRestoresToItsNormalRectangle) {
+  LoadMaximised();
+  window_reports::Book book;
+  // GTK reports the size the window had before it was mapped, then the window manager's maximum.
+  window_reports::ReportSize(book, g_window, Reported(N, 842, 621, 40, 30));
+  EXPECT_EQ(WindowPlacement(g_window), kPlacementMaximised);
+  window_reports::ReportState(book, g_window, Reported(Max, 1280, 955, 0, 0));
+  window_reports::ReportSize(book, g_window, Reported(Max, 1280, 955, 0, 0));
+  window_reports::ReportMove(g_window, Reported(Max, 1280, 955, 0, 0));
+  EXPECT_EQ(WindowPlacement(g_window), kPlacementMaximised);
+  EXPECT_EQ(WindowClientWidth(g_window), 1280);
+  EXPECT_EQ(WindowClientHeight(g_window), 955);
+  // The window was never taken for a normal one: no handler saw it so.
+  for (const Seen& s : g_sizes) EXPECT_EQ(s.placement, kPlacementMaximised);
+  for (int p : g_moves) EXPECT_EQ(p, kPlacementMaximised);
+
+  // The user restores it: the window manager gives it back its normal rectangle, which the model
+  // has already, so one size handler runs for the placement and nothing more.
+  g_sizes.clear();
+  window_reports::ReportSize(book, g_window, Reported(N, 842, 621, 40, 30));
+  window_reports::ReportMove(g_window, Reported(N, 842, 621, 40, 30));
+  EXPECT_EQ(WindowPlacement(g_window), kPlacementNormal);
+  EXPECT_EQ(UnitLeft(g_window), 40);
+  EXPECT_EQ(UnitTop(g_window), 30);
+  EXPECT_EQ(WindowClientWidth(g_window), 842);
+  EXPECT_EQ(WindowClientHeight(g_window), 621);
+  EXPECT_EQ(g_sizes, (std::vector<Seen>{{kPlacementNormal, 842 + kFrameWidth, 621 + kFrameHeight}}));
+}
+
+TEST_F(WindowReportsModel, AUserMinimiseAndRestoreOfTheMaximisedWindowKeepItsRectangles) {
+  LoadMaximised();
+  window_reports::Book book;
+  window_reports::ReportSize(book, g_window, Reported(Max, 1280, 955, 0, 0));
+  window_reports::ReportState(book, g_window, Reported(Min, 1280, 955, 0, 0));
+  EXPECT_EQ(WindowPlacement(g_window), kPlacementMinimised);
+  // GTK's sizes while the window is minimised say nothing.
+  window_reports::ReportSize(book, g_window, Reported(Min, 1, 1, 0, 0));
+  window_reports::ReportState(book, g_window, Reported(Max, 1280, 955, 0, 0));
+  EXPECT_EQ(WindowPlacement(g_window), kPlacementMaximised);
+  window_reports::ReportSize(book, g_window, Reported(N, 842, 621, 40, 30));
+  EXPECT_EQ(WindowPlacement(g_window), kPlacementNormal);
+  EXPECT_EQ(UnitLeft(g_window), 40);
+  EXPECT_EQ(UnitWidth(g_window), 842 + kFrameWidth);
+  EXPECT_EQ(UnitHeight(g_window), 621 + kFrameHeight);
+}
+
+}  // namespace
