@@ -24,13 +24,6 @@ std::function<void(SaveMoment)> g_momentHook;
 int g_simulatedNamingError = 0;
 int g_simulatedUnnamedError = 0;
 
-// The umask the program started with, for UserUmask where /proc cannot be read. Read before main,
-// while no other thread makes files: umask() sets it while it reads it.
-const mode_t g_startUmask = [] {
-  const mode_t mask = umask(077);
-  umask(mask);
-  return mask;
-}();
 
 void Moment(SaveMoment moment) {
   if (g_momentHook) g_momentHook(moment);
@@ -280,6 +273,28 @@ int NameTemporaryFile(int fd, int folder, std::string& name) {
   const int error = errno;
   name.clear();
   return error;
+}
+
+// The umask the program started with, for UserUmask where /proc cannot be read. Read before main,
+// while no other thread makes files: umask() sets it while it reads it.
+const mode_t g_startUmask = [] {
+  const mode_t mask = umask(077);
+  umask(mask);
+  return mask;
+}();
+
+// The user's umask, for the permissions of a new file: read from /proc/self/status (Linux 4.7
+// on), which leaves it as it is, where umask() could read it only by setting it for every thread
+// of the program meanwhile. Without /proc, the umask the program started with.
+mode_t UserUmask() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Umask:", 0) != 0) continue;
+    char* end = nullptr;
+    const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
+    if (end != line.c_str() + 6 && mask <= 0777) return static_cast<mode_t>(mask);
+  }
+  return g_startUmask;
 }
 
 // The bytes, then the new file's owner, group and permissions as the old file's (when one is
@@ -579,17 +594,6 @@ void SetSaveMomentHookForTests(std::function<void(SaveMoment)> hook) { g_momentH
 void SimulateNamingFailureForTests(int error) { g_simulatedNamingError = error; }
 
 void SimulateNoUnnamedFilesForTests(int error) { g_simulatedUnnamedError = error; }
-
-mode_t UserUmask() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("Umask:", 0) != 0) continue;
-    char* end = nullptr;
-    const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
-    if (end != line.c_str() + 6 && mask <= 0777) return static_cast<mode_t>(mask);
-  }
-  return g_startUmask;
-}
 
 FilePath FolderOfPath(const FilePath& path) {
   const std::string& bytes = path.bytes();

@@ -4,8 +4,6 @@
 // chose them in a file dialog or on the command line: they are never converted on their way to
 // the disk. Only a path shown inside a message is converted (PathForDisplay).
 #pragma once
-#include <sys/types.h>
-
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -111,7 +109,7 @@ FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size
 //   every path, named or unnamed: another user can never open it and read the bytes as they are
 //   written. Only once its bytes are written, just before it is named and renamed, does it get the
 //   replaced file's permissions, and its owner and group where the user may set them; a new file
-//   gets what the user's umask leaves of 0666 (UserUmask).
+//   gets what the user's umask leaves of 0666, as any file the user makes.
 // - A file that goes between the look at the name and the check that the user may write it (its
 //   owner removed it) leaves the name free: the save goes on as for a new file.
 // - A file with several names (hard links): this name gets a file of its own; the other names
@@ -144,11 +142,6 @@ void SimulateNamingFailureForTests(int error);
 // Tests: making an unnamed file fails with this errno (0: it works again), as on a file system
 // without them (NFS, CIFS, FUSE): the save makes its file under the hidden name from the start.
 void SimulateNoUnnamedFilesForTests(int error);
-
-// The user's umask, for the permissions of a file the program makes: read from /proc/self/status
-// (Linux 4.7 on), which leaves it as it is; umask() cannot read it without setting it for every
-// thread of the program meanwhile. Without /proc, the umask the program started with.
-mode_t UserUmask();
 
 // The folder part of a path (no trailing slash; "/" for a file at the root), empty for a bare
 // file name.
