@@ -16,6 +16,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -719,10 +720,13 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
            },
            [way, mode, seenWhileFilling = false](SaveMoment now, const std::string& f) mutable {
              const bool bytesIn = now == SaveMoment::Renaming || now == SaveMoment::CleaningUp;
-             bool hidden = false;
-             for (const std::string& name : NamesIn(f + "/home")) {
+             const std::set<std::string> names = NamesIn(f + "/home");
+             const bool hidden = std::any_of(names.begin(), names.end(), [](const std::string& name) {
+               return name.rfind(".tovelin-", 0) == 0;
+             });
+             if (now == SaveMoment::Filling) seenWhileFilling = seenWhileFilling || hidden;
+             for (const std::string& name : names) {
                const bool temporary = name.rfind(".tovelin-", 0) == 0;
-               hidden = hidden || temporary;
                if (!(mode.saved == 0600 || (temporary && !bytesIn))) continue;
                const int fd = open((f + "/home/" + name).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
                if (fd >= 0) {
@@ -731,7 +735,6 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
                }
                if (errno != EACCES) throw std::runtime_error(name + ": " + strerror(errno) + " " + MomentName(now));
              }
-             if (now == SaveMoment::Filling) seenWhileFilling = seenWhileFilling || hidden;
              if (now == SaveMoment::Renaming && !hidden) throw std::runtime_error("no temporary file to open before the rename");
              if (now == SaveMoment::Renaming && way.namedFromStart && !seenWhileFilling)
                throw std::runtime_error("no temporary file to open while its bytes were written");
