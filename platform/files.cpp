@@ -24,7 +24,6 @@ std::function<void(SaveMoment)> g_momentHook;
 int g_simulatedNamingError = 0;
 int g_simulatedUnnamedError = 0;
 
-
 void Moment(SaveMoment moment) {
   if (g_momentHook) g_momentHook(moment);
 }

@@ -696,49 +696,63 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
       {"a new file under umask 022 is 0644", 0, 022, 0644},
       {"a new file under umask 077 is 0600", 0, 077, 0600},
   };
-  for (const PrivatePath& way : privatePaths) {
-    for (const PrivateMode& mode : privateModes) {
-      names.push_back(std::string("a second user opens the new file at each moment: ") + way.what + ", " + mode.what);
-      cases.push_back(
-          {names.back().c_str(), Runner::TwoUsers,
-           [way, mode](const std::string& f) {
-             OwnedFolder(f + "/home", kOtherUser, 0755);  // others may list it and open what it lets them
-             if (mode.old != 0) OwnedFile(f + "/home/doc.aie", kOtherUser, mode.old);
-             way.arrange();
-             umask(mode.umask);
-             return f + "/home/doc.aie";
-           },
-           "home/doc.aie", 0, {},
-           [mode](const std::string& f) -> std::string {
-             struct stat s;
-             if (stat((f + "/home/doc.aie").c_str(), &s) != 0) return "the file is gone";
-             if (s.st_uid != kOtherUser) return "the file is not the user's";
-             if ((s.st_mode & 07777) == mode.saved) return "";
-             char modes[64];
-             std::snprintf(modes, sizeof modes, "mode %04o instead of %04o", s.st_mode & 07777, mode.saved);
-             return modes;
-           },
-           [way, mode, seenWhileFilling = false](SaveMoment now, const std::string& f) mutable {
-             const bool bytesIn = now == SaveMoment::Renaming || now == SaveMoment::CleaningUp;
-             const std::set<std::string> names = NamesIn(f + "/home");
-             const bool hidden = std::any_of(names.begin(), names.end(), [](const std::string& name) {
-               return name.rfind(".tovelin-", 0) == 0;
-             });
-             if (now == SaveMoment::Filling) seenWhileFilling = seenWhileFilling || hidden;
-             for (const std::string& name : names) {
-               const bool temporary = name.rfind(".tovelin-", 0) == 0;
-               if (!(mode.saved == 0600 || (temporary && !bytesIn))) continue;
-               const int fd = open((f + "/home/" + name).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-               if (fd >= 0) {
-                 close(fd);
-                 throw std::runtime_error("opened " + name + " " + MomentName(now));
+  struct PrivateFolder {
+    const char* what;
+    const char* name;
+    uid_t owner;
+    mode_t mode;
+  };
+  // Others may list either and open what it lets them.
+  const PrivateFolder privateFolders[] = {{"the user's folder", "home", kOtherUser, 0755},
+                                          {"a shared folder", "share", 0, 01777}};
+  for (const PrivateFolder& place : privateFolders) {
+    for (const PrivatePath& way : privatePaths) {
+      for (const PrivateMode& mode : privateModes) {
+        names.push_back(std::string("a second user opens the new file at each moment: ") + way.what + ", " + mode.what +
+                        ", in " + place.what);
+        const std::string in = std::string("/") + place.name;
+        cases.push_back(
+            {names.back().c_str(), Runner::TwoUsers,
+             [way, mode, place, in](const std::string& f) {
+               OwnedFolder(f + in, place.owner, place.mode);
+               if (mode.old != 0) OwnedFile(f + in + "/doc.aie", kOtherUser, mode.old);
+               way.arrange();
+               umask(mode.umask);
+               return f + in + "/doc.aie";
+             },
+             in.substr(1) + "/doc.aie", 0, {},
+             [mode, in](const std::string& f) -> std::string {
+               struct stat s;
+               if (stat((f + in + "/doc.aie").c_str(), &s) != 0) return "the file is gone";
+               if (s.st_uid != kOtherUser) return "the file is not the user's";
+               if ((s.st_mode & 07777) == mode.saved) return "";
+               char modes[64];
+               std::snprintf(modes, sizeof modes, "mode %04o instead of %04o", s.st_mode & 07777, mode.saved);
+               return modes;
+             },
+             [way, mode, in, seenWhileFilling = false](SaveMoment now, const std::string& f) mutable {
+               const bool bytesIn = now == SaveMoment::Renaming || now == SaveMoment::CleaningUp;
+               const std::set<std::string> entries = NamesIn(f + in);
+               const bool hidden = std::any_of(entries.begin(), entries.end(), [](const std::string& name) {
+                 return name.rfind(".tovelin-", 0) == 0;
+               });
+               if (now == SaveMoment::Filling) seenWhileFilling = seenWhileFilling || hidden;
+               for (const std::string& name : entries) {
+                 const bool temporary = name.rfind(".tovelin-", 0) == 0;
+                 if (!(mode.saved == 0600 || (temporary && !bytesIn))) continue;
+                 const int fd = open((f + in + "/" + name).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+                 if (fd >= 0) {
+                   close(fd);
+                   throw std::runtime_error("opened " + name + " " + MomentName(now));
+                 }
+                 if (errno != EACCES) throw std::runtime_error(name + ": " + strerror(errno) + " " + MomentName(now));
                }
-               if (errno != EACCES) throw std::runtime_error(name + ": " + strerror(errno) + " " + MomentName(now));
-             }
-             if (now == SaveMoment::Renaming && !hidden) throw std::runtime_error("no temporary file to open before the rename");
-             if (now == SaveMoment::Renaming && way.namedFromStart && !seenWhileFilling)
-               throw std::runtime_error("no temporary file to open while its bytes were written");
-           }});
+               if (now == SaveMoment::Renaming && !hidden)
+                 throw std::runtime_error("no temporary file to open before the rename");
+               if (now == SaveMoment::Renaming && way.namedFromStart && !seenWhileFilling)
+                 throw std::runtime_error("no temporary file to open while its bytes were written");
+             }});
+      }
     }
   }
   std::string skipped;
