@@ -23,6 +23,7 @@ int g_simulatedWriteError = 0;
 std::atomic<int>* g_namingWord = nullptr;
 std::function<void(SaveMoment)> g_momentHook;
 int g_simulatedNamingError = 0;
+int g_simulatedUnnamedError = 0;
 
 void Moment(SaveMoment moment) {
   if (g_momentHook) g_momentHook(moment);
@@ -296,19 +297,21 @@ std::string HiddenName(int attempt) {
 
 // A new file for a save in the held folder. Unnamed (O_TMPFILE, name left empty) when asked and
 // the file system allows it, so a program killed while writing it leaves nothing; else made under
-// a hidden name, O_EXCL making sure an existing file or link is never taken. The descriptor, or
-// minus the errno.
+// a hidden name, O_EXCL making sure an existing file or link is never taken. Either way only the
+// user may open it (0600) until FillTemporaryFile has written it: a descriptor another user got
+// before then would read every byte written after. The descriptor, or minus the errno.
 int CreateTemporaryFile(int folder, bool unnamed, std::string& name) {
   name.clear();
   if (unnamed) {
-    const int fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const int fd = g_simulatedUnnamedError != 0 ? (errno = g_simulatedUnnamedError, -1)
+                                                : openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd >= 0) return fd;
     // Refused (an older kernel or a file system without it, or any other cause): the named file
     // below either works or gives the cause the user is told.
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = HiddenName(attempt);
-    const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
   }
@@ -333,9 +336,35 @@ int NameTemporaryFile(int fd, int folder, std::string& name) {
   return error;
 }
 
-// The new file's owner, group and permissions as the old file's (when one is replaced), then the
-// bytes, flushed to the disk. 0, or the errno.
+// The umask the program started with, for UserUmask where /proc cannot be read. Read before main,
+// while no other thread makes files: umask() sets it while it reads it.
+const mode_t g_startUmask = [] {
+  const mode_t mask = umask(077);
+  umask(mask);
+  return mask;
+}();
+
+// The user's umask, for the permissions of a new file: read from /proc/self/status (Linux 4.7
+// on), which leaves it as it is, where umask() could read it only by setting it for every thread
+// of the program meanwhile. Without /proc, the umask the program started with.
+mode_t UserUmask() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Umask:", 0) != 0) continue;
+    char* end = nullptr;
+    const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
+    if (end != line.c_str() + 6 && mask <= 0777) return static_cast<mode_t>(mask);
+  }
+  return g_startUmask;
+}
+
+// The bytes, then the new file's owner, group and permissions as the old file's (when one is
+// replaced; else what the umask leaves of 0666, as for any file the user makes), then all of it
+// flushed to the disk. The file stays the user's alone until its bytes are in. 0, or the errno.
 int FillTemporaryFile(int fd, const struct stat* old, const std::vector<uint8_t>& bytes) {
+  Moment(SaveMoment::Filling);
+  const int error = WriteAll(fd, bytes.data(), bytes.size());
+  if (error != 0) return error;
   if (old != nullptr) {
     // Owner and group as before where the user may set them (the group alone when only that is
     // allowed); then the permissions, which a change of owner may have cut.
@@ -343,12 +372,12 @@ int FillTemporaryFile(int fd, const struct stat* old, const std::vector<uint8_t>
       // The new file belongs to the user then.
     }
     if (fchmod(fd, old->st_mode & 07777) != 0) {
-      // The new file keeps the default permissions then.
+      // The new file stays the user's alone then.
     }
+  } else if (fchmod(fd, 0666 & ~UserUmask()) != 0) {
+    // The new file stays the user's alone then.
   }
-  const int error = WriteAll(fd, bytes.data(), bytes.size());
-  if (error == 0 && fsync(fd) != 0) return errno;
-  return error;
+  return fsync(fd) != 0 ? errno : 0;
 }
 
 // Flushes the held folder's entries to the disk, so that a file renamed or made in it stays after
@@ -370,15 +399,19 @@ constexpr int kWalkAgain = -1;
 // taken in that folder. 0, the errno, one of the program's causes, or kWalkAgain.
 int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>& bytes) {
   struct stat old;
-  const bool replacing = fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+  bool replacing = fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
   if (!replacing && errno != ENOENT) return errno;
   if (replacing) {
     if (S_ISLNK(old.st_mode)) return kWalkAgain;
     if (S_ISDIR(old.st_mode)) return EISDIR;
     if (!S_ISREG(old.st_mode)) return kErrorNotAFile;  // a device or a pipe is never replaced by a file
+    Moment(SaveMoment::Looked);
     // A file the user may not write stays as it is, even where its folder would let a rename
-    // replace it.
-    if (faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    // replace it. One removed since the look (by its owner, say) has left the name free to take.
+    if (faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) return errno;
+      replacing = false;
+    }
   }
   Moment(SaveMoment::MakingTemporaryFile);
   std::string temporary;  // empty while the file has no name
@@ -652,6 +685,8 @@ void MarkNamingForTests(std::atomic<int>* word) { g_namingWord = word; }
 void SetSaveMomentHookForTests(std::function<void(SaveMoment)> hook) { g_momentHook = std::move(hook); }
 
 void SimulateNamingFailureForTests(int error) { g_simulatedNamingError = error; }
+
+void SimulateNoUnnamedFilesForTests(int error) { g_simulatedUnnamedError = error; }
 
 FilePath FolderOfPath(const FilePath& path) {
   const std::string& bytes = path.bytes();

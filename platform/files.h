@@ -121,7 +121,13 @@ FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size
 //   another user's link there is refused (kErrorForeignLink) and nothing is written. ".." is
 //   the system's: the folder above the one reached, and after a part that is no folder ENOTDIR.
 // - A file the user may not write is refused (EACCES) and left byte for byte.
-// - A replaced file keeps its permissions, and its owner and group where the user may set them.
+// - The new file may be read and written by the user alone (0600) from the moment it exists, on
+//   every path, named or unnamed: another user can never open it and read the bytes as they are
+//   written. Only once its bytes are written, just before it is named and renamed, does it get the
+//   replaced file's permissions, and its owner and group where the user may set them; a new file
+//   gets what the user's umask leaves of 0666, as any file the user makes.
+// - A file that goes between the look at the name and the check that the user may write it (its
+//   owner removed it) leaves the name free: the save goes on as for a new file.
 // - A file with several names (hard links): this name gets a file of its own; the other names
 //   keep the old content.
 // - A folder is EISDIR; a pipe, a device or a socket is kErrorNotAFile and stays as it is.
@@ -142,11 +148,16 @@ void MarkNamingForTests(std::atomic<int>* word);
 // Tests: the moments of a save after which the names it goes by may change under it: the path
 // walked, the temporary file about to be made, named, renamed over the file, or removed after a
 // failure. The hook runs at each of them (empty: none).
-enum class SaveMoment { Walked, MakingTemporaryFile, NamingTemporaryFile, Renaming, CleaningUp };
+// Looked: the name looked at, its permission not yet checked. Filling: the temporary file made, no
+// byte of it written yet.
+enum class SaveMoment { Walked, Looked, MakingTemporaryFile, Filling, NamingTemporaryFile, Renaming, CleaningUp };
 void SetSaveMomentHookForTests(std::function<void(SaveMoment)> hook);
 // Tests: naming an unnamed file fails with this errno (0: it works again), as it would without
 // /proc.
 void SimulateNamingFailureForTests(int error);
+// Tests: making an unnamed file fails with this errno (0: it works again), as on a file system
+// without them (NFS, CIFS, FUSE): the save makes its file under the hidden name from the start.
+void SimulateNoUnnamedFilesForTests(int error);
 
 // The folder part of a path (no trailing slash; "/" for a file at the root), empty for a bare
 // file name.

@@ -16,6 +16,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -180,7 +181,9 @@ std::set<std::string> HiddenFilesUnder(const std::string& folder) {
 const char* MomentName(SaveMoment moment) {
   switch (moment) {
     case SaveMoment::Walked: return "after the walk";
+    case SaveMoment::Looked: return "after the look at the name";
     case SaveMoment::MakingTemporaryFile: return "before the temporary file";
+    case SaveMoment::Filling: return "before the bytes are written";
     case SaveMoment::NamingTemporaryFile: return "before naming";
     case SaveMoment::Renaming: return "before the rename";
     case SaveMoment::CleaningUp: return "before the clean-up";
@@ -649,6 +652,109 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
            std::filesystem::create_symlink("../home", f + "/share/work");
          }
        }});
+  // A file that goes between the look at the name and the check of its permission leaves the
+  // name free: the save takes it as a new file's.
+  cases.push_back(
+      {"another user's file removed between the look at the name and the permission check", Runner::TwoUsers,
+       [](const std::string& f) {
+         OwnedFile(OwnedFolder(f + "/share", 0, 01777) + "/doc.aie", kSecondUser, 0666);
+         umask(022);
+         return f + "/share/doc.aie";
+       },
+       "share/doc.aie", 0, {},
+       [](const std::string& f) -> std::string {
+         struct stat s;
+         if (stat((f + "/share/doc.aie").c_str(), &s) != 0) return "the file is gone";
+         if (s.st_uid != kOtherUser) return "the file is not the user's";
+         return (s.st_mode & 07777) == 0644 ? "" : "mode " + std::to_string(s.st_mode & 07777) + " instead of 0644";
+       },
+       [](SaveMoment now, const std::string& f) {
+         if (now == SaveMoment::Looked) std::filesystem::remove(f + "/share/doc.aie");
+       }});
+  // A second user who tries to open the save's new file at each of its moments: refused while its
+  // bytes are written, and all along when the document is the user's alone, on every path the
+  // save may take. The saved file keeps the old one's permissions; a new one gets the umask's.
+  struct PrivatePath {
+    const char* what;
+    std::function<void()> arrange;  // in the saving process, before the save
+    bool namedFromStart;            // the hidden name is there while the bytes are written
+  };
+  const std::vector<PrivatePath> privatePaths = {
+      {"an unnamed file", [] {}, false},
+      {"no unnamed files (NFS, FUSE)", [] { SimulateNoUnnamedFilesForTests(EOPNOTSUPP); }, true},
+      {"an unnamed file that cannot be named", [] { SimulateNamingFailureForTests(ENOENT); }, true},
+  };
+  struct PrivateMode {
+    const char* what;
+    mode_t old;  // 0: a new file
+    mode_t umask;
+    mode_t saved;
+  };
+  const std::vector<PrivateMode> privateModes = {
+      {"a 0600 file stays 0600", 0600, 022, 0600},
+      {"a 0644 file stays 0644", 0644, 077, 0644},
+      {"a new file under umask 022 is 0644", 0, 022, 0644},
+      {"a new file under umask 077 is 0600", 0, 077, 0600},
+  };
+  struct PrivateFolder {
+    const char* what;
+    const char* name;
+    uid_t owner;
+    mode_t mode;
+  };
+  // Others may list either and open what it lets them.
+  const PrivateFolder privateFolders[] = {{"the user's folder", "home", kOtherUser, 0755},
+                                          {"a shared folder", "share", 0, 01777}};
+  for (const PrivateFolder& place : privateFolders) {
+    for (const PrivatePath& way : privatePaths) {
+      for (const PrivateMode& mode : privateModes) {
+        names.push_back(std::string("a second user opens the new file at each moment: ") + way.what + ", " + mode.what +
+                        ", in " + place.what);
+        const std::string in = std::string("/") + place.name;
+        cases.push_back(
+            {names.back().c_str(), Runner::TwoUsers,
+             [way, mode, place, in](const std::string& f) {
+               OwnedFolder(f + in, place.owner, place.mode);
+               if (mode.old != 0) OwnedFile(f + in + "/doc.aie", kOtherUser, mode.old);
+               way.arrange();
+               umask(mode.umask);
+               return f + in + "/doc.aie";
+             },
+             in.substr(1) + "/doc.aie", 0, {},
+             [mode, in](const std::string& f) -> std::string {
+               struct stat s;
+               if (stat((f + in + "/doc.aie").c_str(), &s) != 0) return "the file is gone";
+               if (s.st_uid != kOtherUser) return "the file is not the user's";
+               if ((s.st_mode & 07777) == mode.saved) return "";
+               char modes[64];
+               std::snprintf(modes, sizeof modes, "mode %04o instead of %04o", s.st_mode & 07777, mode.saved);
+               return modes;
+             },
+             [way, mode, in, seenWhileFilling = false](SaveMoment now, const std::string& f) mutable {
+               const bool bytesIn = now == SaveMoment::Renaming || now == SaveMoment::CleaningUp;
+               const std::set<std::string> entries = NamesIn(f + in);
+               const bool hidden = std::any_of(entries.begin(), entries.end(), [](const std::string& name) {
+                 return name.rfind(".tovelin-", 0) == 0;
+               });
+               if (now == SaveMoment::Filling) seenWhileFilling = seenWhileFilling || hidden;
+               for (const std::string& name : entries) {
+                 const bool temporary = name.rfind(".tovelin-", 0) == 0;
+                 if (!(mode.saved == 0600 || (temporary && !bytesIn))) continue;
+                 const int fd = open((f + in + "/" + name).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+                 if (fd >= 0) {
+                   close(fd);
+                   throw std::runtime_error("opened " + name + " " + MomentName(now));
+                 }
+                 if (errno != EACCES) throw std::runtime_error(name + ": " + strerror(errno) + " " + MomentName(now));
+               }
+               if (now == SaveMoment::Renaming && !hidden)
+                 throw std::runtime_error("no temporary file to open before the rename");
+               if (now == SaveMoment::Renaming && way.namedFromStart && !seenWhileFilling)
+                 throw std::runtime_error("no temporary file to open while its bytes were written");
+             }});
+      }
+    }
+  }
   std::string skipped;
   int n = 0;
   for (const SaveCase& c : cases) {
@@ -673,6 +779,132 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
     EXPECT_EQ(faults, "") << c.what;
   }
   if (!skipped.empty()) GTEST_SKIP() << "not every case could run:\n" << skipped;
+}
+
+// The modes of the files under folder this process holds open (through /proc/self/fd), an unnamed
+// one included: the save's own temporary file, seen as the save sees it.
+std::vector<mode_t> ModesOfOpenFilesUnder(const std::string& folder) {
+  std::vector<mode_t> modes;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (error || target.rfind(folder + "/", 0) != 0) continue;
+    struct stat info;
+    if (fstat(std::stoi(entry.path().filename().string()), &info) == 0 && S_ISREG(info.st_mode))
+      modes.push_back(info.st_mode & 07777);
+  }
+  return modes;
+}
+
+// The save's temporary file is the user's alone (0600) from the moment it exists until its bytes
+// are written, on every path (unnamed too, where no other user could reach it by a name), and has
+// the saved file's permissions by the time it is renamed.
+TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
+  if (access("/proc/self/fd", R_OK) != 0) GTEST_SKIP() << "no /proc/self/fd to see the save's file through";
+  struct Path {
+    const char* what;
+    int noUnnamed, noNaming;  // errnos for the simulations, 0: none
+  };
+  const Path paths[] = {{"unnamed", 0, 0}, {"no unnamed files", EOPNOTSUPP, 0}, {"naming fails", 0, ENOENT}};
+  struct Mode {
+    mode_t old;  // 0: a new file
+    mode_t umask, saved;
+  };
+  const Mode modes[] = {{0640, 022, 0640}, {0644, 077, 0644}, {0, 002, 0664}, {0, 027, 0640}};
+  int n = 0;
+  for (const Path& path : paths) {
+    for (const Mode& mode : modes) {
+      const std::string folder = PathOf("private" + std::to_string(++n)).bytes();
+      std::filesystem::create_directories(folder);
+      const std::string report = InChild([&]() -> std::string {
+        const std::string doc = folder + "/doc.aie";
+        if (mode.old != 0) {
+          WriteFile(doc, kOldContent);
+          chmod(doc.c_str(), mode.old);
+        }
+        umask(mode.umask);
+        SimulateNoUnnamedFilesForTests(path.noUnnamed);
+        SimulateNamingFailureForTests(path.noNaming);
+        std::string out;
+        int filled = 0, renamed = 0;
+        SetSaveMomentHookForTests([&](SaveMoment now) {
+          if (now != SaveMoment::Filling && now != SaveMoment::Renaming) return;
+          const std::vector<mode_t> held = ModesOfOpenFilesUnder(folder);
+          if (now == SaveMoment::Renaming) {
+            ++renamed;
+            return;
+          }
+          ++filled;
+          for (const mode_t m : held) {
+            char line[96];
+            std::snprintf(line, sizeof line, "the temporary file is %04o while its bytes are written\n", m);
+            if (m != 0600) out += line;
+          }
+          if (held.size() != 1) out += std::to_string(held.size()) + " files open while the bytes are written\n";
+        });
+        if (!WriteWholeFile(FilePath(doc), std::vector<uint8_t>(1000, 'x'))) out += "not saved\n";
+        SetSaveMomentHookForTests({});
+        if (filled == 0 || renamed != 1) out += "the save's moments were not reached\n";
+        struct stat info;
+        if (stat(doc.c_str(), &info) != 0 || (info.st_mode & 07777) != mode.saved) {
+          char line[64];
+          std::snprintf(line, sizeof line, "saved as %04o instead of %04o\n", info.st_mode & 07777, mode.saved);
+          out += line;
+        }
+        return out;
+      });
+      EXPECT_EQ(report, "") << path.what << ", old mode " << std::oct << mode.old << ", umask " << mode.umask;
+    }
+  }
+}
+
+// Saves killed where the file system has no unnamed files: the document stays one content whole;
+// what a kill may leave is a hidden ".tovelin-" file, which only the user may read unless it is
+// complete.
+TEST_F(SavingTest, KilledSavesWithoutUnnamedFilesLeaveTheDocumentWholeAndOnlyHiddenFiles) {
+  const std::string folder = PathOf("killed-named").bytes();
+  std::filesystem::create_directories(folder);
+  std::vector<uint8_t> first(4 << 20), second(4 << 20);
+  std::mt19937 random(5);
+  for (size_t i = 0; i < first.size(); ++i) first[i] = static_cast<uint8_t>(random());
+  for (size_t i = 0; i < second.size(); ++i) second[i] = static_cast<uint8_t>(first[i] ^ 0x5A);
+  const std::string firstText(first.begin(), first.end()), secondText(second.begin(), second.end());
+  const std::string path = folder + "/doc.aie";
+  ASSERT_TRUE(WriteWholeFile(FilePath(path), first));
+  ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+  constexpr int kRounds = 20;
+  int left = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      SimulateNoUnnamedFilesForTests(EOPNOTSUPP);
+      for (int i = 0;; ++i) WriteWholeFile(FilePath(path), i % 2 == 0 ? second : first);
+    }
+    const long delay = std::uniform_int_distribution<long>(0, 60'000'000)(random);
+    const timespec pause = {0, delay};
+    nanosleep(&pause, nullptr);
+    kill(pid, SIGKILL);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+    const std::string kept = ContentOf(path);
+    ASSERT_TRUE(kept == firstText || kept == secondText) << "round " << round << ": the document is neither content whole";
+    for (const std::string& name : NamesIn(folder)) {
+      if (name == "doc.aie") continue;
+      ASSERT_EQ(name.rfind(".tovelin-", 0), 0u) << "round " << round << ": " << name << " left";
+      struct stat info;
+      ASSERT_EQ(stat((folder + "/" + name).c_str(), &info), 0);
+      const std::string content = ContentOf(folder + "/" + name);
+      EXPECT_TRUE((info.st_mode & 07777) == 0600 || content == firstText || content == secondText)
+          << "round " << round << ": " << name << " is " << std::oct << (info.st_mode & 07777) << " and half written";
+      std::filesystem::remove(folder + "/" + name);
+      ++left;
+    }
+  }
+  std::printf("note: %d of %d kills left a hidden file behind\n", left, kRounds);
 }
 
 struct OpenCase {
