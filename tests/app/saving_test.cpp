@@ -858,47 +858,67 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
   }
 }
 
+// Two 4 MiB contents that differ in every byte, so that a file a killed save leaves is seen to be
+// one of them whole.
+struct TwoContents {
+  std::vector<uint8_t> first, second;
+  explicit TwoContents(std::mt19937& random) : first(4 << 20), second(4 << 20) {
+    for (size_t i = 0; i < first.size(); ++i) first[i] = static_cast<uint8_t>(random());
+    for (size_t i = 0; i < second.size(); ++i) second[i] = static_cast<uint8_t>(first[i] ^ 0x5A);
+  }
+  bool IsOneWhole(const std::string& text) const {
+    return text == std::string(first.begin(), first.end()) || text == std::string(second.begin(), second.end());
+  }
+};
+
+// A child that saves the two contents over path in turn (inChild runs in it first), killed
+// somewhere in its first few saves; delay is how long it ran, in ns. Where a kill lands is left to
+// chance; the saves are large, so that most kills land while data is written.
+::testing::AssertionResult SaveUntilKilled(const std::string& path, const TwoContents& two, std::mt19937& random,
+                                           const std::function<void()>& inChild, long& delay) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return ::testing::AssertionFailure() << "fork: " << strerror(errno);
+  if (pid == 0) {
+    inChild();
+    for (int i = 0;; ++i) WriteWholeFile(FilePath(path), i % 2 == 0 ? two.second : two.first);
+  }
+  delay = std::uniform_int_distribution<long>(0, 60'000'000)(random);
+  const timespec pause = {0, delay};
+  nanosleep(&pause, nullptr);
+  kill(pid, SIGKILL);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the saving child ended otherwise than by the kill (status " << status << ")";
+}
+
 // Saves killed where the file system has no unnamed files: the document stays one content whole;
 // what a kill may leave is a hidden ".tovelin-" file, which only the user may read unless it is
 // complete.
 TEST_F(SavingTest, KilledSavesWithoutUnnamedFilesLeaveTheDocumentWholeAndOnlyHiddenFiles) {
   const std::string folder = PathOf("killed-named").bytes();
   std::filesystem::create_directories(folder);
-  std::vector<uint8_t> first(4 << 20), second(4 << 20);
   std::mt19937 random(5);
-  for (size_t i = 0; i < first.size(); ++i) first[i] = static_cast<uint8_t>(random());
-  for (size_t i = 0; i < second.size(); ++i) second[i] = static_cast<uint8_t>(first[i] ^ 0x5A);
-  const std::string firstText(first.begin(), first.end()), secondText(second.begin(), second.end());
+  const TwoContents two(random);
   const std::string path = folder + "/doc.aie";
-  ASSERT_TRUE(WriteWholeFile(FilePath(path), first));
+  ASSERT_TRUE(WriteWholeFile(FilePath(path), two.first));
   ASSERT_EQ(chmod(path.c_str(), 0644), 0);
   constexpr int kRounds = 20;
   int left = 0;
   for (int round = 0; round < kRounds; ++round) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      SimulateNoUnnamedFilesForTests(EOPNOTSUPP);
-      for (int i = 0;; ++i) WriteWholeFile(FilePath(path), i % 2 == 0 ? second : first);
-    }
-    const long delay = std::uniform_int_distribution<long>(0, 60'000'000)(random);
-    const timespec pause = {0, delay};
-    nanosleep(&pause, nullptr);
-    kill(pid, SIGKILL);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
-    const std::string kept = ContentOf(path);
-    ASSERT_TRUE(kept == firstText || kept == secondText) << "round " << round << ": the document is neither content whole";
+    long delay = 0;
+    ASSERT_TRUE(SaveUntilKilled(path, two, random, [] { SimulateNoUnnamedFilesForTests(EOPNOTSUPP); }, delay))
+        << "round " << round;
+    ASSERT_TRUE(two.IsOneWhole(ContentOf(path))) << "round " << round << ": the document is neither content whole";
     for (const std::string& name : NamesIn(folder)) {
       if (name == "doc.aie") continue;
       ASSERT_EQ(name.rfind(".tovelin-", 0), 0u) << "round " << round << ": " << name << " left";
       struct stat info;
       ASSERT_EQ(stat((folder + "/" + name).c_str(), &info), 0);
       const std::string content = ContentOf(folder + "/" + name);
-      EXPECT_TRUE((info.st_mode & 07777) == 0600 || content == firstText || content == secondText)
+      EXPECT_TRUE((info.st_mode & 07777) == 0600 || two.IsOneWhole(content))
           << "round " << round << ": " << name << " is " << std::oct << (info.st_mode & 07777) << " and half written";
       std::filesystem::remove(folder + "/" + name);
       ++left;
@@ -1511,33 +1531,17 @@ TEST_F(SavingTest, KilledSavesLeaveNoTemporaryFile) {
   void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(shared, MAP_FAILED);
   std::atomic<int>* naming = new (shared) std::atomic<int>(0);
-  // Two contents, so that the file left is seen to be one of them whole.
-  std::vector<uint8_t> first(4 << 20), second(4 << 20);
   std::mt19937 random(3);
-  for (size_t i = 0; i < first.size(); ++i) first[i] = static_cast<uint8_t>(random());
-  for (size_t i = 0; i < second.size(); ++i) second[i] = static_cast<uint8_t>(first[i] ^ 0x5A);
+  const TwoContents two(random);
   const std::string path = folder + "/doc.aie";
-  ASSERT_TRUE(WriteWholeFile(FilePath(path), first));
+  ASSERT_TRUE(WriteWholeFile(FilePath(path), two.first));
   constexpr int kRounds = 40;
   int killedWhileNaming = 0;
   for (int round = 0; round < kRounds; ++round) {
     naming->store(0);
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      MarkNamingForTests(naming);
-      for (int i = 0;; ++i) WriteWholeFile(FilePath(path), i % 2 == 0 ? second : first);
-    }
-    // Somewhere in the first few saves.
-    const long delay = std::uniform_int_distribution<long>(0, 60'000'000)(random);
-    const timespec pause = {0, delay};
-    nanosleep(&pause, nullptr);
-    kill(pid, SIGKILL);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+    long delay = 0;
+    ASSERT_TRUE(SaveUntilKilled(path, two, random, [naming] { MarkNamingForTests(naming); }, delay))
+        << "round " << round;
     std::set<std::string> names = NamesIn(folder);
     if (naming->load() != 0 && names.size() > 1) {
       // Killed in the moment between naming and renaming: the hidden file is complete.
@@ -1547,9 +1551,7 @@ TEST_F(SavingTest, KilledSavesLeaveNoTemporaryFile) {
       names = NamesIn(folder);
     }
     ASSERT_EQ(names, std::set<std::string>{"doc.aie"}) << "round " << round << ", killed after " << delay << " ns";
-    const std::string left = ContentOf(path);
-    ASSERT_TRUE(left == std::string(first.begin(), first.end()) || left == std::string(second.begin(), second.end()))
-        << "round " << round << ": the file is neither content whole";
+    ASSERT_TRUE(two.IsOneWhole(ContentOf(path))) << "round " << round << ": the file is neither content whole";
   }
   if (killedWhileNaming > 0)
     std::printf("note: %d of %d kills landed between naming and renaming\n", killedWhileNaming, kRounds);
