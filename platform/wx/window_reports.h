@@ -14,6 +14,10 @@
 //   since the last report and differs from the model's. A state the screen merely still shows
 //   while a request of the program's is on its way (a window maximised before it was shown
 //   reports a normal size first) is not the user's, and must not undo the request.
+// - a restore the user gives returns the window to the model's normal rectangle: the window
+//   manager restores it to the one it remembers, and the model asks the screen for its own (which
+//   the program may have written while the window was maximised); the size the restore reports
+//   is not news.
 //
 // Free of wx so that any order of reports can be tried without a display (tests/frontend).
 #pragma once
@@ -72,10 +76,15 @@ inline bool ReportState(Book& book, int window, const Screen& s) {
 }
 
 // A size report: the placement first (the toolkit sends no event of its own for every change of
-// state), then the size, against the model as the placement's handlers left it.
+// state), then the size, against the model as the placement's handlers left it. A report that
+// brings a restore carries the rectangle the window manager remembers; the model's normal one,
+// which the program may have written meanwhile, has just been asked of the screen, so that size
+// is not the user's. (A move report never brings the placement: the size the toolkit then takes
+// from the window manager would come after the request and undo it.)
 inline bool ReportSize(Book& book, int window, const Screen& s) {
   bool delivered = ReportState(book, window, s);
   const bool shown = Shown(window);
+  if (delivered && shown && WindowPlacement(window) == kPlacementNormal) return true;
   if (shown && SizeNews(s, shown, WindowClientWidth(window), WindowClientHeight(window))) {
     DeliverWindowResized(window, s.clientWidth + kFrameWidth, s.clientHeight + kFrameHeight);
     delivered = true;
