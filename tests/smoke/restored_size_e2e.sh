@@ -2,11 +2,12 @@
 # End to end, under a window manager (openbox): a size the program gives a maximised window is the
 # size the window has once the user restores it, at the place it had before it was maximised.
 # The simplified diagram window (441 x 351 inside for a pack wired to a lamp) is given 700 x 500 by
-# the user, maximised by the window manager, and, maximised, asked by 刷新 for the size of its
-# diagram; restored by the window manager (as its restore button does), it must stand where it
-# stood, 441 x 351 inside, laid out for that size, and stay so. A second round does the same
-# from another place and size. Pictures of each state (the window and the whole screen) are left
-# in the output folder.
+# the user, maximised by the window manager, and, maximised, asked for the size of its diagram by
+# 刷新 and a new 电源正极指向 (右侧: the battery turns round in the drawing, which shows that the
+# program has taken both); restored by the window manager (as its restore button does), it must
+# stand where it stood, 441 x 351 inside, laid out for that size, and stay so. A second round does
+# the same from another place and size with 电源正极指向 alone (back to 左侧). Pictures of each
+# state (the window and the whole screen) are left in the output folder.
 # Runs its own X server (xserver.sh). Every wait is for a condition, with a generous limit.
 # Usage: restored_size_e2e.sh <tovelin> <x11_probe> <output folder> <make_experiment>
 set -euo pipefail
@@ -65,6 +66,34 @@ expect_layout() {
   "$probe" shot "$root" "$out/screen_$3" >/dev/null || true
 }
 
+# The part of a picture of the window where the drawing shows the battery, as text.
+battery_of() {
+  python3 - "$1" <<'EOF'
+import sys
+from pixels import Picture
+pic = Picture(sys.argv[1])
+print(b''.join(pic.row(y)[3 * 60:3 * 110] for y in range(120, 160)).hex())
+EOF
+}
+battery_changed() { "$probe" shot "$diagram" "$out/$2" >/dev/null && [ "$(battery_of "$out/$2")" != "$1" ]; }
+# The program's windows on the screen, the drop-down list of an open box too.
+shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+more_windows_than() { [ "$(shown_windows)" -gt "$1" ]; }
+
+# choose_direction <key> <client width> <client height> <picture name>: opens the 电源正极指向 box
+# (client 88, h - 31, 56 x 20) by its arrow, moves its choice with the key (Down: 右侧, Up: 左侧)
+# and takes it with Return; waits for the battery to turn round in the drawing.
+choose_direction() {
+  local before windows
+  "$probe" shot "$diagram" "$out/$4" >/dev/null
+  before=$(battery_of "$out/$4")
+  windows=$(shown_windows)
+  xdotool mousemove --window "$diagram" $((88 + 48)) $(($3 - 31 + 10)) click 1
+  wait_until 60 more_windows_than "$windows" || fail "the 电源正极指向 list did not open within 60 s"
+  xdotool key "$1" sleep 0.2 key Return
+  wait_until 60 battery_changed "$before" "$4" || fail "the drawing did not follow 电源正极指向 within 60 s (see $out/$4)"
+}
+
 # The size of a window that has settled: the same on two looks a second apart.
 settled_size() {
   local a
@@ -73,10 +102,11 @@ settled_size() {
   [ "$(size_of)" = "$a" ]
 }
 
-# round <left> <top> <width> <height> <name>: the user gives the normal window that place and
-# size, maximises it, presses 刷新 in it and restores it.
+# round <left> <top> <width> <height> <name> <key> [刷新]: the user gives the normal window that
+# place and size, maximises it, presses 刷新 in it (when asked) and chooses 电源正极指向 with the
+# key, and restores it.
 round() {
-  local left=$1 top=$2 width=$3 height=$4 name=$5
+  local left=$1 top=$2 width=$3 height=$4 name=$5 key=$6 refresh=${7:-}
   xdotool windowsize "$diagram" "$width" "$height" windowmove "$diagram" "$left" "$top"
   expect_layout "$width" "$height" "${name}_normal.png"
   local place
@@ -91,12 +121,11 @@ round() {
   expect_layout "$mw" "$mh" "${name}_maximised.png"
   echo "$name: maximised ${mw}x$mh"
 
-  # 刷新 asks for the size of the diagram; the window, maximised, stays as it is.
-  xdotool mousemove --window "$diagram" $((mw - 173 + 32)) $((mh - 35 + 13)) click 1
-  # The program has taken the click once its drawing shows the diagram again; the picture must
-  # still be the maximised window's.
-  expect_layout "$mw" "$mh" "${name}_refreshed.png"
-  maximised || fail "$name: 刷新 took the maximised state away"
+  # 刷新 and 电源正极指向 ask for the size of the diagram; the window, maximised, stays as it is.
+  [ -z "$refresh" ] || xdotool mousemove --window "$diagram" $((mw - 173 + 32)) $((mh - 35 + 13)) click 1
+  choose_direction "$key" "$mw" "$mh" "${name}_drawn.png"
+  expect_layout "$mw" "$mh" "${name}_drawn.png"
+  maximised || fail "$name: the new drawing took the maximised state away"
 
   restore
   wait_until 60 neither_flag || fail "$name: the diagram window is still maximised 60 s after the restore"
@@ -115,8 +144,8 @@ xdotool mousemove --window "$window" 62 69 click 1
 diagram=$("$probe" find "实物图" 120000) || fail "no diagram window within 120 s"
 expect_layout 441 351 opened.png
 
-round 300 200 700 500 first
-round 150 120 620 430 second
+round 300 200 700 500 first Down 刷新
+round 150 120 620 430 second Up
 
 "$probe" close "$diagram"
 close_program "$probe" || exit 1
