@@ -1004,6 +1004,11 @@ void DeliverWindowResized(int window, int width, int height) {
 
 void DeliverWindowPlacement(int window, int placement) { ChangePlacement(window, placement, true); }
 
+void RequestWindowRectangleAgain(int window) {
+  const UnitRecord* r = Find(window);
+  if (r && r->kind == UnitKind::Window && r->placement == kPlacementNormal) Notify(window, UnitChange::Geometry);
+}
+
 void DeliverTextEdited(int unit, const Text& text) {
   UnitRecord* r = Find(unit);
   if (!r || !Reachable(unit) || r->text == text) return;

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# End to end, under a window manager (openbox): a size the program gives a maximised window is the
-# size the window has once the user restores it, at the place it had before it was maximised.
+# End to end, under a window manager (openbox): a size the program gives a maximised or minimised
+# window is the size the window has once restored, at the place it had before.
 # The simplified diagram window (441 x 351 inside for a pack wired to a lamp) is given 700 x 500 by
 # the user, maximised by the window manager, and, maximised, asked for the size of its diagram by
 # 刷新 and a new 电源正极指向 (右侧: the battery turns round in the drawing, which shows that the
 # program has taken both); restored by the window manager (as its restore button does), it must
 # stand where it stood, 441 x 351 inside, laid out for that size, and stay so. A second round does
-# the same from another place and size with 电源正极指向 alone (back to 左侧). Pictures of each
-# state (the window and the whole screen) are left in the output folder.
+# the same from another place and size with 电源正极指向 alone (back to 左侧). Last, minimised by
+# the user at 700 x 500, it is restored by the program (电路图 again), which sizes it at once for
+# its diagram: shown again, it is 441 x 351 inside where it stood. Pictures of each state (the
+# window and the whole screen) are left in the output folder.
 # Runs its own X server (xserver.sh). Every wait is for a condition, with a generous limit.
 # Usage: restored_size_e2e.sh <tovelin> <x11_probe> <output folder> <make_experiment>
 set -euo pipefail
@@ -146,6 +148,22 @@ expect_layout 441 351 opened.png
 
 round 300 200 700 500 first Down 刷新
 round 150 120 620 430 second Up
+
+# Minimised by the user, the window is restored by the program (电路图 again), which draws the
+# diagram and asks for its size at once, before the screen has shown the window again.
+hidden() { flags | grep -q '^HIDDEN$'; }
+xdotool windowsize "$diagram" 700 500 windowmove "$diagram" 300 200
+expect_layout 700 500 third_normal.png
+place=$(place_of)
+xdotool windowminimize "$diagram"
+wait_until 60 hidden || fail "third: the diagram window is not minimised within 60 s"
+xdotool mousemove --window "$window" 62 69 click 1
+wait_until 60 eval '! hidden' || fail "third: the program did not restore the diagram window within 60 s"
+expect_layout 441 351 third_restored.png
+wait_until 60 settled_size || fail "third: the restored window's size does not settle"
+size_is 441 351 || fail "third: the restored window went on to $(size_of | tr ' ' x)"
+[ "$(place_of)" = "$place" ] || fail "third: the restored window stands at $(place_of | tr ' ' ,), not at $(echo "$place" | tr ' ' ,)"
+echo "third: restored by the program, 441x351 at $(place_of | tr ' ' ,)"
 
 "$probe" close "$diagram"
 close_program "$probe" || exit 1
