@@ -109,7 +109,10 @@ class WindowReportsModel : public ::testing::Test {
     g_sizes.clear();
     g_moves.clear();
   }
-  void TearDown() override { ResetUnits(); }
+  void TearDown() override {
+    SetUnitViewHooks({});  // a fake screen of a test that stopped early goes with it
+    ResetUnits();
+  }
 
   // Loads a 842 x 621 (client) window at (40, 30) that maximises itself in its created handler.
   void LoadMaximised() {
