@@ -167,4 +167,4 @@ echo "third: restored by the program, 441x351 at $(place_of | tr ' ' ,)"
 
 "$probe" close "$diagram"
 close_program "$probe" || exit 1
-echo "PASS: a size the program gives a maximised window is the size it restores to, in its place"
+echo "PASS: a size the program gives a maximised or minimised window is the size it restores to, in its place"
