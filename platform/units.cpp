@@ -250,7 +250,12 @@ void ChangePlacement(int window, int placement, bool fromUser) {
   if (!fromUser) Notify(window, UnitChange::Placement);
   FireVoid(window, &UnitHandlers::moved);
   w = Find(window);
-  if (w && (w->width != oldWidth || w->height != oldHeight)) RunSizeHandlers(window);
+  if (!w) return;
+  if (w->width != oldWidth || w->height != oldHeight) RunSizeHandlers(window);
+  // Restored by the user, the window stands where the window manager remembers it, which is not
+  // the normal rectangle when the program wrote it meanwhile: the screen is asked for it even
+  // when only the place differs.
+  else if (fromUser && placement == kPlacementNormal) Notify(window, UnitChange::Geometry);
 }
 
 void ChangeFocus(int unit, bool fromUser) {
@@ -998,6 +1003,11 @@ void DeliverWindowResized(int window, int width, int height) {
 }
 
 void DeliverWindowPlacement(int window, int placement) { ChangePlacement(window, placement, true); }
+
+void RequestWindowRectangleAgain(int window) {
+  const UnitRecord* r = Find(window);
+  if (r && r->kind == UnitKind::Window && r->placement == kPlacementNormal) Notify(window, UnitChange::Geometry);
+}
 
 void DeliverTextEdited(int unit, const Text& text) {
   UnitRecord* r = Find(unit);

@@ -334,6 +334,10 @@ bool DeliverWindowKey(int window, WindowKey key);
 void DeliverWindowMoved(int window, int left, int top);
 void DeliverWindowResized(int window, int width, int height);
 void DeliverWindowPlacement(int window, int placement);
+// The screen shows a window the model holds normal somewhere else (the window manager restored it
+// to the rectangle it remembers): the front end is asked for the model's rectangle again. Runs
+// no handler.
+void RequestWindowRectangleAgain(int window);
 void DeliverTextEdited(int unit, const Text& text);
 void DeliverCharacter(int unit, int character);
 void DeliverComboSelection(int unit, int item);

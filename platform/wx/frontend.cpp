@@ -9,7 +9,9 @@
 //   the model whenever it differs from the model's, so the echo of the program's own request
 //   does nothing and every size the user gives lays the window out; a window's state
 //   (minimised, maximised) goes to the model only when the screen changes it, so a state the
-//   screen still shows while a request is on its way undoes nothing
+//   screen still shows while a request is on its way undoes nothing; a window restored, by the
+//   user or the program, is asked for the model's normal rectangle, not left in the one the
+//   window manager remembers
 //   (platform/wx/window_reports.h);
 // - a window's placement is given to GTK before the window is shown, so that it maps in it;
 // - radio buttons are drawn here, so "none checked" shows as it is.

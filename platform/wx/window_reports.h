@@ -14,6 +14,10 @@
 //   since the last report and differs from the model's. A state the screen merely still shows
 //   while a request of the program's is on its way (a window maximised before it was shown
 //   reports a normal size first) is not the user's, and must not undo the request.
+// - a window restored, by the user or the program, returns to the model's normal rectangle: the
+//   window manager restores it to the one it remembers, and the screen is asked for the model's
+//   (which the program may have written while the window was minimised or maximised); the size
+//   the restore reports is not news.
 //
 // Free of wx so that any order of reports can be tried without a display (tests/frontend).
 #pragma once
@@ -61,21 +65,41 @@ inline bool MoveNews(const Screen& s, bool shown, int modelLeft, int modelTop) {
 
 inline bool Shown(int window) { return IsUnitAlive(window) && WindowShown(window); }
 
-// A report of the window's state (the toolkit's state events): delivers a new placement. True
-// when something was delivered.
+// Whether a report shows the window normal again after the screen showed it minimised or
+// maximised.
+inline bool Restored(const Book& book, const Screen& s) {
+  return PlacementOf(s) == kPlacementNormal && book.seen != kPlacementNormal;
+}
+
+// A report of the window's state (the toolkit's state events): delivers a new placement. A window
+// the screen shows normal again stands in the rectangle the window manager remembers; the
+// model's may differ (the program wrote it meanwhile), so the screen is asked for it: by the
+// placement's own handlers for a restore of the user's, here for a restore the program asked for
+// (the front end could not ask while the screen still showed the old state). True when something
+// was delivered or asked.
 inline bool ReportState(Book& book, int window, const Screen& s) {
   const bool shown = Shown(window);
+  const bool restored = Restored(book, s);
   const int placement = PlacementNews(book, s, shown, shown ? WindowPlacement(window) : kPlacementNormal);
-  if (placement < 0) return false;
-  DeliverWindowPlacement(window, placement);
+  if (placement >= 0) {
+    DeliverWindowPlacement(window, placement);
+    return true;
+  }
+  if (!shown || !restored || WindowPlacement(window) != kPlacementNormal) return false;
+  RequestWindowRectangleAgain(window);
   return true;
 }
 
 // A size report: the placement first (the toolkit sends no event of its own for every change of
-// state), then the size, against the model as the placement's handlers left it.
+// state), then the size, against the model as the placement's handlers left it. The size a
+// report that brings a restore carries is the window manager's, not the user's: the model's has
+// just been asked of the screen. (A move report never brings the placement: the size the toolkit
+// takes from the window manager for the restore would then come after the request, as news.)
 inline bool ReportSize(Book& book, int window, const Screen& s) {
+  const bool restored = Restored(book, s);
   bool delivered = ReportState(book, window, s);
   const bool shown = Shown(window);
+  if (restored && delivered && shown && WindowPlacement(window) == kPlacementNormal) return true;
   if (shown && SizeNews(s, shown, WindowClientWidth(window), WindowClientHeight(window))) {
     DeliverWindowResized(window, s.clientWidth + kFrameWidth, s.clientHeight + kFrameHeight);
     delivered = true;

@@ -88,6 +88,9 @@ TEST(WindowReports, APlacementIsNewsWhenTheScreenChangesToIt) {
 struct Seen {
   int placement, width, height;
   bool operator==(const Seen&) const = default;
+  friend void PrintTo(const Seen& s, std::ostream* os) {
+    *os << "placement " << s.placement << ", " << s.width << "x" << s.height;
+  }
 };
 std::vector<Seen> g_sizes;
 std::vector<int> g_moves;
@@ -106,7 +109,10 @@ class WindowReportsModel : public ::testing::Test {
     g_sizes.clear();
     g_moves.clear();
   }
-  void TearDown() override { ResetUnits(); }
+  void TearDown() override {
+    SetUnitViewHooks({});  // a fake screen of a test that stopped early goes with it
+    ResetUnits();
+  }
 
   // Loads a 842 x 621 (client) window at (40, 30) that maximises itself in its created handler.
   void LoadMaximised() {
@@ -170,6 +176,188 @@ TEST_F(WindowReportsModel, AUserMinimiseAndRestoreOfTheMaximisedWindowKeepItsRec
   EXPECT_EQ(UnitLeft(g_window), 40);
   EXPECT_EQ(UnitWidth(g_window), 842 + kFrameWidth);
   EXPECT_EQ(UnitHeight(g_window), 621 + kFrameHeight);
+}
+
+// A screen under a window manager, as the front end drives it: a window the model holds normal is
+// asked for the model's rectangle whenever the model notes a geometry change, and the toolkit
+// reports the size and place it then has, inside the request (as wxGTK does) or later.
+struct FakeScreen {
+  window_reports::Book book;
+  Screen now;
+  bool echoInside = true;
+  bool echoDue = false;
+  std::vector<std::vector<int>> asked;  // client left, top, width, height
+};
+FakeScreen* g_screen = nullptr;
+
+void OnScreenAsked(int unit, UnitChange change) {
+  FakeScreen& f = *g_screen;
+  if (unit != g_window || change != UnitChange::Geometry || WindowPlacement(g_window) != kPlacementNormal ||
+      f.now.maximised || f.now.minimised)
+    return;
+  f.now.clientWidth = WindowClientWidth(g_window);
+  f.now.clientHeight = WindowClientHeight(g_window);
+  f.now.left = UnitLeft(g_window);
+  f.now.top = UnitTop(g_window);
+  f.asked.push_back({f.now.left, f.now.top, f.now.clientWidth, f.now.clientHeight});
+  if (!f.echoInside) {
+    f.echoDue = true;
+    return;
+  }
+  window_reports::ReportSize(f.book, g_window, f.now);
+  window_reports::ReportMove(g_window, f.now);
+}
+
+// Loads a 700 x 500 (client) window at (300, 200) shown on the fake screen, which the user then
+// minimises or maximises.
+void LoadOnFakeScreen(FakeScreen& screen, int placement) {
+  ResetUnits();
+  g_screen = &screen;
+  UnitViewHooks hooks;
+  hooks.unitChanged = OnScreenAsked;
+  SetUnitViewHooks(hooks);
+  WindowDefinition w;
+  w.name = "Diagram";
+  w.left = 300;
+  w.top = 200;
+  w.width = 700 + kFrameWidth;
+  w.height = 500 + kFrameHeight;
+  w.id = &g_window;
+  w.on.sizeChanged = RecordSize;
+  LoadWindow(w);
+  screen.now = Reported(N, 700, 500, 300, 200);
+  window_reports::ReportSize(screen.book, g_window, screen.now);
+  if (placement == Min) {
+    screen.now = Reported(Min, 700, 500, 300, 200);
+    window_reports::ReportState(screen.book, g_window, screen.now);
+    return;
+  }
+  screen.now = Reported(Max, 700, 500, 300, 200);
+  window_reports::ReportState(screen.book, g_window, screen.now);
+  screen.now = Reported(Max, 1280, 1005, -1, -1);
+  window_reports::ReportMove(g_window, screen.now);
+  window_reports::ReportSize(screen.book, g_window, screen.now);
+}
+
+// The user maximises a window the program has sized, the program gives it the size of its
+// contents (and here and there a place) while it is maximised, and the user restores it: the window
+// manager restores it to the rectangle it remembers and reports that, with the window's place or
+// its size first. The window takes the program's rectangle, on the screen too, and no handler
+// sees the window manager's old size.
+TEST_F(WindowReportsModel, AUserRestoreGivesTheWindowTheRectangleTheProgramWroteWhileItWasMaximised) {
+  struct Case {
+    const char* what;
+    bool echoInside, moveFirst;
+    int left, top;  // written while maximised; -1: not written
+  } cases[] = {
+      {"the place reported first, the request echoed inside it", true, true, -1, -1},
+      {"the place reported first, the request echoed later", false, true, -1, -1},
+      {"the size reported first, the request echoed inside it", true, false, -1, -1},
+      {"the size reported first, the request echoed later", false, false, -1, -1},
+      {"a place written too, the request echoed inside it", true, true, 120, 90},
+      {"a place written too, the request echoed later", false, false, 120, 90},
+  };
+  for (const Case& c : cases) {
+    FakeScreen screen;
+    screen.echoInside = c.echoInside;
+    LoadOnFakeScreen(screen, Max);
+    ASSERT_EQ(WindowPlacement(g_window), kPlacementMaximised) << c.what;
+    // The program sizes it for its contents, a field at a time.
+    if (c.left >= 0) SetUnitLeft(g_window, c.left);
+    if (c.top >= 0) SetUnitTop(g_window, c.top);
+    SetUnitWidth(g_window, 441 + kFrameWidth);
+    SetUnitHeight(g_window, 351 + kFrameHeight);
+    g_sizes.clear();
+    screen.asked.clear();
+    // The user restores it: the screen shows the window manager's rectangle, and the first report
+    // tells the state (a place comes with the size the toolkit had before). A report after a
+    // request echoed inside it reads what the screen was asked for.
+    const Screen remembered = Reported(N, 700, 500, 300, 200);
+    screen.now = remembered;
+    if (c.moveFirst) window_reports::ReportMove(g_window, Reported(N, 1280, 1005, 300, 200));
+    else window_reports::ReportSize(screen.book, g_window, remembered);
+    const Screen second = c.echoInside && !screen.asked.empty() ? screen.now : remembered;
+    if (c.moveFirst) window_reports::ReportSize(screen.book, g_window, second);
+    else window_reports::ReportMove(g_window, second);
+    if (screen.echoDue) {
+      window_reports::ReportSize(screen.book, g_window, screen.now);
+      window_reports::ReportMove(g_window, screen.now);
+    }
+
+    const int left = c.left >= 0 ? c.left : 300, top = c.top >= 0 ? c.top : 200;
+    EXPECT_EQ(WindowPlacement(g_window), kPlacementNormal) << c.what;
+    EXPECT_EQ((std::vector<int>{UnitLeft(g_window), UnitTop(g_window), WindowClientWidth(g_window),
+                                WindowClientHeight(g_window)}),
+              (std::vector<int>{left, top, 441, 351}))
+        << c.what;
+    EXPECT_EQ((std::vector<int>{screen.now.left, screen.now.top, screen.now.clientWidth, screen.now.clientHeight}),
+              (std::vector<int>{left, top, 441, 351}))
+        << c.what << ": on the screen";
+    EXPECT_FALSE(g_sizes.empty()) << c.what;
+    for (const Seen& s : g_sizes)
+      EXPECT_EQ(s, (Seen{kPlacementNormal, 441 + kFrameWidth, 351 + kFrameHeight})) << c.what << ": a size handler";
+  }
+  SetUnitViewHooks({});
+  g_screen = nullptr;
+}
+
+// The program restores a window the user minimised or maximised and sizes it for its contents at
+// once (电路图 again, for a minimised diagram), before the window manager has taken the restore
+// up: the screen cannot be asked while it still shows the old state, and restores the window to
+// the rectangle the window manager remembers. Once it shows the window normal, it is asked for
+// the program's rectangle, and the size the restore reports is not taken for the user's.
+TEST_F(WindowReportsModel, AProgramRestoreGivesTheWindowTheRectangleTheProgramWroteOnTheScreenToo) {
+  struct Case {
+    const char* what;
+    int placement;
+    bool stateFirst;  // the toolkit's state event before the size report
+    bool echoInside;
+  } cases[] = {
+      {"minimised, the state reported first, the request echoed inside it", Min, true, true},
+      {"minimised, the state reported first, the request echoed later", Min, true, false},
+      {"minimised, the size reported first, the request echoed inside it", Min, false, true},
+      {"minimised, the size reported first, the request echoed later", Min, false, false},
+      {"maximised, the size reported first, the request echoed inside it", Max, false, true},
+      {"maximised, the size reported first, the request echoed later", Max, false, false},
+  };
+  for (const Case& c : cases) {
+    FakeScreen screen;
+    screen.echoInside = c.echoInside;
+    LoadOnFakeScreen(screen, c.placement);
+    SetWindowPlacement(g_window, kPlacementNormal);
+    SetUnitLeft(g_window, 120);
+    SetUnitWidth(g_window, 441 + kFrameWidth);
+    SetUnitHeight(g_window, 351 + kFrameHeight);
+    EXPECT_TRUE(screen.asked.empty()) << c.what << ": asked while the screen still showed the old state";
+    g_sizes.clear();
+    // The window manager restores it to the rectangle it remembers.
+    const Screen remembered = Reported(N, 700, 500, 300, 200);
+    screen.now = remembered;
+    if (c.stateFirst) {
+      // The toolkit's own size is the one the window had: no size report but the request's echo.
+      window_reports::ReportState(screen.book, g_window, remembered);
+    } else {
+      window_reports::ReportSize(screen.book, g_window, remembered);
+      window_reports::ReportMove(g_window, c.echoInside && !screen.asked.empty() ? screen.now : remembered);
+    }
+    if (screen.echoDue) {
+      window_reports::ReportSize(screen.book, g_window, screen.now);
+      window_reports::ReportMove(g_window, screen.now);
+    }
+
+    EXPECT_EQ(WindowPlacement(g_window), kPlacementNormal) << c.what;
+    EXPECT_EQ((std::vector<int>{UnitLeft(g_window), UnitTop(g_window), WindowClientWidth(g_window),
+                                WindowClientHeight(g_window)}),
+              (std::vector<int>{120, 200, 441, 351}))
+        << c.what;
+    EXPECT_EQ((std::vector<int>{screen.now.left, screen.now.top, screen.now.clientWidth, screen.now.clientHeight}),
+              (std::vector<int>{120, 200, 441, 351}))
+        << c.what << ": on the screen";
+    for (const Seen& s : g_sizes)
+      EXPECT_EQ(s, (Seen{kPlacementNormal, 441 + kFrameWidth, 351 + kFrameHeight})) << c.what << ": a size handler";
+  }
+  SetUnitViewHooks({});
+  g_screen = nullptr;
 }
 
 }  // namespace

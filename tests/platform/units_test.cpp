@@ -386,6 +386,55 @@ TEST_F(UnitsTest, AFieldWrittenOutsideTheNormalPlacementChangesThatFieldAlone) {
   }
 }
 
+// The user restores a window the program wrote geometry to while it was minimised or maximised:
+// the window manager puts it back where it remembers it, so the screen is asked for the model's
+// normal rectangle even when its size is the one the window had (a written place alone).
+TEST_F(UnitsTest, AUserRestoreAsksTheScreenForTheNormalRectangle) {
+  static std::vector<std::vector<int>> asked;
+  UnitViewHooks hooks;
+  hooks.unitChanged = [](int u, UnitChange change) {
+    if (u == g_window && change == UnitChange::Geometry)
+      asked.push_back({UnitLeft(u), UnitTop(u), UnitWidth(u), UnitHeight(u)});
+  };
+  struct Case {
+    const char* what;
+    int placement;
+    std::vector<int> start;  // left, top, width, height before
+    int left, top, width, height;  // written while not normal; -1: not written
+  } cases[] = {
+      {"minimised, a place written", kPlacementMinimised, {300, 200, 700, 500}, 120, 90, -1, -1},
+      {"minimised, a left written", kPlacementMinimised, {300, 200, 700, 500}, 120, -1, -1, -1},
+      {"minimised, a size written", kPlacementMinimised, {300, 200, 700, 500}, -1, -1, 456, 381},
+      {"maximised, a place written", kPlacementMaximised, {300, 200, 700, 500}, 120, 90, -1, -1},
+      {"maximised, a size written", kPlacementMaximised, {300, 200, 700, 500}, -1, -1, 456, 381},
+      {"maximised, a place written, the normal size the screen's", kPlacementMaximised, {300, 200, 1024, 768},
+       120, -1, -1, -1},
+  };
+  for (const Case& c : cases) {
+    ResetUnits();
+    SetUnitViewHooks(hooks);
+    Load();
+    SetUnitLeft(g_window, c.start[0]);
+    SetUnitTop(g_window, c.start[1]);
+    SetUnitWidth(g_window, c.start[2]);
+    SetUnitHeight(g_window, c.start[3]);
+    DeliverWindowPlacement(g_window, c.placement);
+    if (c.left >= 0) SetUnitLeft(g_window, c.left);
+    if (c.top >= 0) SetUnitTop(g_window, c.top);
+    if (c.width >= 0) SetUnitWidth(g_window, c.width);
+    if (c.height >= 0) SetUnitHeight(g_window, c.height);
+    const std::vector<int> expected = {c.left >= 0 ? c.left : c.start[0], c.top >= 0 ? c.top : c.start[1],
+                                       c.width >= 0 ? c.width : c.start[2], c.height >= 0 ? c.height : c.start[3]};
+    asked.clear();
+    DeliverWindowPlacement(g_window, kPlacementNormal);
+    EXPECT_EQ(asked.empty() ? std::vector<int>{} : asked.back(), expected) << c.what << ": asked of the screen";
+    EXPECT_EQ((std::vector<int>{UnitLeft(g_window), UnitTop(g_window), UnitWidth(g_window), UnitHeight(g_window)}),
+              expected)
+        << c.what;
+  }
+  SetUnitViewHooks({});
+}
+
 TEST_F(UnitsTest, FrameAllowanceDocksStatusBarsAndPlacesControlsOnScreen) {
   Load();
   EXPECT_EQ(WindowClientWidth(g_window), 447 - kFrameWidth);
