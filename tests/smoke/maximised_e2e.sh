@@ -16,17 +16,8 @@ start_xserver "$probe" 1280x1024x24 || exit 1
 start_window_manager || exit 1
 start_program "$program" "$probe" "$out" || exit 1
 
-# The window manager's state for the main window, a flag a line (MAXIMIZED_VERT, ...).
-flags() { xprop -id "$window" _NET_WM_STATE | sed -n 's/.*= //p' | tr ',' '\n' | sed 's/^ *_NET_WM_STATE_//'; }
-maximised() { [ "$(flags | grep -c '^MAXIMIZED_\(VERT\|HORZ\)$')" = 2 ]; }
-neither_flag() { ! flags | grep -q '^MAXIMIZED_'; }
-# The window's size on the screen: "width height".
-size_of() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p'; }
-size_is() { [ "$(size_of)" = "$1 $2" ]; }
-# As wide as the screen, but for a frame the window manager may keep even then.
-screen_wide() { [ "$(size_of | cut -d' ' -f1)" -ge 1270 ]; }
-restore() { wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz; }
-maximise() { wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz; }
+# The window manager's view (flags, size_of, restore, ...) is of the main window.
+wm_window=$window
 
 # expect_maximised <picture name>
 expect_maximised() {

@@ -28,18 +28,6 @@ start_program "$program" "$probe" "$out" "$work/wired.aie" || exit 1
 find_canvas "$probe" "$out/start.png"
 root=$("$probe" root)
 
-# The diagram window's state, size and place on the screen (its client area, as the window
-# manager placed it).
-flags() { xprop -id "$diagram" _NET_WM_STATE | sed -n 's/.*= //p' | tr ',' '\n' | sed 's/^ *_NET_WM_STATE_//'; }
-maximised() { [ "$(flags | grep -c '^MAXIMIZED_\(VERT\|HORZ\)$')" = 2 ]; }
-neither_flag() { ! flags | grep -q '^MAXIMIZED_'; }
-size_of() { xdotool getwindowgeometry "$diagram" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p'; }
-place_of() { xdotool getwindowgeometry "$diagram" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
-size_is() { [ "$(size_of)" = "$1 $2" ]; }
-screen_wide() { [ "$(size_of | cut -d' ' -f1)" -ge 1270 ]; }
-restore() { wmctrl -i -r "$diagram" -b remove,maximized_vert,maximized_horz; }
-maximise() { wmctrl -i -r "$diagram" -b add,maximized_vert,maximized_horz; }
-
 # laid_out <picture> <width> <height>: whether the picture shows the diagram window laid out for
 # that client size: its canvas (white) spans x 4 .. w - 6 and y 4 .. h - 44, the row below it
 # holds 保存 at (w - 91, h - 35), 64 x 27, and the window's face shows right of the canvas and
@@ -144,6 +132,8 @@ round() {
 # The simplified diagram from the experiment toolbar's 电路图.
 xdotool mousemove --window "$window" 62 69 click 1
 diagram=$("$probe" find "实物图" 120000) || fail "no diagram window within 120 s"
+# The window manager's view (flags, size_of, place_of, restore, ...) is of the diagram window.
+wm_window=$diagram
 expect_layout 441 351 opened.png
 
 round 300 200 700 500 first Down 刷新

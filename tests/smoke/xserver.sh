@@ -142,6 +142,20 @@ start_window_manager() {
   fi
 }
 
+# The window manager's view of one window, the one whose id is in wm_window: its state flags (a
+# flag a line: MAXIMIZED_VERT, ...), its client size ("width height") and place ("left top") on
+# the screen, and the window manager asked to restore or maximise it (as its buttons do).
+flags() { xprop -id "$wm_window" _NET_WM_STATE | sed -n 's/.*= //p' | tr ',' '\n' | sed 's/^ *_NET_WM_STATE_//'; }
+maximised() { [ "$(flags | grep -c '^MAXIMIZED_\(VERT\|HORZ\)$')" = 2 ]; }
+neither_flag() { ! flags | grep -q '^MAXIMIZED_'; }
+size_of() { xdotool getwindowgeometry "$wm_window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p'; }
+place_of() { xdotool getwindowgeometry "$wm_window" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
+size_is() { [ "$(size_of)" = "$1 $2" ]; }
+# As wide as the screen, but for a frame the window manager may keep even then.
+screen_wide() { [ "$(size_of | cut -d' ' -f1)" -ge 1270 ]; }
+restore() { wmctrl -i -r "$wm_window" -b remove,maximized_vert,maximized_horz; }
+maximise() { wmctrl -i -r "$wm_window" -b add,maximized_vert,maximized_horz; }
+
 # answer_dialog <x11_probe> <title prefix> <key>: waits up to 120 s for a dialog of that title,
 # gives it the keyboard and presses the key (alt+n answers a question with 否(N)); 1 when no
 # such dialog showed.
