@@ -501,14 +501,15 @@ FileResult ReadWholeFileAt(int at, const FilePath& path, std::vector<uint8_t>& b
 
 // Walks path from start to the folder its last part is in and hands that folder and the part's
 // name to act, which answers 0, a cause, or kWalkAgain when the name turned into a link after the
-// walk: it is walked again then, as often as links may be followed on one path.
+// walk: it is walked again then, as often as links may be followed on one path. A path that ends
+// in a folder is EISDIR. With judge, the walk judges the folders on the way (WalkPath).
 template <typename Act>
-int AtWalkedName(int start, const FilePath& path, Act act) {
+int AtWalkedName(int start, const FilePath& path, Act act, bool judge = false) {
   if (path.empty()) return ENOENT;
   for (int walk = 0; walk < kMostLinks; ++walk) {
     HeldFolder folder;
     std::string name;
-    if (const int error = WalkPath(start, path.bytes(), true, false, folder, name)) return error;
+    if (const int error = WalkPath(start, path.bytes(), true, false, folder, name, judge)) return error;
     if (name.empty()) return EISDIR;
     if (const int result = act(folder.Descriptor(), name); result != kWalkAgain) return result;
   }
@@ -627,17 +628,16 @@ FileResult CheckPathOthersCannotChange(const FilePath& path) {
     whole = std::string(current) + "/" + whole;
     std::free(current);
   }
-  for (int walk = 0; walk < kMostLinks; ++walk) {
-    HeldFolder folder;
-    std::string name;
-    if (const int error = WalkPath(AT_FDCWD, whole, true, false, folder, name, true)) return {error};
-    if (name.empty()) return {};  // a folder, judged on the walk
-    struct stat info;
-    if (fstatat(folder.Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return {errno};
-    if (S_ISLNK(info.st_mode)) continue;  // a link since the walk: walked again
-    return {OnlyTheUserOrRootMayChange(info) ? 0 : kErrorOthersMayChangePath};
-  }
-  return {ELOOP};
+  const int error = AtWalkedName(
+      AT_FDCWD, FilePath(whole),
+      [](int folder, const std::string& name) {
+        struct stat info;
+        if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+        if (S_ISLNK(info.st_mode)) return kWalkAgain;  // a link since the walk
+        return OnlyTheUserOrRootMayChange(info) ? 0 : kErrorOthersMayChangePath;
+      },
+      true);
+  return {error == EISDIR ? 0 : error};  // a path that ends in a folder was judged on the walk
 }
 
 FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes) {

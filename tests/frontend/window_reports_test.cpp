@@ -101,6 +101,19 @@ void RecordSize() {
 }
 void RecordMove() { g_moves.push_back(WindowPlacement(g_window)); }
 
+// A window of that client size at that place, whose size handler records what it sees.
+WindowDefinition RecordingWindow(const char* name, int left, int top, int clientWidth, int clientHeight) {
+  WindowDefinition w;
+  w.name = name;
+  w.left = left;
+  w.top = top;
+  w.width = clientWidth + kFrameWidth;
+  w.height = clientHeight + kFrameHeight;
+  w.id = &g_window;
+  w.on.sizeChanged = RecordSize;
+  return w;
+}
+
 class WindowReportsModel : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -116,15 +129,8 @@ class WindowReportsModel : public ::testing::Test {
 
   // Loads a 842 x 621 (client) window at (40, 30) that maximises itself in its created handler.
   void LoadMaximised() {
-    WindowDefinition w;
-    w.name = "Frame";
-    w.left = 40;
-    w.top = 30;
-    w.width = 842 + kFrameWidth;
-    w.height = 621 + kFrameHeight;
-    w.id = &g_window;
+    WindowDefinition w = RecordingWindow("Frame", 40, 30, 842, 621);
     w.on.created = [] { SetWindowPlacement(g_window, kPlacementMaximised); };
-    w.on.sizeChanged = RecordSize;
     w.on.moved = RecordMove;
     LoadWindow(w);
     g_sizes.clear();
@@ -216,15 +222,7 @@ void LoadOnFakeScreen(FakeScreen& screen, int placement) {
   UnitViewHooks hooks;
   hooks.unitChanged = OnScreenAsked;
   SetUnitViewHooks(hooks);
-  WindowDefinition w;
-  w.name = "Diagram";
-  w.left = 300;
-  w.top = 200;
-  w.width = 700 + kFrameWidth;
-  w.height = 500 + kFrameHeight;
-  w.id = &g_window;
-  w.on.sizeChanged = RecordSize;
-  LoadWindow(w);
+  LoadWindow(RecordingWindow("Diagram", 300, 200, 700, 500));
   screen.now = Reported(N, 700, 500, 300, 200);
   window_reports::ReportSize(screen.book, g_window, screen.now);
   if (placement == Min) {
