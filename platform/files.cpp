@@ -1,7 +1,6 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <pwd.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -98,188 +97,6 @@ std::string DocumentsDirSetting(const std::string& file, const std::string& home
     found = value;  // a later line wins, as it would for the shell
   }
   return found;
-}
-
-constexpr int kMostLinks = 40;  // links followed on one path, as the kernel allows
-
-// Opens a folder to walk from or into, without the right to read it (O_PATH): what the walk
-// needs is to look names up in it. 0, or the errno.
-int OpenFolder(int at, const char* name, HeldFolder& folder) {
-  const int fd = openat(at, name, O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  folder = HeldFolder(fd);
-  return 0;
-}
-
-// 0 when the link may be followed: the kernel's protected_symlinks rule, applied whatever the
-// machine's setting. In a folder that is sticky and writable by everyone (/tmp, a class share)
-// anyone may put a link, so only the user's own links and the folder owner's are trusted there.
-// Both are looked at through the descriptors held, never by name again.
-int MayFollowLink(const struct stat& link, int folder) {
-  struct stat info;
-  if (fstat(folder, &info) != 0) return errno;
-  const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
-  if (shared && link.st_uid != geteuid() && link.st_uid != info.st_uid) return kErrorForeignLink;
-  return 0;
-}
-
-// Whether the group is the user's alone: the group of the user's own name that most systems make
-// for each user as their primary group, listing no other member. Writing by such a group is the
-// user's own (the usual umask 002 with these groups makes folders the group may write).
-bool GroupIsTheUsersAlone(gid_t group) {
-  const passwd* user = getpwuid(geteuid());
-  if (user == nullptr || user->pw_gid != group || user->pw_name == nullptr) return false;
-  const std::string name = user->pw_name;
-  const struct group* found = getgrgid(group);
-  if (found == nullptr || found->gr_name == nullptr || name != found->gr_name) return false;
-  for (char** member = found->gr_mem; member != nullptr && *member != nullptr; ++member)
-    if (name != *member) return false;
-  return true;
-}
-
-// Whether someone besides the user and root may write into it: everyone, or a group that is not the
-// user's alone.
-bool OthersMayWrite(const struct stat& info) {
-  return (info.st_mode & S_IWOTH) != 0 || ((info.st_mode & S_IWGRP) != 0 && !GroupIsTheUsersAlone(info.st_gid));
-}
-
-// Whether no other user may change what info describes, a folder on a path or the file at its end:
-// it belongs to the user or to root, and nobody else may write it, or it is a folder that is
-// sticky (like /tmp), where others may add names of their own but not take or replace the user's
-// or root's.
-bool OnlyTheUserOrRootMayChange(const struct stat& info) {
-  if (info.st_uid != geteuid() && info.st_uid != 0) return false;
-  return !OthersMayWrite(info) || (S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX) != 0);
-}
-
-// The text of the link held open (O_PATH | O_NOFOLLOW). 0, or the errno (ENOENT for an empty
-// link, which names nothing).
-int ReadLink(int link, const struct stat& info, std::string& text) {
-  text.assign(static_cast<size_t>(info.st_size) + 1, '\0');
-  ssize_t n;
-  while ((n = readlinkat(link, "", text.data(), text.size())) >= static_cast<ssize_t>(text.size()))
-    text.resize(text.size() * 2);  // longer than it said (the link changed, or /proc)
-  if (n < 0) return errno;
-  text.resize(static_cast<size_t>(n));
-  return text.empty() ? ENOENT : 0;
-}
-
-// Opens a part of a path to look at, without following it (O_PATH | O_NOFOLLOW). A part to enter
-// is opened as a folder first (O_DIRECTORY): only such an open mounts an automount point that is
-// not mounted yet (autofs, a systemd automount of a network share), where an open without it
-// holds the empty folder beneath. Where that open says the part is no folder (a link, a file:
-// ENOTDIR, ELOOP), it is opened as it is, for the caller to look at. The descriptor, or -1.
-int OpenPart(int folder, const char* name, bool enter) {
-  if (enter) {
-    const int fd = openat(folder, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0 || (errno != ENOTDIR && errno != ELOOP)) return fd;
-  }
-  return openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
-}
-
-// A part of a path still to walk. last: the path's own end, a name to find (the file to write)
-// rather than a folder to enter.
-struct WalkPart {
-  std::string name;
-  bool last;
-};
-
-// Puts the parts of text (a path, or a link's text) on the stack, its first part on top, leaving
-// out empty parts and ".". endIsName: the text stands for the path's end; it still ends in a
-// folder when its last part is empty (a trailing slash), "." or "..".
-void PushParts(const std::string& text, bool endIsName, std::vector<WalkPart>& todo) {
-  const size_t slash = text.find_last_of('/');
-  const std::string end = slash == std::string::npos ? text : text.substr(slash + 1);
-  std::vector<WalkPart> parts;
-  for (size_t begin = 0; begin <= text.size();) {
-    size_t stop = text.find('/', begin);
-    if (stop == std::string::npos) stop = text.size();
-    if (stop > begin && text.compare(begin, stop - begin, ".") != 0)
-      parts.push_back({text.substr(begin, stop - begin), false});
-    begin = stop + 1;
-  }
-  if (!parts.empty()) parts.back().last = endIsName && !end.empty() && end != "." && end != "..";
-  todo.insert(todo.end(), parts.rbegin(), parts.rend());
-}
-
-// Walks a path through folder descriptors, from start (a held folder's descriptor, or AT_FDCWD;
-// "/" for an absolute path). Each part is opened on its own without being followed (OpenPart: an
-// automount point on the way is mounted) and what was opened is looked at (fstat): a link is read
-// from its descriptor and followed under the shared-folder rule (a chain too, a relative link
-// from its own folder, at most kMostLinks), a folder is entered, and ".." is the system's, the folder above the one held.
-// Ends with the folder the path's last part is in, held, and that part's name: it may be anything
-// or missing, a link there followed as well. The name is empty when the path ends in a folder
-// ("/", "a/", "a/..", or every part a folder when endIsName is false). 0, or the cause: ELOOP,
-// kErrorForeignLink, ENOTDIR for a part that is no folder, ENOENT for a missing folder; with
-// makeFolders a missing folder is made (mkdirat, only the user may enter it) and walked into.
-// With judge, every folder held on the way (the first too) must be one that only the user or root
-// may change (OnlyTheUserOrRootMayChange), and a link in a folder others may write the user's or
-// root's: else kErrorOthersMayChangePath.
-int WalkPath(int start, const std::string& path, bool endIsName, bool makeFolders, HeldFolder& folder,
-             std::string& name, bool judge = false) {
-  HeldFolder here;
-  const auto judged = [&]() -> int {
-    struct stat info;
-    if (!judge) return 0;
-    if (fstat(here.Descriptor(), &info) != 0) return errno;
-    return OnlyTheUserOrRootMayChange(info) ? 0 : kErrorOthersMayChangePath;
-  };
-  const bool absolute = !path.empty() && path[0] == '/';
-  if (const int error = OpenFolder(absolute ? AT_FDCWD : start, absolute ? "/" : ".", here)) return error;
-  if (const int error = judged()) return error;
-  std::vector<WalkPart> todo;
-  PushParts(path, endIsName, todo);
-  name.clear();
-  int followed = 0, made = 0;
-  while (!todo.empty()) {
-    const WalkPart part = std::move(todo.back());
-    todo.pop_back();
-    if (part.name == "..") {
-      if (const int error = OpenFolder(here.Descriptor(), "..", here)) return error;
-      if (const int error = judged()) return error;
-      continue;
-    }
-    HeldFolder opened(OpenPart(here.Descriptor(), part.name.c_str(), !part.last));
-    if (!opened.IsHeld()) {
-      if (errno != ENOENT) return errno;
-      if (part.last) {  // a file the write makes
-        name = part.name;
-        break;
-      }
-      if (!makeFolders || ++made > kMostLinks) return ENOENT;
-      if (mkdirat(here.Descriptor(), part.name.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-      todo.push_back(part);  // walked into as whatever is there now
-      continue;
-    }
-    struct stat info;
-    if (fstat(opened.Descriptor(), &info) != 0) return errno;
-    if (S_ISLNK(info.st_mode)) {
-      if (++followed > kMostLinks) return ELOOP;
-      if (judge && info.st_uid != geteuid() && info.st_uid != 0) {
-        struct stat in;
-        if (fstat(here.Descriptor(), &in) != 0) return errno;
-        if (OthersMayWrite(in)) return kErrorOthersMayChangePath;  // its owner may put another link there
-      }
-      if (const int refused = MayFollowLink(info, here.Descriptor())) return refused;
-      std::string link;
-      if (const int error = ReadLink(opened.Descriptor(), info, link)) return error;
-      if (link[0] == '/') {
-        if (const int error = OpenFolder(AT_FDCWD, "/", here)) return error;
-        if (const int error = judged()) return error;
-      }
-      PushParts(link, part.last, todo);
-      continue;
-    }
-    if (part.last) {
-      name = part.name;
-      break;
-    }
-    if (!S_ISDIR(info.st_mode)) return ENOTDIR;
-    here = std::move(opened);
-    if (const int error = judged()) return error;
-  }
-  folder = std::move(here);
-  return 0;
 }
 
 // A short hidden name of its own: ".tovelin-" and six random letters, so the name does not grow
@@ -392,9 +209,6 @@ void FlushFolder(int folder) {
   close(fd);
 }
 
-// ReplaceFile's answer when the name turned into a link after the walk: walk again.
-constexpr int kWalkAgain = -1;
-
 // Replaces name in the held folder with a file holding the bytes (WriteWholeFile), every step
 // taken in that folder. 0, the errno, one of the program's causes, or kWalkAgain.
 int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -499,25 +313,8 @@ FileResult ReadWholeFileAt(int at, const FilePath& path, std::vector<uint8_t>& b
   return {error};
 }
 
-// Walks path from start to the folder its last part is in and hands that folder and the part's
-// name to act, which answers 0, a cause, or kWalkAgain when the name turned into a link after the
-// walk: it is walked again then, as often as links may be followed on one path. A path that ends
-// in a folder is EISDIR. With judge, the walk judges the folders on the way (WalkPath).
-template <typename Act>
-int AtWalkedName(int start, const FilePath& path, Act act, bool judge = false) {
-  if (path.empty()) return ENOENT;
-  for (int walk = 0; walk < kMostLinks; ++walk) {
-    HeldFolder folder;
-    std::string name;
-    if (const int error = WalkPath(start, path.bytes(), true, false, folder, name, judge)) return error;
-    if (name.empty()) return EISDIR;
-    if (const int result = act(folder.Descriptor(), name); result != kWalkAgain) return result;
-  }
-  return ELOOP;
-}
-
 FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<uint8_t>& bytes) {
-  return {AtWalkedName(start, path, [&](int folder, const std::string& name) {
+  return {AtWalkedName(start, path, {}, [&](int folder, const std::string& name) {
     Moment(SaveMoment::Walked);
     return ReplaceFile(folder, name, bytes);
   })};
@@ -545,101 +342,6 @@ bool FileExists(const FilePath& path) {
   return std::filesystem::is_regular_file(std::filesystem::path(path.bytes()), error);
 }
 
-Text FileErrorText(int error) {
-  switch (error) {
-    case 0: return Text();
-    case EACCES:
-    case EPERM: return "没有权限：文件或文件夹是只读的，或者属于其他用户。";
-    case EROFS: return "磁盘是只读的，不能写入。";
-    case ENOSPC:
-    case EDQUOT: return "磁盘空间不足。";
-    case ENOENT:
-    case ENOTDIR: return "文件或它所在的文件夹不存在。";
-    case ENAMETOOLONG: return "文件名太长。";
-    case EFBIG: return "文件太大，超过了系统允许的大小。";
-    case EISDIR: return "这个名字是一个文件夹，不是文件。";
-    case kErrorNotAFile: return "这个名字是设备、管道之类的特殊文件，不是普通文件。";
-    case kErrorNoReadPermission: return "没有权限读取这个文件。";
-    case ELOOP: return "符号链接太多，或者链接绕成了一个圈。";
-    case kErrorForeignLink: return "这是其他用户在公用文件夹里建立的符号链接，为了安全，不通过它写入。";
-    case kErrorRefusedByCheck: return "文件的内容不对。";
-    case kErrorNotOwnFolder: return "本程序的文件夹属于其他用户、其他用户也能修改，或者是其他用户的符号链接，为了安全，不使用它。";
-    case kErrorOthersMayChangePath: return "文件或它上面的文件夹属于其他用户，或者其他用户也能修改，为了安全，不打开它。";
-    default: return "读写文件时出错（系统错误代码 " + std::to_string(error) + "）。";
-  }
-}
-
-HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) close(fd_);
-    fd_ = other.fd_;
-    other.fd_ = -1;
-  }
-  return *this;
-}
-
-HeldFolder::~HeldFolder() {
-  if (fd_ >= 0) close(fd_);
-}
-
-int HeldFolder::Descriptor() const { return fd_ >= 0 ? fd_ : AT_FDCWD; }
-
-FileResult OpenOwnFolder(const FilePath& path, bool make, HeldFolder& held) {
-  held = HeldFolder();
-  if (path.empty()) return {ENOENT};
-  // The folders above it walked (and made) as a save walks them; the folder itself is looked at
-  // as it is, a link there not followed.
-  HeldFolder above;
-  std::string none;
-  if (const int error = WalkPath(AT_FDCWD, FolderOfPath(path).bytes(), false, make, above, none)) return {error};
-  const std::string leaf = FileNameOfPath(path).bytes();
-  const char* name = leaf.empty() ? "." : leaf.c_str();
-  HeldFolder own(OpenPart(above.Descriptor(), name, true));
-  if (!own.IsHeld() && errno == ENOENT && make) {
-    if (mkdirat(above.Descriptor(), name, 0700) != 0 && errno != EEXIST) return {errno};
-    own = HeldFolder(OpenPart(above.Descriptor(), name, true));
-  }
-  if (!own.IsHeld()) return {errno};
-  struct stat info;
-  if (fstat(own.Descriptor(), &info) != 0) return {errno};
-  if (S_ISLNK(info.st_mode)) {
-    // The user's own link (as dotfile managers make) is followed as a save follows links, and
-    // what it reaches is judged below as the folder itself would be; another user's is not.
-    if (info.st_uid != geteuid())
-      return {MayFollowLink(info, above.Descriptor()) == kErrorForeignLink ? kErrorForeignLink : kErrorNotOwnFolder};
-    std::string link;
-    if (const int error = ReadLink(own.Descriptor(), info, link)) return {error};
-    if (const int error = WalkPath(above.Descriptor(), link, false, make, own, none)) return {error};
-    if (fstat(own.Descriptor(), &info) != 0) return {errno};
-  }
-  if (!S_ISDIR(info.st_mode)) return {ENOTDIR};
-  if (info.st_uid != geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) return {kErrorNotOwnFolder};
-  held = std::move(own);
-  return {};
-}
-
-FileResult CheckPathOthersCannotChange(const FilePath& path) {
-  if (path.empty()) return {ENOENT};
-  std::string whole = path.bytes();
-  if (whole[0] != '/') {
-    // Another program started from here walks it from the current folder, so from the root too.
-    char* current = getcwd(nullptr, 0);
-    if (current == nullptr) return {errno};
-    whole = std::string(current) + "/" + whole;
-    std::free(current);
-  }
-  const int error = AtWalkedName(
-      AT_FDCWD, FilePath(whole),
-      [](int folder, const std::string& name) {
-        struct stat info;
-        if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return errno;
-        if (S_ISLNK(info.st_mode)) return kWalkAgain;  // a link since the walk
-        return OnlyTheUserOrRootMayChange(info) ? 0 : kErrorOthersMayChangePath;
-      },
-      true);
-  return {error == EISDIR ? 0 : error};  // a path that ends in a folder was judged on the walk
-}
-
 FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes) {
   return ReadWholeFileAt(AT_FDCWD, path, bytes, 0, {});
 }
@@ -663,7 +365,7 @@ FileResult WriteWholeFile(const HeldFolder& folder, const FilePath& path, const 
 
 FileResult OpenLockFile(const HeldFolder& start, const FilePath& path, int& fd) {
   fd = -1;
-  return {AtWalkedName(start.Descriptor(), path, [&](int folder, const std::string& name) {
+  return {AtWalkedName(start.Descriptor(), path, {}, [&](int folder, const std::string& name) {
     // O_NOFOLLOW: a link put under the name since the walk is walked again, never opened through
     // (O_CREAT would make the file it points to). O_NONBLOCK: a pipe there is never waited on.
     const int opened = openat(folder, name.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);

@@ -1,4 +1,4 @@
-// Whole-file reading and writing and file existence.
+// Whole-file reading and writing and file existence, and the user's folders.
 //
 // Paths (FilePath) are the file system's own bytes (UTF-8 on the desktop), exactly as the user
 // chose them in a file dialog or on the command line: they are never converted on their way to
@@ -10,85 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_errors.h"
 #include "platform/file_path.h"
+#include "platform/path_walk.h"
 #include "platform/text.h"
 
-// How a file operation ended: error is 0 when it worked, else the errno of the step that
-// failed or one of the program's own causes below (FileErrorText says it in words). Tests as
-// true when it worked.
-struct FileResult {
-  int error = 0;
-  explicit operator bool() const { return error == 0; }
-};
-
-// Causes of the program's own, beyond the system's errno numbers, for FileResult::error.
-// A pipe, a device or a socket where a file was meant (reading or writing).
-inline constexpr int kErrorNotAFile = 100001;
-// No permission to read the file (EACCES or EPERM while reading: the file or its folder).
-inline constexpr int kErrorNoReadPermission = 100002;
-// A symbolic link another user put in a shared folder (sticky and writable by everyone, like
-// /tmp), which a write does not follow.
-inline constexpr int kErrorForeignLink = 100003;
-// The reader's check of the first block refused the file (ReadWholeFile with a check).
-inline constexpr int kErrorRefusedByCheck = 100004;
-// The program's own folder (the settings', the help page's) is another user's link, belongs to
-// another user or may be changed by others, so it is not used.
-inline constexpr int kErrorNotOwnFolder = 100005;
-// A folder on a path handed to another program (the help page's, to the browser), or the file at
-// its end, may be changed by another user, so the path is not handed over
-// (CheckPathOthersCannotChange).
-inline constexpr int kErrorOthersMayChangePath = 100006;
-
-// Why a file operation failed, as a short sentence for a message (code page 936): no
-// permission or a read-only disk, no permission to read, a full disk, a missing folder, a name
-// too long, a file too large, a folder or something else that is no ordinary file, too many
-// links or a circle of them, another user's link in a shared folder, the program's own folder
-// that is not the user's alone, a path that others may change, or a general fallback that gives the system's error number.
-// Empty for 0.
-Text FileErrorText(int error);
-
 bool FileExists(const FilePath& path);
-
-// A folder held open, so that the steps taken in it go by its descriptor: a folder on its path
-// renamed or replaced (by a link, say) afterwards changes nothing. A HeldFolder that holds none
-// stands for the paths as they are given (a relative one from the current folder).
-class HeldFolder {
- public:
-  HeldFolder() = default;
-  explicit HeldFolder(int descriptor) : fd_(descriptor) {}
-  HeldFolder(HeldFolder&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-  HeldFolder& operator=(HeldFolder&& other) noexcept;
-  HeldFolder(const HeldFolder&) = delete;
-  HeldFolder& operator=(const HeldFolder&) = delete;
-  ~HeldFolder();
-  bool IsHeld() const { return fd_ >= 0; }
-  // The descriptor (O_PATH), or AT_FDCWD when none is held, for the *at calls.
-  int Descriptor() const;
-
- private:
-  int fd_ = -1;
-};
-
-// The program's own folder (the settings', the help page's cache folder), held open: made where
-// it is missing, with the folders above it, when `make` is set (mkdirat along the walk, new
-// folders only the user may enter; nothing is made beyond a link the shared-folder rule of
-// WriteWholeFile refuses). Every folder part is opened so that an automount point there is
-// mounted, the folder itself included. It is used only when it is a folder that belongs to the
-// user (the effective user) and may be written by neither group nor others, as the held
-// descriptor shows it: the folder itself, or the folder the user's own link there reaches
-// (followed as WriteWholeFile follows links, made where missing when `make` is set). Otherwise
-// kErrorNotOwnFolder (kErrorForeignLink for another user's link in a shared folder; another
-// user's link elsewhere is never followed either), and nothing in it is to be read or written.
-FileResult OpenOwnFolder(const FilePath& folder, bool make, HeldFolder& held);
-// Whether path may be handed to another program (which walks it again by its name) without
-// another user being able to change what it names: walked from the root (a relative path from
-// the current folder) as WalkPath walks a save's, every folder on the way must belong to the user
-// or to root and be written by nobody else, unless it is sticky (like /tmp); a link in a folder
-// others may write must be the user's or root's; the file at the end (which must exist) must
-// belong to the user or root and be written by nobody else. A group of the user's alone (the
-// group of the user's name, with no other member) counts as the user. kErrorOthersMayChangePath
-// otherwise, or the errno of the walk.
-FileResult CheckPathOthersCannotChange(const FilePath& path);
 
 // The whole file (bytes emptied when it cannot be read). The file is opened first, without
 // waiting for a writer, and what was opened is checked: a folder is EISDIR, a pipe, a device or

@@ -1,0 +1,28 @@
+#include "platform/file_errors.h"
+
+#include <cerrno>
+#include <string>
+
+Text FileErrorText(int error) {
+  switch (error) {
+    case 0: return Text();
+    case EACCES:
+    case EPERM: return "没有权限：文件或文件夹是只读的，或者属于其他用户。";
+    case EROFS: return "磁盘是只读的，不能写入。";
+    case ENOSPC:
+    case EDQUOT: return "磁盘空间不足。";
+    case ENOENT:
+    case ENOTDIR: return "文件或它所在的文件夹不存在。";
+    case ENAMETOOLONG: return "文件名太长。";
+    case EFBIG: return "文件太大，超过了系统允许的大小。";
+    case EISDIR: return "这个名字是一个文件夹，不是文件。";
+    case kErrorNotAFile: return "这个名字是设备、管道之类的特殊文件，不是普通文件。";
+    case kErrorNoReadPermission: return "没有权限读取这个文件。";
+    case ELOOP: return "符号链接太多，或者链接绕成了一个圈。";
+    case kErrorForeignLink: return "这是其他用户在公用文件夹里建立的符号链接，为了安全，不通过它写入。";
+    case kErrorRefusedByCheck: return "文件的内容不对。";
+    case kErrorNotOwnFolder: return "本程序的文件夹属于其他用户、其他用户也能修改，或者是其他用户的符号链接，为了安全，不使用它。";
+    case kErrorOthersMayChangePath: return "文件或它上面的文件夹属于其他用户，或者其他用户也能修改，为了安全，不打开它。";
+    default: return "读写文件时出错（系统错误代码 " + std::to_string(error) + "）。";
+  }
+}

@@ -1,0 +1,37 @@
+// How a file operation ended, and the causes the program names beyond the system's errno numbers.
+#pragma once
+#include "platform/text.h"
+
+// How a file operation ended: error is 0 when it worked, else the errno of the step that
+// failed or one of the program's own causes below (FileErrorText says it in words). Tests as
+// true when it worked.
+struct FileResult {
+  int error = 0;
+  explicit operator bool() const { return error == 0; }
+};
+
+// Causes of the program's own, beyond the system's errno numbers, for FileResult::error.
+// A pipe, a device or a socket where a file was meant (reading or writing).
+inline constexpr int kErrorNotAFile = 100001;
+// No permission to read the file (EACCES or EPERM while reading: the file or its folder).
+inline constexpr int kErrorNoReadPermission = 100002;
+// A symbolic link another user put in a shared folder (sticky and writable by everyone, like
+// /tmp), which a write does not follow.
+inline constexpr int kErrorForeignLink = 100003;
+// The reader's check of the first block refused the file (ReadWholeFile with a check).
+inline constexpr int kErrorRefusedByCheck = 100004;
+// The program's own folder (the settings', the help page's) is another user's link, belongs to
+// another user or may be changed by others, so it is not used.
+inline constexpr int kErrorNotOwnFolder = 100005;
+// A folder on a path handed to another program (the help page's, to the browser), or the file at
+// its end, may be changed by another user, so the path is not handed over
+// (CheckPathOthersCannotChange).
+inline constexpr int kErrorOthersMayChangePath = 100006;
+
+// Why a file operation failed, as a short sentence for a message (code page 936): no
+// permission or a read-only disk, no permission to read, a full disk, a missing folder, a name
+// too long, a file too large, a folder or something else that is no ordinary file, too many
+// links or a circle of them, another user's link in a shared folder, the program's own folder
+// that is not the user's alone, a path that others may change, or a general fallback that gives the system's error number.
+// Empty for 0.
+Text FileErrorText(int error);

@@ -1,0 +1,103 @@
+// The held walk: a path walked part by part through folder descriptors, so that a folder on it
+// renamed or replaced by a link after the walk changes nothing of what is done in the folder held
+// at its end. Saving, reading, the program's own folders and the check of a path handed to another
+// program all walk this way.
+#pragma once
+#include <cerrno>
+#include <string>
+
+#include "platform/file_errors.h"
+#include "platform/file_path.h"
+
+// A folder held open, so that the steps taken in it go by its descriptor: a folder on its path
+// renamed or replaced (by a link, say) afterwards changes nothing. A HeldFolder that holds none
+// stands for the paths as they are given (a relative one from the current folder).
+class HeldFolder {
+ public:
+  HeldFolder() = default;
+  explicit HeldFolder(int descriptor) : fd_(descriptor) {}
+  HeldFolder(HeldFolder&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  HeldFolder& operator=(HeldFolder&& other) noexcept;
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+  ~HeldFolder();
+  bool IsHeld() const { return fd_ >= 0; }
+  // The descriptor (O_PATH), or AT_FDCWD when none is held, for the *at calls.
+  int Descriptor() const;
+
+ private:
+  int fd_ = -1;
+};
+
+// Links followed on one path, as the kernel allows.
+inline constexpr int kMostLinks = 40;
+
+// How WalkPath walks a path. Every link met is followed under the shared-folder rule (see
+// WalkPath); the defaults walk to a folder, making and judging nothing.
+struct WalkOptions {
+  // The path's last part is a name to find (a file to write or read), not a folder to enter.
+  bool lastPartIsName = false;
+  // A missing folder on the way is made (mkdirat, only the user may enter it) and walked into.
+  bool makeMissingFolders = false;
+  // Every folder held on the way (the first too) must be one that only the user or root may
+  // change, and a link in a folder others may write the user's or root's: else
+  // kErrorOthersMayChangePath.
+  bool judgeFolders = false;
+};
+
+// Walks a path through folder descriptors, from start (a held folder's descriptor, or AT_FDCWD;
+// "/" for an absolute path). Each part is opened on its own without being followed (an automount
+// point on the way is mounted) and what was opened is looked at: a link is read from its
+// descriptor and followed (a chain too, a relative link from its own folder, at most kMostLinks)
+// unless it is another user's in a folder that is sticky and writable by everyone (like /tmp),
+// where only the user's own links and the folder owner's are followed, as the kernel's
+// protected_symlinks rule has it whatever the machine's setting; a folder is entered; ".." is
+// the system's, the folder above the one held. Ends with the folder the path's last part is in,
+// held, and that part's name: it may be anything or missing, a link there followed as well. The
+// name is empty when the path ends in a folder ("/", "a/", "a/..", or every part a folder unless
+// lastPartIsName). 0, or the cause: ELOOP, kErrorForeignLink, ENOTDIR for a part that is no
+// folder, ENOENT for a missing folder (unless makeMissingFolders), kErrorOthersMayChangePath
+// (judgeFolders).
+int WalkPath(int start, const std::string& path, const WalkOptions& options, HeldFolder& folder, std::string& name);
+
+// An act's answer when the name it was handed turned into a link after the walk: walk again.
+inline constexpr int kWalkAgain = -1;
+
+// Walks path from start to the folder its last part is in and hands that folder's descriptor and
+// the part's name to act, which answers 0, a cause, or kWalkAgain: the path is walked again then,
+// as often as links may be followed on one path. A path that ends in a folder is EISDIR. The
+// options' lastPartIsName is taken as set.
+template <typename Act>
+int AtWalkedName(int start, const FilePath& path, WalkOptions options, Act act) {
+  if (path.empty()) return ENOENT;
+  options.lastPartIsName = true;
+  for (int walk = 0; walk < kMostLinks; ++walk) {
+    HeldFolder folder;
+    std::string name;
+    if (const int error = WalkPath(start, path.bytes(), options, folder, name)) return error;
+    if (name.empty()) return EISDIR;
+    if (const int result = act(folder.Descriptor(), name); result != kWalkAgain) return result;
+  }
+  return ELOOP;
+}
+
+// The program's own folder (the settings', the help page's cache folder), held open: made where
+// it is missing, with the folders above it, when `make` is set (mkdirat along the walk, new
+// folders only the user may enter; nothing is made beyond a link the shared-folder rule of
+// WriteWholeFile refuses). Every folder part is opened so that an automount point there is
+// mounted, the folder itself included. It is used only when it is a folder that belongs to the
+// user (the effective user) and may be written by neither group nor others, as the held
+// descriptor shows it: the folder itself, or the folder the user's own link there reaches
+// (followed as WriteWholeFile follows links, made where missing when `make` is set). Otherwise
+// kErrorNotOwnFolder (kErrorForeignLink for another user's link in a shared folder; another
+// user's link elsewhere is never followed either), and nothing in it is to be read or written.
+FileResult OpenOwnFolder(const FilePath& folder, bool make, HeldFolder& held);
+// Whether path may be handed to another program (which walks it again by its name) without
+// another user being able to change what it names: walked from the root (a relative path from
+// the current folder) as WalkPath walks a save's, every folder on the way must belong to the user
+// or to root and be written by nobody else, unless it is sticky (like /tmp); a link in a folder
+// others may write must be the user's or root's; the file at the end (which must exist) must
+// belong to the user or root and be written by nobody else. A group of the user's alone (the
+// group of the user's name, with no other member) counts as the user. kErrorOthersMayChangePath
+// otherwise, or the errno of the walk.
+FileResult CheckPathOthersCannotChange(const FilePath& path);
