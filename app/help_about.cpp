@@ -1,5 +1,11 @@
 #include "app/help_about.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
 #include "app/main_window.h"
 #include "model/program_state.h"
 #include "platform/crypto.h"
@@ -9,6 +15,13 @@
 #include "platform/shell.h"
 
 namespace {
+
+// The page's mode set after the write, until a save can be given a fixed mode.
+FileResult WriteWholeFileWithMode(const HeldFolder& f, const FilePath& p, const std::vector<uint8_t>& b, unsigned m) {
+  FileResult r = WriteWholeFile(f, p, b);
+  if (r) fchmodat(f.Descriptor(), p.c_str(), m, 0);
+  return r;
+}
 
 const char* const kHelpPage = R"(<!DOCTYPE html>
 <html lang="zh-CN">
@@ -63,42 +76,97 @@ FilePath UserHelpFilePath() {
 
 FileResult EnsureHelpFile(const HeldFolder& folder, const FilePath& path) {
   std::vector<uint8_t> present;
-  if (ReadWholeFile(folder, path, present) && Md5Hex(present) == CarriedHelpDigest()) return {};
+  struct stat info;
+  // A page others may change (one an older run wrote under a umask that lets the group write) is
+  // written again, as a wrong one is.
+  if (ReadWholeFile(folder, path, present) && Md5Hex(present) == CarriedHelpDigest() &&
+      fstatat(folder.Descriptor(), path.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && OnlyTheUserOrRootMayChange(info))
+    return {};
   const Text& t = CarriedHelpText();
-  return WriteWholeFile(folder, path, std::vector<uint8_t>(t.begin(), t.end()));
+  return WriteWholeFileWithMode(folder, path, std::vector<uint8_t>(t.begin(), t.end()), kHelpFileMode);
 }
 
-void OpenHelpFile() {
-  FilePath path = HelpFilePath();
-  // The browser finds the page again by its path: a program's folder another user may change
-  // (theirs, or one everyone may write) is passed over for the cache folder, nothing written there.
-  const FilePath programFolder = FolderOfPath(path);
-  FileResult written = CheckPathOthersCannotChange(programFolder.empty() ? FilePath(".") : programFolder);
-  if (written) written = EnsureHelpFile(HeldFolder(), path);
-  if (written) written = CheckPathOthersCannotChange(path);
+namespace {
+
+// The page in a place: whether it could be written there (written), and whether its path may be
+// handed over (safe); both must hold for it to be opened.
+struct HelpPlace {
+  FilePath page;
+  FileResult written;
   FileResult safe;
-  if (!written) {
-    // The cache folder is the program's own: used only when it is the user's alone.
-    path = UserHelpFilePath();
-    HeldFolder folder;
-    written = OpenOwnFolder(FolderOfPath(path), true, folder);
-    // Judged before the page is written there, and the page once it is.
-    if (written) safe = CheckPathOthersCannotChange(FolderOfPath(path));
-    if (written && safe) written = EnsureHelpFile(folder, FileNameOfPath(path));
-    if (written && safe) safe = CheckPathOthersCannotChange(path);
+  bool Works() const { return written && safe; }
+};
+
+// The page in a folder that must be the program's own (OpenOwnFolder, made where missing), judged
+// before the page is written there and again once it is.
+HelpPlace PageInOwnFolder(const FilePath& folder) {
+  HelpPlace place{folder / FilePath(Cp936ToUtf8(kHelpFileName)), {}, {}};
+  HeldFolder held;
+  place.written = OpenOwnFolder(folder, true, held);
+  if (place.written) place.safe = CheckPathOthersCannotChange(folder);
+  if (place.written && place.safe) place.written = EnsureHelpFile(held, FileNameOfPath(place.page));
+  if (place.written && place.safe) place.safe = CheckPathOthersCannotChange(place.page);
+  return place;
+}
+
+// The system's temporary folder: $TMPDIR when it is an absolute path, else /tmp.
+FilePath TemporaryFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string folder = tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp";
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return FilePath(folder);
+}
+
+// A folder of the user's alone in the system's temporary folder, made under a new random name
+// (mkdtemp: 0700, and it fails rather than take a name that is there, so no other user can have
+// made it first), kept for the rest of the run. Empty when none can be made.
+FilePath PrivateTemporaryFolder() {
+  FilePath& kept = State().HelpTemporaryFolder;
+  HeldFolder held;
+  if (!kept.empty() && FolderOfPath(kept) == TemporaryFolder() && OpenOwnFolder(kept, false, held)) return kept;
+  std::string pattern = (TemporaryFolder() / FilePath("tovelin-XXXXXX")).bytes();
+  if (mkdtemp(pattern.data()) == nullptr) return FilePath();
+  kept = FilePath(pattern);
+  return kept;
+}
+
+}  // namespace
+
+void OpenHelpFile() {
+  HelpPlace place{HelpFilePath(), {}, {}};
+  // The browser finds the page again by its path: a program's folder another user may change
+  // (theirs, or one others may write) is passed over, nothing written there.
+  const FilePath programFolder = FolderOfPath(place.page);
+  place.written = CheckPathOthersCannotChange(programFolder.empty() ? FilePath(".") : programFolder);
+  if (place.written) place.written = EnsureHelpFile(HeldFolder(), place.page);
+  if (place.written) place.written = CheckPathOthersCannotChange(place.page);
+  if (!place.written) {
+    // Then places of the user's alone: the cache folder, the runtime folder, a folder of the
+    // user's in the system's temporary folder. What went wrong in the cache folder is what the
+    // user is told when none of them works.
+    const HelpPlace cache = PageInOwnFolder(FolderOfPath(UserHelpFilePath()));
+    place = cache;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!place.Works() && runtime != nullptr && runtime[0] == '/')
+      place = PageInOwnFolder(FilePath(runtime) / FilePath("tovelin"));
+    if (!place.Works()) {
+      const FilePath folder = PrivateTemporaryFolder();
+      if (!folder.empty()) place = PageInOwnFolder(folder);
+    }
+    if (!place.Works()) place = cache;
   }
-  if (!written) {
-    ShowMessageBox("无法写入帮助文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written.error), "提示",
+  if (!place.written) {
+    ShowMessageBox("无法写入帮助文件：" + PathForDisplay(place.page) + "\r\n" + FileErrorText(place.written.error), "提示",
                    kMessageOk | kMessageIconWarning);
     return;
   }
-  if (!safe) {
-    ShowMessageBox("无法打开帮助文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(safe.error), "提示",
+  if (!place.safe) {
+    ShowMessageBox("无法打开帮助文件：" + PathForDisplay(place.page) + "\r\n" + FileErrorText(place.safe.error), "提示",
                    kMessageOk | kMessageIconWarning);
     return;
   }
-  if (!OpenWithAssociatedProgram(path))
-    ShowMessageBox("无法打开帮助文件：" + PathForDisplay(path), "提示", kMessageOk | kMessageIconWarning);
+  if (!OpenWithAssociatedProgram(place.page))
+    ShowMessageBox("无法打开帮助文件：" + PathForDisplay(place.page), "提示", kMessageOk | kMessageIconWarning);
 }
 
 AboutWindowUnits& AboutWindow() {

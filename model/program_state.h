@@ -226,6 +226,9 @@ struct ProgramState {
 
   // Members of the other subsystems.
   FilePath RunDirectory;  // the file system's bytes
+  // The folder of the user's alone made for the help page in the system's temporary folder this
+  // run, when no other place could take it (app/help_about.h); empty until then.
+  FilePath HelpTemporaryFolder;
   Text BoardElementHelpText;
   Text ParameterEditMode;
   Text BoardCurrentTool;

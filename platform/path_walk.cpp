@@ -1,8 +1,6 @@
 #include "platform/path_walk.h"
 
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,35 +30,6 @@ int MayFollowLink(const struct stat& link, int folder) {
   const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
   if (shared && link.st_uid != geteuid() && link.st_uid != info.st_uid) return kErrorForeignLink;
   return 0;
-}
-
-// Whether the group is the user's alone: the group of the user's own name that most systems make
-// for each user as their primary group, listing no other member. Writing by such a group is the
-// user's own (the usual umask 002 with these groups makes folders the group may write).
-bool GroupIsTheUsersAlone(gid_t group) {
-  const passwd* user = getpwuid(geteuid());
-  if (user == nullptr || user->pw_gid != group || user->pw_name == nullptr) return false;
-  const std::string name = user->pw_name;
-  const struct group* found = getgrgid(group);
-  if (found == nullptr || found->gr_name == nullptr || name != found->gr_name) return false;
-  for (char** member = found->gr_mem; member != nullptr && *member != nullptr; ++member)
-    if (name != *member) return false;
-  return true;
-}
-
-// Whether someone besides the user and root may write into it: everyone, or a group that is not the
-// user's alone.
-bool OthersMayWrite(const struct stat& info) {
-  return (info.st_mode & S_IWOTH) != 0 || ((info.st_mode & S_IWGRP) != 0 && !GroupIsTheUsersAlone(info.st_gid));
-}
-
-// Whether no other user may change what info describes, a folder on a path or the file at its end:
-// it belongs to the user or to root, and nobody else may write it, or it is a folder that is
-// sticky (like /tmp), where others may add names of their own but not take or replace the user's
-// or root's.
-bool OnlyTheUserOrRootMayChange(const struct stat& info) {
-  if (info.st_uid != geteuid() && info.st_uid != 0) return false;
-  return !OthersMayWrite(info) || (S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX) != 0);
 }
 
 // The text of the link held open (O_PATH | O_NOFOLLOW). 0, or the errno (ENOENT for an empty
@@ -115,6 +84,13 @@ void PushParts(const std::string& text, bool endIsName, std::vector<WalkPart>& t
 
 }  // namespace
 
+bool OthersMayWrite(const struct stat& info) { return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+
+bool OnlyTheUserOrRootMayChange(const struct stat& info) {
+  if (info.st_uid != geteuid() && info.st_uid != 0) return false;
+  return !OthersMayWrite(info) || (S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX) != 0);
+}
+
 int WalkPath(int start, const std::string& path, const WalkOptions& options, HeldFolder& folder, std::string& name) {
   HeldFolder here;
   const auto judged = [&]() -> int {
@@ -160,6 +136,7 @@ int WalkPath(int start, const std::string& path, const WalkOptions& options, Hel
         if (OthersMayWrite(in)) return kErrorOthersMayChangePath;  // its owner may put another link there
       }
       if (const int refused = MayFollowLink(info, here.Descriptor())) return refused;
+      if (options.ownLinksOnly && info.st_uid != geteuid() && info.st_uid != 0) return kErrorNotOwnFolder;
       std::string link;
       if (const int error = ReadLink(opened.Descriptor(), info, link)) return error;
       if (link[0] == '/') {
@@ -216,16 +193,19 @@ FileResult OpenOwnFolder(const FilePath& path, bool make, HeldFolder& held) {
   if (fstat(own.Descriptor(), &info) != 0) return {errno};
   if (S_ISLNK(info.st_mode)) {
     // The user's own link (as dotfile managers make) is followed as a save follows links, and
-    // what it reaches is judged below as the folder itself would be; another user's is not.
-    if (info.st_uid != geteuid())
+    // what it reaches is judged below as the folder itself would be. Another user's, here or
+    // anywhere along the chain, is not: they would choose which of the user's folders is used.
+    if (info.st_uid != geteuid() && info.st_uid != 0)
       return {MayFollowLink(info, above.Descriptor()) == kErrorForeignLink ? kErrorForeignLink : kErrorNotOwnFolder};
     std::string link;
     if (const int error = ReadLink(own.Descriptor(), info, link)) return {error};
-    if (const int error = WalkPath(above.Descriptor(), link, {.makeMissingFolders = make}, own, none)) return {error};
+    if (const int error =
+            WalkPath(above.Descriptor(), link, {.makeMissingFolders = make, .ownLinksOnly = true}, own, none))
+      return {error};
     if (fstat(own.Descriptor(), &info) != 0) return {errno};
   }
   if (!S_ISDIR(info.st_mode)) return {ENOTDIR};
-  if (info.st_uid != geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) return {kErrorNotOwnFolder};
+  if (info.st_uid != geteuid() || OthersMayWrite(info)) return {kErrorNotOwnFolder};
   held = std::move(own);
   return {};
 }

@@ -3,6 +3,8 @@
 // at its end. Saving, reading, the program's own folders and the check of a path handed to another
 // program all walk this way.
 #pragma once
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <string>
 
@@ -29,6 +31,16 @@ class HeldFolder {
   int fd_ = -1;
 };
 
+// Whether anyone besides the file's owner (and root) may write it: its group (with an ACL, the
+// mask, behind which named users and groups may write) or everyone. Only the owner counts as the
+// user, whatever the group is called or who else is listed in it.
+bool OthersMayWrite(const struct stat& info);
+// Whether no other user may change what info describes, a folder on a path or the file at its end:
+// it belongs to the user or to root and nobody else may write it (OthersMayWrite), or it is a
+// folder that is sticky (like /tmp), where others may add names of their own but not take or
+// replace the user's or root's.
+bool OnlyTheUserOrRootMayChange(const struct stat& info);
+
 // Links followed on one path, as the kernel allows.
 inline constexpr int kMostLinks = 40;
 
@@ -43,6 +55,9 @@ struct WalkOptions {
   // change, and a link in a folder others may write the user's or root's: else
   // kErrorOthersMayChangePath.
   bool judgeFolders = false;
+  // Only links of the user's own or root's are followed; another user's, wherever it is, is
+  // refused (kErrorNotOwnFolder): the walk of a link to the program's own folder.
+  bool ownLinksOnly = false;
 };
 
 // Walks a path through folder descriptors, from start (a held folder's descriptor, or AT_FDCWD;
@@ -86,18 +101,19 @@ int AtWalkedName(int start, const FilePath& path, WalkOptions options, Act act) 
 // folders only the user may enter; nothing is made beyond a link the shared-folder rule of
 // WriteWholeFile refuses). Every folder part is opened so that an automount point there is
 // mounted, the folder itself included. It is used only when it is a folder that belongs to the
-// user (the effective user) and may be written by neither group nor others, as the held
+// user (the effective user) and that nobody else may write (OthersMayWrite), as the held
 // descriptor shows it: the folder itself, or the folder the user's own link there reaches
-// (followed as WriteWholeFile follows links, made where missing when `make` is set). Otherwise
-// kErrorNotOwnFolder (kErrorForeignLink for another user's link in a shared folder; another
-// user's link elsewhere is never followed either), and nothing in it is to be read or written.
+// (followed as WriteWholeFile follows links, made where missing when `make` is set; root's links
+// too, which only root could have made). Otherwise kErrorNotOwnFolder (kErrorForeignLink for
+// another user's link in a shared folder; another user's link is never followed, there or
+// anywhere along the chain of links), and nothing in it is to be read or written.
 FileResult OpenOwnFolder(const FilePath& folder, bool make, HeldFolder& held);
 // Whether path may be handed to another program (which walks it again by its name) without
 // another user being able to change what it names: walked from the root (a relative path from
 // the current folder) as WalkPath walks a save's, every folder on the way must belong to the user
 // or to root and be written by nobody else, unless it is sticky (like /tmp); a link in a folder
 // others may write must be the user's or root's; the file at the end (which must exist) must
-// belong to the user or root and be written by nobody else. A group of the user's alone (the
-// group of the user's name, with no other member) counts as the user. kErrorOthersMayChangePath
-// otherwise, or the errno of the walk.
+// belong to the user or root and be written by nobody else (OnlyTheUserOrRootMayChange: a group
+// that may write counts as others, whatever it is called). kErrorOthersMayChangePath otherwise,
+// or the errno of the walk.
 FileResult CheckPathOthersCannotChange(const FilePath& path);

@@ -5,6 +5,7 @@
 // its own, which may take another user's id, a size limit or a small disk of its own, and reports
 // what it found.
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
@@ -12,6 +13,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <grp.h>
+#include <pwd.h>
+#include <sys/acl.h>
 #include <signal.h>
 #include <time.h>
 #include <unistd.h>
@@ -1240,6 +1243,61 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
          return f + "/theirs";
        },
        kErrorNotOwnFolder, emptyFolder("/home/dotfiles/tovelin")},
+      // A chain of links behind the user's own: every link on it must be the user's or root's, or
+      // its owner would choose which of the user's folders is used.
+      {"settings: the user's own link to another user's link in their folder, to a folder of the user's own", false,
+       [&](const std::string& f) {
+         const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
+         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         PlantLink("../home/dotfiles/tovelin", OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/tovelin", kSecondUser);
+         PlantLink("../../theirs/tovelin", config + "/tovelin", kOtherUser);
+         return config;
+       },
+       kErrorNotOwnFolder, emptyFolder("/home/dotfiles/tovelin")},
+      {"settings: the user's own link to another user's link to a folder of the user's not made yet", false,
+       [&](const std::string& f) {
+         const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
+         OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755);
+         PlantLink("../home/dotfiles/tovelin", OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/tovelin", kSecondUser);
+         PlantLink("../../theirs/tovelin", config + "/tovelin", kOtherUser);
+         return config;
+       },
+       kErrorNotOwnFolder,
+       [](const std::string& f) -> std::string {
+         return std::filesystem::exists(f + "/home/dotfiles/tovelin") ? "a folder was made where their link points" : "";
+       }},
+      {"settings: the user's own link to another user's folder link on the way", false,
+       [&](const std::string& f) {
+         const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
+         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         PlantLink("../home/dotfiles", OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/dots", kSecondUser);
+         PlantLink("../../theirs/dots/tovelin", config + "/tovelin", kOtherUser);
+         return config;
+       },
+       kErrorNotOwnFolder, emptyFolder("/home/dotfiles/tovelin")},
+      {"settings: a chain of the user's own links and root's to a folder of their own", false,
+       [&](const std::string& f) {
+         const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
+         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         PlantLink("home/dotfiles", f + "/dots", 0);
+         PlantLink("../dots/tovelin", f + "/home/tovelin", kOtherUser);
+         PlantLink("../tovelin", config + "/tovelin", kOtherUser);
+         return config;
+       },
+       0,
+       [](const std::string& f) -> std::string {
+         return NamesIn(f + "/home/dotfiles/tovelin").count("settings.txt") == 1 ? ""
+                                                                                : "the settings are not where the chain leads";
+       }},
+      {"help: the user's own link to another user's link in their folder, to a folder of the user's own", true,
+       [&](const std::string& f) {
+         const std::string cache = OwnedFolder(home(f) + "/cache", kOtherUser, 0755);
+         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         PlantLink("../home/dotfiles/tovelin", OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/tovelin", kSecondUser);
+         PlantLink("../../theirs/tovelin", cache + "/tovelin", kOtherUser);
+         return cache;
+       },
+       kErrorNotOwnFolder, emptyFolder("/home/dotfiles/tovelin")},
       {"help: the user's own link to a folder of their own", true,
        [&](const std::string& f) {
          const std::string cache = OwnedFolder(home(f) + "/cache", kOtherUser, 0755);
@@ -1257,11 +1315,14 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
   int n = 0;
   for (const OwnFolderCase& c : cases) {
     const std::string folder = PathOf("own" + std::to_string(++n)).bytes();
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(folder + "/no-tmp");
     const std::string report = InChild([&]() -> std::string {
       const std::string variable = c.prepare(folder);
       if (!BecomeOtherUser()) return std::string("skip: could not take the id of another user (") + strerror(errno) + ")\n";
       setenv(c.help ? "XDG_CACHE_HOME" : "XDG_CONFIG_HOME", variable.c_str(), 1);
+      // No other place of the user's alone takes the help page, so the cache folder's refusal is told.
+      unsetenv("XDG_RUNTIME_DIR");
+      setenv("TMPDIR", (folder + "/no-tmp").c_str(), 1);
       std::string out;
       if (c.help) {
         std::vector<std::string> opened;
@@ -1311,10 +1372,39 @@ struct HelpPathCase {
   // HOME/.cache).
   std::function<std::optional<std::string>(const std::string& folder)> prepare;
   std::string programFolder;  // relative to the case's folder
-  std::string opened;         // the page handed to the browser; empty: none, the cause told
+  // The page handed to the browser (a pattern of fnmatch's: the folder made in the temporary
+  // folder has a random name); empty: none, the cause told.
+  std::string opened;
   // Anything more to check afterwards (empty when all is well).
   std::function<std::string(const std::string& folder)> check = {};
+  // Whether the system's temporary folder (TMPDIR, the case's tmp/, 1777) takes the page when no
+  // other place does; else it is a folder the user may not write. There is no runtime folder.
+  bool temporaryFolder = false;
 };
+
+// Who besides uid and root may change what path names, looked at by name from the root, each
+// folder and the file at the end: empty when nobody may. A folder or file of anyone else's, or one
+// its group or others may write (a sticky folder excepted), or a link on the way, is named.
+std::string WhoElseMayChange(const std::string& path, uid_t uid) {
+  std::string faults, walked;
+  std::istringstream parts(path);
+  std::vector<std::string> names = {"/"};
+  for (std::string part; std::getline(parts, part, '/');)
+    if (!part.empty()) names.push_back(part);
+  for (const std::string& name : names) {
+    walked = walked.empty() || walked == "/" ? walked + name : walked + "/" + name;
+    struct stat info;
+    if (lstat(walked.c_str(), &info) != 0) return walked + ": " + strerror(errno) + "\n";
+    if (S_ISLNK(info.st_mode)) faults += walked + " is a link\n";
+    if (info.st_uid != uid && info.st_uid != 0) faults += walked + " belongs to " + std::to_string(info.st_uid) + "\n";
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && !(S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX) != 0)) {
+      char mode[16];
+      std::snprintf(mode, sizeof mode, "%04o", info.st_mode & 07777);
+      faults += walked + " is " + mode + ", others may write it\n";
+    }
+  }
+  return faults;
+}
 
 TEST_F(SavingTest, TheHelpPageIsHandedOverOnlyByAPathNoOtherUserMayChange) {
   if (getuid() != 0) GTEST_SKIP() << "only root may act as two ordinary users";
@@ -1384,6 +1474,19 @@ TEST_F(SavingTest, TheHelpPageIsHandedOverOnlyByAPathNoOtherUserMayChange) {
        [](const std::string& f) -> std::string {
          return NamesIn(f + "/theirs").empty() ? "" : "written in their folder: " + Listed(NamesIn(f + "/theirs"));
        }},
+      // Where the temporary folder can take it, the page goes to a folder of the user's there.
+      {"their folder that everyone may write (0777), a temporary folder",
+       [&](const std::string& f) -> std::optional<std::string> {
+         home(f);
+         return OwnedFolder(f + "/theirs", kSecondUser, 0777);
+       },
+       "gone", "tmp/tovelin-" + std::string(6, '?') + "/" + helpName, noPage("/theirs"), true},
+      {"a folder of the user's own in their folder, a temporary folder",
+       [&](const std::string& f) -> std::optional<std::string> {
+         home(f);
+         return OwnedFolder(OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/mine", kOtherUser, 0700);
+       },
+       "gone", "tmp/tovelin-" + std::string(6, '?') + "/" + helpName, noPage("/theirs/mine"), true},
   };
   std::string skipped;
   int n = 0;
@@ -1395,10 +1498,14 @@ TEST_F(SavingTest, TheHelpPageIsHandedOverOnlyByAPathNoOtherUserMayChange) {
     chmod(folder.c_str(), 0755);
     const std::string report = InChild([&]() -> std::string {
       const std::optional<std::string> cache = c.prepare(folder);
+      if (c.temporaryFolder) OwnedFolder(folder + "/tmp", 0, 01777);
+      else std::filesystem::create_directories(folder + "/no-tmp");
       if (!BecomeOtherUser()) return std::string("skip: could not take the id of another user (") + strerror(errno) + ")\n";
       setenv("HOME", (folder + "/home").c_str(), 1);
       if (cache) setenv("XDG_CACHE_HOME", cache->c_str(), 1);
       else unsetenv("XDG_CACHE_HOME");
+      unsetenv("XDG_RUNTIME_DIR");
+      setenv("TMPDIR", (folder + (c.temporaryFolder ? "/tmp" : "/no-tmp")).c_str(), 1);
       std::vector<std::string> opened;
       SetShellLauncher([&](const std::vector<std::string>& argv) {
         opened.push_back(argv.back());
@@ -1420,10 +1527,12 @@ TEST_F(SavingTest, TheHelpPageIsHandedOverOnlyByAPathNoOtherUserMayChange) {
       } else {
         const std::string page = c.opened[0] == '/' ? c.opened : folder + "/" + c.opened;
         if (!messages.empty()) out += "a message: " + Cp936ToUtf8(messages[0].text) + "\n";
-        if (opened.size() != 1 || opened[0] != page)
+        if (opened.size() != 1 || fnmatch(page.c_str(), opened[0].c_str(), FNM_PATHNAME) != 0)
           out += "not handed " + page + " but " + (opened.empty() ? "nothing" : opened[0]) + "\n";
-        else if (ContentOf(page) != CarriedHelpText())
+        else if (ContentOf(opened[0]) != CarriedHelpText())
           out += "the page handed over is not the carried one\n";
+        else
+          out += WhoElseMayChange(opened[0], kOtherUser);
       }
       if (c.check) out += c.check(folder).empty() ? "" : c.check(folder) + "\n";
       return out;
@@ -1436,6 +1545,155 @@ TEST_F(SavingTest, TheHelpPageIsHandedOverOnlyByAPathNoOtherUserMayChange) {
     EXPECT_EQ(report, "") << c.what;
   }
   EXPECT_EQ(FindText(FileErrorText(kErrorOthersMayChangePath), "代码"), -1) << "the cause is told by its number";
+  if (!skipped.empty()) GTEST_SKIP() << "not every case could run:\n" << skipped;
+}
+
+// Help opens for every user, by a path nobody but the user and root may change, group bits
+// included, whatever the groups are called and whoever is listed in them. The accounts live in
+// copies of the user and group lists bind-mounted in a mount namespace of the case's own: pupil,
+// whose group is named as the user and lists nobody, is also the primary group of another account,
+// intruder; class is shared by both.
+constexpr uid_t kPupil = 65530;
+constexpr gid_t kPupilGroup = 65530;
+constexpr uid_t kIntruder = 65531;
+constexpr gid_t kClassGroup = 65529;
+
+// The lists with the accounts added, bind-mounted over /etc/passwd and /etc/group in a mount
+// namespace of this process's own. Empty, or why not.
+std::string WithAccounts(const std::string& folder) {
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    return std::string("no mount namespace of its own (") + strerror(errno) + ")";
+  WriteFile(folder + "/passwd", ContentOf("/etc/passwd") + "pupil:x:65530:65530::" + folder +
+                                    "/home:/bin/sh\nintruder:x:65531:65530::/nonexistent:/usr/sbin/nologin\n");
+  WriteFile(folder + "/group", ContentOf("/etc/group") + "pupil:x:65530:\nclass:x:65529:pupil,intruder\n");
+  chmod((folder + "/passwd").c_str(), 0644);
+  chmod((folder + "/group").c_str(), 0644);
+  if (mount((folder + "/passwd").c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0 ||
+      mount((folder + "/group").c_str(), "/etc/group", nullptr, MS_BIND, nullptr) != 0)
+    return std::string("the lists cannot be bind-mounted (") + strerror(errno) + ")";
+  const passwd* pupil = getpwuid(kPupil);
+  const group* own = getgrgid(kPupilGroup);
+  if (pupil == nullptr || std::string(pupil->pw_name) != "pupil" || own == nullptr || std::string(own->gr_name) != "pupil")
+    return "the system does not read the accounts from the lists' copies";
+  return "";
+}
+
+struct EveryUserHelpCase {
+  const char* what;
+  gid_t group;  // the user's primary group
+  // Makes the folders of the case (the user's home is home/, 0755); the program's folder is
+  // home/program/ when the case makes one; else none is there.
+  std::function<std::string(const std::string& folder)> prepare;
+  bool runtimeFolder;            // XDG_RUNTIME_DIR is run/, the user's, 0700; else unset
+  std::vector<mode_t> umasks;    // help is opened once under each, in turn
+  std::string opened;            // relative to the case's folder, a pattern of fnmatch's
+};
+
+TEST_F(SavingTest, HelpOpensForEveryUserByAPathNobodyElseMayChange) {
+  if (getuid() != 0) GTEST_SKIP() << "only root may make accounts in a mount namespace and act as them";
+  const std::string helpName = Cp936ToUtf8(kHelpFileName);
+  const auto folderOf = [](const std::string& path, uid_t owner, gid_t group, mode_t mode) {
+    std::filesystem::create_directories(path);
+    if (chown(path.c_str(), owner, group) != 0 || chmod(path.c_str(), mode) != 0)
+      throw std::runtime_error("chown " + path + ": " + strerror(errno));
+    return path;
+  };
+  const std::vector<EveryUserHelpCase> cases = {
+      {"a cache folder 0775 of the group named as the user, another account's primary group, umask 002",
+       kPupilGroup,
+       [&](const std::string& f) {
+         folderOf(folderOf(f + "/home", kPupil, kPupilGroup, 0755) + "/.cache", kPupil, kPupilGroup, 0775);
+         return std::string();
+       },
+       true, {002}, "run/tovelin/" + helpName},
+      {"a cache folder whose ACL lets another user write", kPupilGroup,
+       [&](const std::string& f) -> std::string {
+         const std::string cache = folderOf(folderOf(f + "/home", kPupil, kPupilGroup, 0755) + "/.cache", kPupil,
+                                            kPupilGroup, 0755);
+         acl_t acl = acl_from_text("u::rwx,g::r-x,o::r-x,u:65531:rwx,m::rwx");
+         const int set = acl == nullptr ? -1 : acl_set_file(cache.c_str(), ACL_TYPE_ACCESS, acl);
+         const int error = errno;
+         if (acl != nullptr) acl_free(acl);
+         if (set != 0) return std::string("no ACL can be set here (") + strerror(error) + ")";
+         return "";
+       },
+       false, {022}, "tmp/tovelin-" + std::string(6, '?') + "/" + helpName},
+      {"a user of a shared group, umask 002 then 022", kClassGroup,
+       [&](const std::string& f) {
+         folderOf(folderOf(f + "/home", kPupil, kClassGroup, 0755) + "/program", kPupil, kClassGroup, 0755);
+         return std::string();
+       },
+       false, {002, 022}, "home/program/" + helpName},
+      {"the page as it should be, left 0664 in the program's folder by an older run", kClassGroup,
+       [&](const std::string& f) {
+         const std::string program =
+             folderOf(folderOf(f + "/home", kPupil, kClassGroup, 0755) + "/program", kPupil, kClassGroup, 0755);
+         WriteFile(program + "/" + helpName, CarriedHelpText());
+         if (chown((program + "/" + helpName).c_str(), kPupil, kClassGroup) != 0 ||
+             chmod((program + "/" + helpName).c_str(), 0664) != 0)
+           throw std::runtime_error("chown the page");
+         return std::string();
+       },
+       false, {022}, "home/program/" + helpName},
+      {"the user's own ~/.cache", kPupilGroup,
+       [&](const std::string& f) {
+         folderOf(folderOf(f + "/home", kPupil, kPupilGroup, 0755) + "/.cache", kPupil, kPupilGroup, 0755);
+         return std::string();
+       },
+       true, {022}, "home/.cache/tovelin/" + helpName},
+  };
+  std::string skipped;
+  int n = 0;
+  for (const EveryUserHelpCase& c : cases) {
+    const std::string folder = PathOf("everyone" + std::to_string(++n)).bytes();
+    std::filesystem::create_directories(folder);
+    chmod(folder_.c_str(), 0755);
+    chmod(folder.c_str(), 0755);
+    const std::string report = InChild([&]() -> std::string {
+      if (const std::string why = WithAccounts(folder); !why.empty()) return "skip: " + why + "\n";
+      if (const std::string why = c.prepare(folder); !why.empty()) return "skip: " + why + "\n";
+      folderOf(folder + "/tmp", 0, 0, 01777);
+      if (c.runtimeFolder) folderOf(folder + "/run", kPupil, c.group, 0700);
+      if (setgroups(1, &c.group) != 0 || setgid(c.group) != 0 || setuid(kPupil) != 0)
+        return std::string("skip: could not take the id of the account (") + strerror(errno) + ")\n";
+      setenv("HOME", (folder + "/home").c_str(), 1);
+      unsetenv("XDG_CACHE_HOME");
+      if (c.runtimeFolder) setenv("XDG_RUNTIME_DIR", (folder + "/run").c_str(), 1);
+      else unsetenv("XDG_RUNTIME_DIR");
+      setenv("TMPDIR", (folder + "/tmp").c_str(), 1);
+      S().RunDirectory = FilePath(folder + "/home/program");
+      std::string out;
+      for (const mode_t mask : c.umasks) {
+        umask(mask);
+        std::vector<std::string> opened;
+        SetShellLauncher([&](const std::vector<std::string>& argv) {
+          opened.push_back(argv.back());
+          return true;
+        });
+        ResetDialogs();
+        OpenHelpFile();
+        SetShellLauncher({});
+        char under[32];
+        std::snprintf(under, sizeof under, "under umask %03o: ", mask);
+        const std::vector<DialogRecord> messages = Messages();
+        if (!messages.empty()) out += under + std::string("a message: ") + Cp936ToUtf8(messages[0].text) + "\n";
+        const std::string page = folder + "/" + c.opened;
+        if (opened.size() != 1 || fnmatch(page.c_str(), opened[0].c_str(), FNM_PATHNAME) != 0) {
+          out += under + ("not handed " + page + " but " + (opened.empty() ? "nothing" : opened[0])) + "\n";
+          if (!opened.empty()) out += WhoElseMayChange(opened[0], kPupil);
+          continue;
+        }
+        if (ContentOf(opened[0]) != CarriedHelpText()) out += under + std::string("not the carried page\n");
+        out += WhoElseMayChange(opened[0], kPupil);
+      }
+      return out;
+    });
+    if (report.rfind("skip: ", 0) == 0) {
+      skipped += std::string(c.what) + ": " + report.substr(6);
+      continue;
+    }
+    EXPECT_EQ(report, "") << c.what;
+  }
   if (!skipped.empty()) GTEST_SKIP() << "not every case could run:\n" << skipped;
 }
 

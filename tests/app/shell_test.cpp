@@ -1,5 +1,8 @@
 // The application shell: display settings kept between runs, the zeroing items, the help
 // file, the About window, picture export and the toolbar and menu commands.
+#include <fnmatch.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <fstream>
 #include <filesystem>
@@ -271,27 +274,42 @@ TEST_F(ShellTest, HelpFileIsWrittenWhenMissingOrDifferentAndOpened) {
 }
 
 // An installation the user may not change: the page goes to the user's cache folder, by the XDG
-// base directory rules, and opens from there.
+// base directory rules, and opens from there; where that cannot take it, to the runtime folder,
+// then to a folder of the user's made in the temporary folder.
 TEST_F(ShellTest, HelpGoesToTheUsersCacheFolderWhereTheProgramsFolderCannotTakeIt) {
-  const FilePath help(Cp936ToUtf8(kHelpFileName));
+  const std::string help = Cp936ToUtf8(kHelpFileName);
   std::filesystem::create_directories(PathOf("home").bytes());
+  std::filesystem::create_directories(PathOf("tmp").bytes());
   { std::ofstream(PathOf("file").bytes()) << "a file, not a folder"; }
   ScopedEnv home("HOME", PathOf("home").bytes());
+  const std::string no = PathOf("file").bytes() + "/x";  // a folder that cannot be made
   const struct {
     const char* what;
     FilePath programFolder;
     std::optional<std::string> cacheVariable;
-    FilePath opened;  // empty: nothing opened, the failure told
+    std::optional<std::string> runtimeVariable;
+    std::string temporaryVariable;
+    std::string opened;  // a pattern of fnmatch's; empty: nothing opened, the failure told
     Text cause;
   } cases[] = {
-      {"the program's folder takes it", PathOf("program"), PathOf("cache").bytes(), PathOf("program") / help, ""},
-      {"a program folder that is not there", PathOf("gone"), PathOf("cache").bytes(),
-       PathOf("cache") / FilePath("tovelin") / help, ""},
-      {"a program folder under a file", PathOf("file/program"), PathOf("cache").bytes(),
-       PathOf("cache") / FilePath("tovelin") / help, ""},
-      {"no XDG_CACHE_HOME", PathOf("gone"), std::nullopt, PathOf("home/.cache/tovelin") / help, ""},
-      {"a relative XDG_CACHE_HOME is ignored", PathOf("gone"), "cache", PathOf("home/.cache/tovelin") / help, ""},
-      {"the cache folder cannot be made either", PathOf("gone"), PathOf("file/cache").bytes(), FilePath(),
+      {"the program's folder takes it", PathOf("program"), PathOf("cache").bytes(), std::nullopt, no,
+       PathOf("program").bytes() + "/" + help, ""},
+      {"a program folder that is not there", PathOf("gone"), PathOf("cache").bytes(), std::nullopt, no,
+       PathOf("cache/tovelin").bytes() + "/" + help, ""},
+      {"a program folder under a file", PathOf("file/program"), PathOf("cache").bytes(), std::nullopt, no,
+       PathOf("cache/tovelin").bytes() + "/" + help, ""},
+      {"no XDG_CACHE_HOME", PathOf("gone"), std::nullopt, std::nullopt, no,
+       PathOf("home/.cache/tovelin").bytes() + "/" + help, ""},
+      {"a relative XDG_CACHE_HOME is ignored", PathOf("gone"), "cache", std::nullopt, no,
+       PathOf("home/.cache/tovelin").bytes() + "/" + help, ""},
+      {"the cache folder cannot be made: the runtime folder", PathOf("gone"), PathOf("file/cache").bytes(),
+       PathOf("run").bytes(), no, PathOf("run/tovelin").bytes() + "/" + help, ""},
+      {"a relative XDG_RUNTIME_DIR is ignored: the temporary folder", PathOf("gone"), PathOf("file/cache").bytes(),
+       "run", PathOf("tmp").bytes(), PathOf("tmp").bytes() + "/tovelin-" + std::string(6, '?') + "/" + help, ""},
+      {"neither the cache nor the runtime folder can be made: the temporary folder", PathOf("gone"),
+       PathOf("file/cache").bytes(), PathOf("file/run").bytes(), PathOf("tmp").bytes() + "/",
+       PathOf("tmp").bytes() + "/tovelin-" + std::string(6, '?') + "/" + help, ""},
+      {"no place can take it", PathOf("gone"), PathOf("file/cache").bytes(), PathOf("file/run").bytes(), no, "",
        FileErrorText(ENOTDIR)},
   };
   std::filesystem::create_directories(PathOf("program").bytes());
@@ -299,6 +317,8 @@ TEST_F(ShellTest, HelpGoesToTheUsersCacheFolderWhereTheProgramsFolderCannotTakeI
     std::filesystem::remove_all(PathOf("cache").bytes());
     std::filesystem::remove_all(PathOf("home/.cache").bytes());
     ScopedEnv cache("XDG_CACHE_HOME", c.cacheVariable);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", c.runtimeVariable);
+    ScopedEnv temporary("TMPDIR", c.temporaryVariable);
     S().RunDirectory = c.programFolder;
     ResetDialogs();
     launched_.clear();
@@ -306,19 +326,41 @@ TEST_F(ShellTest, HelpGoesToTheUsersCacheFolderWhereTheProgramsFolderCannotTakeI
     if (c.opened.empty()) {
       EXPECT_TRUE(launched_.empty()) << c.what;
       ASSERT_EQ(Messages().size(), 1u) << c.what;
-      EXPECT_EQ(Messages()[0].text, "无法写入帮助文件：" + PathForDisplay(PathOf("file/cache/tovelin") / help) +
+      EXPECT_EQ(Messages()[0].text, "无法写入帮助文件：" + PathForDisplay(PathOf("file/cache/tovelin/" + help)) +
                                         "\r\n" + c.cause)
           << c.what;
       continue;
     }
     EXPECT_TRUE(Messages().empty()) << c.what;
     ASSERT_EQ(launched_.size(), 1u) << c.what;
-    EXPECT_EQ(launched_[0].back(), c.opened.bytes()) << c.what;
+    EXPECT_EQ(fnmatch(c.opened.c_str(), launched_[0].back().c_str(), FNM_PATHNAME), 0)
+        << c.what << ": " << launched_[0].back();
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(ReadWholeFile(c.opened, bytes)) << c.what;
+    ASSERT_TRUE(ReadWholeFile(FilePath(launched_[0].back()), bytes)) << c.what;
     EXPECT_EQ(Md5Hex(bytes), CarriedHelpDigest()) << c.what;
   }
   EXPECT_FALSE(std::filesystem::exists("cache")) << "nothing made in the current folder";
+  EXPECT_FALSE(std::filesystem::exists("run")) << "nothing made in the current folder";
+
+  // The folder made in the temporary folder is the user's alone and serves the rest of the run;
+  // one removed meanwhile is made again.
+  ScopedEnv cache("XDG_CACHE_HOME", PathOf("file/cache").bytes());
+  ScopedEnv runtime("XDG_RUNTIME_DIR", std::nullopt);
+  ScopedEnv temporary("TMPDIR", PathOf("tmp").bytes());
+  const auto openedFolder = [&]() -> std::string {
+    launched_.clear();
+    OpenHelpFile();
+    return launched_.size() == 1 ? FolderOfPath(FilePath(launched_[0].back())).bytes() : "nothing opened";
+  };
+  const std::string first = openedFolder();
+  struct stat info;
+  ASSERT_EQ(lstat(first.c_str(), &info), 0) << first;
+  EXPECT_TRUE(S_ISDIR(info.st_mode) && (info.st_mode & 07777) == 0700 && info.st_uid == geteuid()) << first;
+  EXPECT_EQ(openedFolder(), first);
+  std::filesystem::remove_all(first);
+  const std::string again = openedFolder();
+  EXPECT_NE(again, first);
+  EXPECT_EQ(fnmatch((PathOf("tmp").bytes() + "/tovelin-" + std::string(6, '?')).c_str(), again.c_str(), FNM_PATHNAME), 0) << again;
 }
 
 TEST_F(ShellTest, AboutIsModalAndClosesWithItsButtonEnterEscAndTheCloseButton) {
