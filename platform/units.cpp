@@ -41,6 +41,7 @@ struct UnitRecord {
   Text definitionName;
   int owner = 0;
   bool modal = false;
+  bool resizable = true;
   bool shown = false;
   bool closePending = false;
   int defaultButton = 0, cancelButton = 0;
@@ -333,6 +334,7 @@ int LoadWindow(const WindowDefinition& def, int owner, bool modal) {
     w.idSlot = def.id;
     w.owner = owner;
     w.modal = modal;
+    w.resizable = def.resizable;
     w.visible = true;
     w.escapeCloses = def.escapeCloses;
   }
@@ -423,6 +425,7 @@ void CloseWindow(int window) {
 bool IsUnitAlive(int unit) { return Find(unit) != nullptr; }
 bool WindowShown(int window) { return Read(window).shown; }
 bool WindowIsModal(int window) { return Read(window).modal; }
+bool WindowResizable(int window) { return Read(window).resizable; }
 int WindowOfUnit(int unit) { return Read(unit).window; }
 
 int FindWindowByName(const Text& name) {

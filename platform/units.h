@@ -150,6 +150,9 @@ bool IsUnitAlive(int unit);
 // True once LoadWindow has finished the created handler and put the window on screen.
 bool WindowShown(int window);
 bool WindowIsModal(int window);
+// Whether the user may resize and maximise the window (its definition's resizable); the sizes
+// the program writes apply either way.
+bool WindowResizable(int window);
 // The window a unit belongs to (a window gives itself); 0 for none.
 int WindowOfUnit(int unit);
 int FindWindowByName(const Text& name);

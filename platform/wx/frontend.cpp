@@ -574,9 +574,8 @@ void UnitFrame::OnState() {
 
 class UnitDialog : public wxDialog {
  public:
-  UnitDialog(int unit, wxWindow* parent)
-      : wxDialog(parent, wxID_ANY, ScreenTitle(unit), wxDefaultPosition, wxDefaultSize,
-                 wxDEFAULT_DIALOG_STYLE),
+  UnitDialog(int unit, wxWindow* parent, long style)
+      : wxDialog(parent, wxID_ANY, ScreenTitle(unit), wxDefaultPosition, wxDefaultSize, style),
         unit_(unit) {
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
       if (e.CanVeto()) e.Veto();
@@ -913,14 +912,19 @@ void OnWindowCreated(int window) {
   e.window = window;
   e.kind = UnitKind::Window;
   e.modal = WindowIsModal(window);
+  // A window whose layout is fixed gets no resize border and no maximise box: GTK then tells the
+  // window manager that its size cannot change (size hints with the minimum equal to the maximum)
+  // and moves both to every size the program writes, so the window takes that size and keeps it.
+  const bool resizable = WindowResizable(window);
   if (e.modal) {
     wxWindow* parent = nullptr;
     for (int w : LoadedWindows())
       if (w != window && EntryOf(w) && EntryOf(w)->top && EntryOf(w)->top->IsActive()) parent = EntryOf(w)->top;
     if (!parent && EntryOf(f.mainWindow)) parent = EntryOf(f.mainWindow)->top;
-    e.top = new UnitDialog(window, parent);
+    e.top = new UnitDialog(window, parent, resizable ? wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER : wxDEFAULT_DIALOG_STYLE);
   } else {
-    e.top = new UnitFrame(window, wxDEFAULT_FRAME_STYLE);
+    e.top = new UnitFrame(window, resizable ? wxDEFAULT_FRAME_STYLE
+                                            : wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX));
   }
   wxPanel* client = new wxPanel(e.top, wxID_ANY);
   client->SetFont(ControlFont());  // the controls inherit it

@@ -4,6 +4,7 @@
 // the mark goes again. What the drawing, the animation and a hovering pointer rewrite or read
 // is no change: no mark, and no edit counted (the title then costs nothing to work out).
 #include <functional>
+#include <set>
 
 #include "app/documents.h"
 #include "app/menus.h"
@@ -542,6 +543,9 @@ TEST_F(UnsavedMarkTest, TheMarkFollowsEveryKindOfChangeAndItsUndoing) {
 // document holds, burnt-out lamps included: they write only what the document leaves out, each
 // for the kinds it is for, and leave the other kinds as they were.
 TEST_F(UnsavedMarkTest, TheDrawingsSettersChangeNothingADocumentHolds) {
+  // The kinds with a needle the drawing turns, written out here rather than read from the model.
+  const std::set<Text> needles = {kKindGalvanometer,  kKindDualAmmeter,     kKindSingleAmmeter,
+                                  kKindDualVoltmeter, kKindSingleVoltmeter, kKindMultimeter};
   for (const PartKindInfo& info : PartKindTable()) {
     for (const int state : {3, 5}) {
       ResetProgramState();
@@ -557,7 +561,7 @@ TEST_F(UnsavedMarkTest, TheDrawingsSettersChangeNothingADocumentHolds) {
       EXPECT_FALSE(DocumentChanged(kExperimentDocument)) << what;
       EXPECT_EQ(S().Experiment.Edits(), edits) << what;
       const Component& p = S().Experiment.Parts()[0];
-      EXPECT_EQ(p.extraValue == 1.75, DrawingRewritesNeedleAngle(p.kind)) << what << ": the needle";
+      EXPECT_EQ(p.extraValue == 1.75, needles.count(p.kind) == 1) << what << ": the needle";
       EXPECT_EQ(p.readCurrent, 2.5) << what;
       EXPECT_EQ(p.readVoltage, -3.5) << what;
       EXPECT_EQ(p.state == 0, (p.kind == kKindLamp || p.kind == kKindTemperatureLamp) && state != 5) << what;

@@ -1,8 +1,15 @@
-// The model stands below everything else: its sources include only the standard library,
-// model/ and platform/ (never the toolkit, which platform/wx/ alone includes), so that the
-// analysis and the records can be built and tested without the drawing, the editor or the
-// windows. Read from the source tree on every test run, so that a new include reaching up fails
-// here at once.
+// The model stands below everything else: its sources include only the standard library, model/
+// and platform/ (never the toolkit, which platform/wx/ alone includes), so that the analysis and
+// the records can be built and tested without the drawing, the editor or the windows.
+//
+// The build holds most of it: the model is compiled with no folder of the project on its include
+// path but one holding model/ and platform/ without platform/wx/, and none of the libraries the
+// platform uses (CMakeLists.txt; tests/model_layering/ shows includes that reach above the model
+// failing to compile, however they are written). What the compiler still finds is read here from
+// the source tree, include line by include line: the system's own headers (its folder is always
+// searched, for the standard library) and names that climb out of the model's folder (a quoted
+// name is looked for beside the including source first, and model/ lies beside render/ and the
+// rest).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,9 +38,8 @@ std::string IncludedName(const std::string& line, char& mark) {
   return end == std::string::npos ? std::string() : line.substr(i + 1, end - i - 1);
 }
 
-// The headers of the C++ standard library, those of C it carries included. The project root is
-// on the include path, so a bracketed name is no sure sign of a system header: anything else in
-// brackets is a project folder, the toolkit or another library.
+// The headers of the C++ standard library, those of C it carries included: the only names the
+// model may take from the system's folders.
 bool IsStandardHeader(const std::string& name) {
   static const std::set<std::string> headers = {
       "algorithm", "any", "array", "atomic", "barrier", "bit", "bitset", "charconv", "chrono",
@@ -60,10 +66,9 @@ bool IsStandardHeader(const std::string& name) {
 // beside: whether a header of that name lies beside the including source.
 bool Allowed(const std::string& name, char mark, const std::function<bool(const std::string&)>& beside) {
   if (mark == '<') return IsStandardHeader(name);
-  if (name.find("..") != std::string::npos) return false;  // model/../render/ climbs out
-  if (name.rfind("platform/wx/", 0) == 0) return false;
+  if (name.find("..") != std::string::npos || name.rfind('/', 0) == 0) return false;  // climbs out
   if (name.rfind("model/", 0) == 0 || name.rfind("platform/", 0) == 0) return true;
-  // A bare quoted name falls back to the include path when nothing beside the source has it.
+  // Any other quoted name is either beside the source or found in the system's folders.
   return name.find('/') == std::string::npos && beside(name);
 }
 
@@ -85,8 +90,7 @@ TEST(ModelLayering, ModelIncludesOnlyModelAndPlatform) {
   int files = 0;
   std::string reaching;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(model)) {
-    const std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    if (!entry.is_regular_file()) continue;  // every file: a source may include any of them
     ++files;
     std::ifstream in(entry.path());
     const std::filesystem::path folder = entry.path().parent_path();
@@ -100,7 +104,7 @@ TEST(ModelLayering, ModelIncludesOnlyModelAndPlatform) {
 }
 
 // A model source as the check reads it: each include line and whether the model may have it.
-TEST(ModelLayering, TheCheckRefusesEveryFormOfAnIncludeAboveTheModel) {
+TEST(ModelLayering, TheCheckRefusesSystemHeadersAndClimbs) {
   const struct {
     const char* line;
     bool allowed;
@@ -112,28 +116,19 @@ TEST(ModelLayering, TheCheckRefusesEveryFormOfAnIncludeAboveTheModel) {
       {"#include \"platform/text.h\"", true},
       {"#include \"component.h\"", true},  // beside the source
       {"  #  include   <algorithm>  // spaced", true},
-      {"// #include <gtk/gtk.h> in a comment line", true},
-      // The project's folders in brackets: the root is on the include path, so they compile.
-      {"#include <render/experiment_drawing.h>", false},
-      {"#include <app/documents.h>", false},
-      {"#include <model/component.h>", false},
-      {"#include <platform/units.h>", false},
-      // Toolkits and other libraries.
-      {"#include <wx/wx.h>", false},
-      {"#include <gtk/gtk.h>", false},
-      {"#include <gdk/gdk.h>", false},
-      {"#include <glib.h>", false},
-      {"#include <X11/Xlib.h>", false},
-      {"#include <cairo.h>", false},
-      {"#include <SDL.h>", false},
+      {"// #include <unistd.h> in a comment line", true},
+      // The system's folders hold more than the standard library, in brackets or quotes.
       {"#include <unistd.h>", false},
-      {"#include_next <gtk/gtk.h>", false},
-      // Quoted names outside model/ and platform/.
-      {"#include \"render/experiment_drawing.h\"", false},
-      {"#include \"platform/wx/frontend.h\"", false},
+      {"#include <X11/Xlib.h>", false},
+      {"#include_next <X11/Xlib.h>", false},
+      {"#include \"unistd.h\"", false},  // nothing beside the source has it
+      {"#include \"X11/Xlib.h\"", false},
+      {"#include <model/component.h>", false},  // the model's own headers are quoted
+      // Names that climb out of the model's folder.
+      {"#include \"../render/experiment_drawing.h\"", false},
       {"#include \"model/../render/experiment_drawing.h\"", false},
-      {"#include \"gtk/gtk.h\"", false},
-      {"#include \"cairo.h\"", false},  // nothing beside the source has it
+      {"#include \"platform/../app/documents.h\"", false},
+      {"#include \"/usr/include/unistd.h\"", false},
   };
   std::string text;
   std::string expected;

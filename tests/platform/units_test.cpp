@@ -3,6 +3,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -293,6 +294,32 @@ TEST_F(UnitsTest, SizeWritesRunTheSizeHandlerAtOnce) {
   // Left and top run the moved handler.
   SetUnitLeft(g_window, 10);
   EXPECT_EQ(g_log, Log{"moved 0"});
+}
+
+// A window whose layout is fixed tells the front end so (the user may not resize it), yet the sizes
+// the program writes apply to it as to any window, handler and view included: the zeroing menu
+// items resize the meters' close-ups.
+TEST_F(UnitsTest, AFixedWindowStillTakesTheSizesTheProgramWrites) {
+  static std::vector<int> geometry;
+  geometry.clear();
+  UnitViewHooks hooks;
+  hooks.unitChanged = [](int u, UnitChange change) {
+    if (change == UnitChange::Geometry) geometry.push_back(u);
+  };
+  SetUnitViewHooks(hooks);
+  WindowDefinition fixed = TestWindow();
+  fixed.resizable = false;
+  LoadWindow(fixed);
+  LoadWindow(SecondWindow());
+  EXPECT_FALSE(WindowResizable(g_window));
+  EXPECT_TRUE(WindowResizable(g_second));
+  g_log.clear();
+  geometry.clear();
+  SetUnitHeight(g_window, 459);
+  EXPECT_EQ(g_log, Log{"size 447x459"});
+  EXPECT_EQ(WindowClientHeight(g_window), 459 - kFrameHeight);
+  EXPECT_EQ(std::count(geometry.begin(), geometry.end(), g_window), 1);  // the status bar moves too
+  SetUnitViewHooks({});
 }
 
 TEST_F(UnitsTest, PlacementWritesRunMovedAndSizeHandlers) {
