@@ -7,9 +7,10 @@
 // platform uses (CMakeLists.txt; tests/model_layering/ shows includes that reach above the model
 // failing to compile, however they are written). What the compiler still finds is read here from
 // the source tree, include line by include line: the system's own headers (its folder is always
-// searched, for the standard library) and names that climb out of the model's folder (a quoted
-// name is looked for beside the including source first, and model/ lies beside render/ and the
-// rest).
+// searched, for the standard library), names that climb out of the model's folder (a quoted
+// name is looked for beside the including file first: the model's sources are compiled through
+// links in a folder holding only the model, but a build folder inside the source tree lets enough
+// ".." reach the rest) and names made by macros, which could hold such a climb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,20 +23,20 @@
 
 namespace {
 
-// The quoted or bracketed name of an include line (#include or #include_next), with its opening
-// mark ('"' or '<'); empty for any other line.
-std::string IncludedName(const std::string& line, char& mark) {
+// What follows the directive of an include line (#include or #include_next, the # written as the
+// digraph %: too), from its first character on; empty for any other line.
+std::string IncludeOperand(const std::string& line) {
   size_t i = line.find_first_not_of(" \t");
-  if (i == std::string::npos || line[i] != '#') return {};
-  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos) return {};
+  if (line[i] == '#') i += 1;
+  else if (line.compare(i, 2, "%:") == 0) i += 2;
+  else return {};
+  i = line.find_first_not_of(" \t", i);
   if (i == std::string::npos || line.compare(i, 7, "include") != 0) return {};
   i += 7;
   if (line.compare(i, 5, "_next") == 0) i += 5;
   i = line.find_first_not_of(" \t", i);
-  if (i == std::string::npos || (line[i] != '"' && line[i] != '<')) return {};
-  mark = line[i];
-  const size_t end = line.find(mark == '"' ? '"' : '>', i + 1);
-  return end == std::string::npos ? std::string() : line.substr(i + 1, end - i - 1);
+  return i == std::string::npos ? std::string() : line.substr(i);
 }
 
 // The headers of the C++ standard library, those of C it carries included: the only names the
@@ -72,14 +73,19 @@ bool Allowed(const std::string& name, char mark, const std::function<bool(const 
   return name.find('/') == std::string::npos && beside(name);
 }
 
-// The include lines of one source that reach above the model, each as "number: line\n".
+// The include lines of one source that reach above the model, each as "number: line\n". A name
+// made by a macro is refused whatever it holds: the compiler finds what it names beside the source
+// first, and a build folder inside the source tree lets enough ".." reach any folder of it.
 std::string IncludesAboveTheModel(std::istream& in, const std::function<bool(const std::string&)>& beside) {
   std::string reaching;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    char mark = 0;
-    const std::string name = IncludedName(line, mark);
-    if (!name.empty() && !Allowed(name, mark, beside)) reaching += std::to_string(number) + ": " + line + "\n";
+    const std::string operand = IncludeOperand(line);
+    if (operand.empty()) continue;
+    const char mark = operand[0];
+    const size_t end = mark == '"' || mark == '<' ? operand.find(mark == '"' ? '"' : '>', 1) : std::string::npos;
+    if (end == std::string::npos || !Allowed(operand.substr(1, end - 1), mark, beside))
+      reaching += std::to_string(number) + ": " + line + "\n";
   }
   return reaching;
 }
@@ -104,7 +110,7 @@ TEST(ModelLayering, ModelIncludesOnlyModelAndPlatform) {
 }
 
 // A model source as the check reads it: each include line and whether the model may have it.
-TEST(ModelLayering, TheCheckRefusesSystemHeadersAndClimbs) {
+TEST(ModelLayering, TheCheckRefusesSystemHeadersClimbsAndNamesMadeByMacros) {
   const struct {
     const char* line;
     bool allowed;
@@ -129,6 +135,13 @@ TEST(ModelLayering, TheCheckRefusesSystemHeadersAndClimbs) {
       {"#include \"model/../render/experiment_drawing.h\"", false},
       {"#include \"platform/../app/documents.h\"", false},
       {"#include \"/usr/include/unistd.h\"", false},
+      // The digraph, and names made by macros, whatever they hold.
+      {"%:include \"model/component.h\"", true},
+      {"%:include <unistd.h>", false},
+      {"#define DRAWING \"../../../../render/experiment_drawing.h\"", true},
+      {"#include DRAWING", false},
+      {"#  include_next DRAWING  // a macro", false},
+      {"#include HEADER(component)", false},
   };
   std::string text;
   std::string expected;
