@@ -6,7 +6,7 @@ PKGS=(
   build-essential cmake pkg-config
   libwxgtk3.2-dev libgtk-3-dev
   libfreetype-dev libfontconfig-dev
-  libjpeg-dev libgif-dev nettle-dev libsdl2-dev libcairo2-dev
+  libjpeg-dev libgif-dev nettle-dev libsdl2-dev libcairo2-dev libacl1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils openbox wmctrl python3
   xdg-utils
