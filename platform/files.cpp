@@ -182,6 +182,7 @@ int FillTemporaryFile(int fd, const struct stat* old, const std::vector<uint8_t>
   Moment(SaveMoment::Filling);
   const int error = WriteAll(fd, bytes.data(), bytes.size());
   if (error != 0) return error;
+  Moment(SaveMoment::Written);
   if (old != nullptr) {
     // Owner and group as before where the user may set them (the group alone when only that is
     // allowed); then the permissions, which a change of owner may have cut.

@@ -76,8 +76,8 @@ void MarkNamingForTests(std::atomic<int>* word);
 // walked, the temporary file about to be made, named, renamed over the file, or removed after a
 // failure. The hook runs at each of them (empty: none).
 // Looked: the name looked at, its permission not yet checked. Filling: the temporary file made, no
-// byte of it written yet.
-enum class SaveMoment { Walked, Looked, MakingTemporaryFile, Filling, NamingTemporaryFile, Renaming, CleaningUp };
+// byte of it written yet. Written: every byte written, its permissions not yet given.
+enum class SaveMoment { Walked, Looked, MakingTemporaryFile, Filling, Written, NamingTemporaryFile, Renaming, CleaningUp };
 void SetSaveMomentHookForTests(std::function<void(SaveMoment)> hook);
 // Tests: naming an unnamed file fails with this errno (0: it works again), as it would without
 // /proc.

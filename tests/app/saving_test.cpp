@@ -4,10 +4,12 @@
 // files that are no documents, and saves killed half-way. Each case runs in a child process of
 // its own, which may take another user's id, a size limit or a small disk of its own, and reports
 // what it found.
+#include <acl/libacl.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/acl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -23,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -156,6 +159,64 @@ void OwnedFile(const std::string& path, uid_t owner, mode_t mode = 0644) {
     throw std::runtime_error("chown " + path + ": " + strerror(errno));
 }
 
+// An ACL that frees itself.
+struct AclFree {
+  void operator()(acl_t acl) const { acl_free(acl); }
+};
+using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
+
+// The permissions of an ACL entry: 4 read, 2 write, 1 execute.
+int PermsOf(acl_entry_t entry) {
+  acl_permset_t set;
+  if (acl_get_permset(entry, &set) != 0) return 0;
+  return (acl_get_perm(set, ACL_READ) == 1 ? 4 : 0) | (acl_get_perm(set, ACL_WRITE) == 1 ? 2 : 0) |
+         (acl_get_perm(set, ACL_EXECUTE) == 1 ? 1 : 0);
+}
+
+// What an ACL lets anyone but the file's owner do, entry by entry ("user:65533 4", say; named
+// entries and the owning group's through the mask); empty when nothing.
+std::string WhatOthersGet(acl_t acl) {
+  int mask = 7;
+  acl_entry_t entry;
+  for (int at = ACL_FIRST_ENTRY; acl_get_entry(acl, at, &entry) == 1; at = ACL_NEXT_ENTRY) {
+    acl_tag_t tag;
+    if (acl_get_tag_type(entry, &tag) == 0 && tag == ACL_MASK) mask = PermsOf(entry);
+  }
+  std::string given;
+  for (int at = ACL_FIRST_ENTRY; acl_get_entry(acl, at, &entry) == 1; at = ACL_NEXT_ENTRY) {
+    acl_tag_t tag;
+    if (acl_get_tag_type(entry, &tag) != 0 || tag == ACL_USER_OBJ || tag == ACL_MASK) continue;
+    const int perms = PermsOf(entry) & (tag == ACL_OTHER ? 7 : mask);
+    if (perms == 0) continue;
+    std::string who = tag == ACL_USER ? "user:" : tag == ACL_GROUP ? "group:" : tag == ACL_GROUP_OBJ ? "group" : "other";
+    if (tag == ACL_USER || tag == ACL_GROUP) {
+      void* id = acl_get_qualifier(entry);
+      if (id != nullptr) who += std::to_string(*static_cast<unsigned*>(id));
+      acl_free(id);
+    }
+    given += (given.empty() ? "" : ", ") + who + " " + std::to_string(perms);
+  }
+  return given;
+}
+
+// Empty when the open file is the user's alone: mode 0600 and, where the file system keeps ACLs,
+// no entry that lets anyone else do anything; else what it is.
+std::string NotTheUsersAlone(int fd) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return std::string("not to be looked at: ") + strerror(errno);
+  std::string why;
+  if ((info.st_mode & 07777) != 0600) {
+    char mode[32];
+    std::snprintf(mode, sizeof mode, "is %04o", info.st_mode & 07777);
+    why = mode;
+  }
+  const Acl acl(acl_get_fd(fd));
+  if (acl == nullptr && errno != ENOTSUP) return why + (why.empty() ? "" : ", ") + "its ACL cannot be read";
+  if (acl != nullptr && !WhatOthersGet(acl.get()).empty())
+    why += (why.empty() ? "" : ", ") + ("its ACL gives " + WhatOthersGet(acl.get()));
+  return why;
+}
+
 // Bytes this process has read so far (rchar of /proc/self/io), or -1 when it cannot be known.
 long long BytesReadSoFar() {
   std::ifstream in("/proc/self/io");
@@ -184,6 +245,7 @@ const char* MomentName(SaveMoment moment) {
     case SaveMoment::Looked: return "after the look at the name";
     case SaveMoment::MakingTemporaryFile: return "before the temporary file";
     case SaveMoment::Filling: return "before the bytes are written";
+    case SaveMoment::Written: return "once the bytes are written";
     case SaveMoment::NamingTemporaryFile: return "before naming";
     case SaveMoment::Renaming: return "before the rename";
     case SaveMoment::CleaningUp: return "before the clean-up";
@@ -672,8 +734,9 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
          if (now == SaveMoment::Looked) std::filesystem::remove(f + "/share/doc.aie");
        }});
   // A second user who tries to open the save's new file at each of its moments: refused while its
-  // bytes are written, and all along when the document is the user's alone, on every path the
-  // save may take. The saved file keeps the old one's permissions; a new one gets the umask's.
+  // bytes are written and until it is given its permissions, and all along when the document is
+  // the user's alone, on every path the save may take. The saved file keeps the old one's
+  // permissions; a new one gets the umask's.
   struct PrivatePath {
     const char* what;
     std::function<void()> arrange;  // in the saving process, before the save
@@ -730,16 +793,18 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
                std::snprintf(modes, sizeof modes, "mode %04o instead of %04o", s.st_mode & 07777, mode.saved);
                return modes;
              },
-             [way, mode, in, seenWhileFilling = false](SaveMoment now, const std::string& f) mutable {
-               const bool bytesIn = now == SaveMoment::Renaming || now == SaveMoment::CleaningUp;
+             [way, mode, in, seenWhileFilling = false, seenWhenWritten = false](SaveMoment now,
+                                                                               const std::string& f) mutable {
+               const bool given = now == SaveMoment::Renaming || now == SaveMoment::CleaningUp;
                const std::set<std::string> entries = NamesIn(f + in);
                const bool hidden = std::any_of(entries.begin(), entries.end(), [](const std::string& name) {
                  return name.rfind(".tovelin-", 0) == 0;
                });
                if (now == SaveMoment::Filling) seenWhileFilling = seenWhileFilling || hidden;
+               if (now == SaveMoment::Written) seenWhenWritten = seenWhenWritten || hidden;
                for (const std::string& name : entries) {
                  const bool temporary = name.rfind(".tovelin-", 0) == 0;
-                 if (!(mode.saved == 0600 || (temporary && !bytesIn))) continue;
+                 if (!(mode.saved == 0600 || (temporary && !given))) continue;
                  const int fd = open((f + in + "/" + name).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
                  if (fd >= 0) {
                    close(fd);
@@ -751,6 +816,8 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
                  throw std::runtime_error("no temporary file to open before the rename");
                if (now == SaveMoment::Renaming && way.namedFromStart && !seenWhileFilling)
                  throw std::runtime_error("no temporary file to open while its bytes were written");
+               if (now == SaveMoment::Renaming && way.namedFromStart && !seenWhenWritten)
+                 throw std::runtime_error("no temporary file to open once its bytes were written");
              }});
       }
     }
@@ -781,24 +848,25 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
   if (!skipped.empty()) GTEST_SKIP() << "not every case could run:\n" << skipped;
 }
 
-// The modes of the files under folder this process holds open (through /proc/self/fd), an unnamed
-// one included: the save's own temporary file, seen as the save sees it.
-std::vector<mode_t> ModesOfOpenFilesUnder(const std::string& folder) {
-  std::vector<mode_t> modes;
+// The files under folder this process holds open (through /proc/self/fd), an unnamed one
+// included: the save's own temporary file, seen as the save sees it. Their descriptors.
+std::vector<int> OpenFilesUnder(const std::string& folder) {
+  std::vector<int> held;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
     const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
     if (error || target.rfind(folder + "/", 0) != 0) continue;
     struct stat info;
-    if (fstat(std::stoi(entry.path().filename().string()), &info) == 0 && S_ISREG(info.st_mode))
-      modes.push_back(info.st_mode & 07777);
+    const int fd = std::stoi(entry.path().filename().string());
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) held.push_back(fd);
   }
-  return modes;
+  return held;
 }
 
-// The save's temporary file is the user's alone (0600) from the moment it exists until its bytes
-// are written, on every path (unnamed too, where no other user could reach it by a name), and has
-// the saved file's permissions by the time it is renamed.
+// The save's temporary file is the user's alone (0600, and no ACL entry for anyone else) from the
+// moment it exists until its bytes are written and up to the moment its permissions are given, on
+// every path (unnamed too, where no other user could reach it by a name), and has the saved
+// file's permissions by the time it is renamed.
 TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
   if (access("/proc/self/fd", R_OK) != 0) GTEST_SKIP() << "no /proc/self/fd to see the save's file through";
   struct Path {
@@ -826,25 +894,20 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
         SimulateNoUnnamedFilesForTests(path.noUnnamed);
         SimulateNamingFailureForTests(path.noNaming);
         std::string out;
-        int filled = 0, renamed = 0;
+        int filled = 0, written = 0, renamed = 0;
         SetSaveMomentHookForTests([&](SaveMoment now) {
-          if (now != SaveMoment::Filling && now != SaveMoment::Renaming) return;
-          const std::vector<mode_t> held = ModesOfOpenFilesUnder(folder);
-          if (now == SaveMoment::Renaming) {
-            ++renamed;
-            return;
-          }
-          ++filled;
-          for (const mode_t m : held) {
-            char line[96];
-            std::snprintf(line, sizeof line, "the temporary file is %04o while its bytes are written\n", m);
-            if (m != 0600) out += line;
-          }
-          if (held.size() != 1) out += std::to_string(held.size()) + " files open while the bytes are written\n";
+          if (now == SaveMoment::Renaming) ++renamed;
+          if (now != SaveMoment::Filling && now != SaveMoment::Written) return;
+          ++(now == SaveMoment::Filling ? filled : written);
+          const std::vector<int> held = OpenFilesUnder(folder);
+          for (const int fd : held)
+            if (const std::string why = NotTheUsersAlone(fd); !why.empty())
+              out += "the temporary file " + why + " " + MomentName(now) + "\n";
+          if (held.size() != 1) out += std::to_string(held.size()) + " files open " + MomentName(now) + "\n";
         });
         if (!WriteWholeFile(FilePath(doc), std::vector<uint8_t>(1000, 'x'))) out += "not saved\n";
         SetSaveMomentHookForTests({});
-        if (filled == 0 || renamed != 1) out += "the save's moments were not reached\n";
+        if (filled == 0 || written != filled || renamed != 1) out += "the save's moments were not reached\n";
         struct stat info;
         if (stat(doc.c_str(), &info) != 0 || (info.st_mode & 07777) != mode.saved) {
           char line[64];
