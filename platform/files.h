@@ -50,9 +50,14 @@ FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size
 // - A file the user may not write is refused (EACCES) and left byte for byte.
 // - The new file may be read and written by the user alone (0600) from the moment it exists, on
 //   every path, named or unnamed: another user can never open it and read the bytes as they are
-//   written. Only once its bytes are written, just before it is named and renamed, does it get the
-//   replaced file's permissions, and its owner and group where the user may set them; a new file
-//   gets what the user's umask leaves of 0666, as any file the user makes.
+//   written. Only once its bytes are written, just before it is named and renamed, is it given its
+//   permissions. A replaced file's: its owner and group where the user may set them, its mode and
+//   its whole access ACL (named users and groups, mask); where its group cannot be given (the user
+//   is not in it), the group the file gets may do no more than others may (the owning group's
+//   ACL entry limited to others'). A new file gets what any file made there with mode 0666 gets:
+//   the folder's default ACL limited by that mode where the folder has one, else what the user's
+//   umask leaves of 0666. Where the file system keeps no ACLs, or they cannot be read (no /proc),
+//   the mode alone.
 // - A file that goes between the look at the name and the check that the user may write it (its
 //   owner removed it) leaves the name free: the save goes on as for a new file.
 // - A file with several names (hard links): this name gets a file of its own; the other names

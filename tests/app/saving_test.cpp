@@ -217,6 +217,38 @@ std::string NotTheUsersAlone(int fd) {
   return why;
 }
 
+// A case that cannot run here (a file system that keeps no ACLs): skipped with the reason.
+struct CaseCannotRun : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Sets an ACL given as text on path (a default one on a folder). CaseCannotRun where the file
+// system keeps no ACLs.
+void SetAcl(const std::string& path, acl_type_t type, const char* text) {
+  const Acl acl(acl_from_text(text));
+  if (acl == nullptr) throw std::runtime_error(std::string("no ACL in ") + text);
+  if (acl_set_file(path.c_str(), type, acl.get()) == 0) return;
+  if (errno == ENOTSUP) throw CaseCannotRun("the file system here keeps no ACLs (" + path + ")");
+  throw std::runtime_error("acl_set_file " + path + ": " + strerror(errno));
+}
+
+// An ACL as text for a comparison ("g::---,m::r--,o::---,u::rw-,u:65533:r--": numeric ids, the
+// entries sorted), or why there is none. acl is taken over.
+std::string AclText(acl_t taken) {
+  const Acl acl(taken);
+  if (acl == nullptr) return errno == ENOTSUP ? "no ACLs" : std::string("no ACL: ") + strerror(errno);
+  char* text = acl_to_any_text(acl.get(), nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+  if (text == nullptr) return "no text";
+  std::vector<std::string> entries;
+  std::istringstream in(text);
+  for (std::string entry; std::getline(in, entry, ',');) entries.push_back(entry);
+  acl_free(text);
+  std::sort(entries.begin(), entries.end());
+  std::string sorted;
+  for (const std::string& entry : entries) sorted += (sorted.empty() ? "" : ",") + entry;
+  return sorted;
+}
+
 // Bytes this process has read so far (rchar of /proc/self/io), or -1 when it cannot be known.
 long long BytesReadSoFar() {
   std::ifstream in("/proc/self/io");
@@ -347,7 +379,12 @@ class SavingTest : public AppTest {
           SimulateWriteFailureForTests(ENOSPC);
         }
       }
-      const std::string path = c.prepare(folder);
+      std::string path;
+      try {
+        path = c.prepare(folder);
+      } catch (const CaseCannotRun& e) {
+        return report + "skip: " + c.what + ": " + e.what() + "\n";
+      }
       if (c.runner == Runner::SmallDisk && report.find("tmpfs") != std::string::npos) {
         // Fills what is left of the disk.
         const std::string filler = folder + "/filler";
@@ -735,8 +772,10 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
        }});
   // A second user who tries to open the save's new file at each of its moments: refused while its
   // bytes are written and until it is given its permissions, and all along when the document is
-  // the user's alone, on every path the save may take. The saved file keeps the old one's
-  // permissions; a new one gets the umask's.
+  // the user's alone, on every path the save may take; once they are given, opened as far as they
+  // let the second user. The saved file keeps the old one's permissions and ACL (its group no more
+  // than others where that group cannot be given); a new one gets what a file made there with
+  // mode 0666 gets, the kernel's own file being the oracle.
   struct PrivatePath {
     const char* what;
     std::function<void()> arrange;  // in the saving process, before the save
@@ -747,17 +786,42 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
       {"no unnamed files (NFS, FUSE)", [] { SimulateNoUnnamedFilesForTests(EOPNOTSUPP); }, true},
       {"an unnamed file that cannot be named", [] { SimulateNamingFailureForTests(ENOENT); }, true},
   };
+  // Rows that name an ACL run only where the file system keeps ACLs (tried in the row's folder).
   struct PrivateMode {
     const char* what;
     mode_t old;  // 0: a new file
     mode_t umask;
     mode_t saved;
+    bool secondReadsOld, secondReads;  // whether the second user may read the old file, the saved one
+    const char* folderDefault;  // the folder's default ACL, or null
+    const char* oldAcl;         // the old file's ACL, or null
+    bool oldGroupNotTheUsers;   // the old file's group is the second user's, which the user is not in
+    const char* savedAcl;       // the saved file's ACL where it is not the old one's, or null
   };
+  const char* const kPrivateDefault = "u::rwx,g::---,o::---";
+  const char* const kSecondUsersDefault = "u::rwx,u:65533:rw-,g::r-x,m::rwx,o::r-x";
   const std::vector<PrivateMode> privateModes = {
-      {"a 0600 file stays 0600", 0600, 022, 0600},
-      {"a 0644 file stays 0644", 0644, 077, 0644},
-      {"a new file under umask 022 is 0644", 0, 022, 0644},
-      {"a new file under umask 077 is 0600", 0, 077, 0600},
+      {"a 0600 file stays 0600", 0600, 022, 0600, false, false, nullptr, nullptr, false, nullptr},
+      {"a 0644 file stays 0644", 0644, 077, 0644, true, true, nullptr, nullptr, false, nullptr},
+      {"a new file under umask 022 is 0644", 0, 022, 0644, false, true, nullptr, nullptr, false, nullptr},
+      {"a new file under umask 077 is 0600", 0, 077, 0600, false, false, nullptr, nullptr, false, nullptr},
+      {"a new file in a folder whose default ACL keeps files private is 0600, umask 022 or not", 0, 022, 0600, false,
+       false, kPrivateDefault, nullptr, false, nullptr},
+      {"a new file in a folder whose default ACL gives the second user rw- gives them rw-", 0, 022, 0664, false, true,
+       kSecondUsersDefault, nullptr, false, nullptr},
+      {"a new file in a folder whose default ACL (no mask) gives the group rw- is 0660 under umask 077", 0, 077, 0660,
+       false, false, "u::rwx,g::rwx,o::---", nullptr, false, nullptr},
+      {"a replaced file keeps its ACL whole: the second user's r--, its group nothing", 0640, 022, 0640, true, true,
+       nullptr, "u::rw-,u:65533:r--,g::---,m::r--,o::---", false, nullptr},
+      {"a replaced 0640 file with no ACL, in a folder whose default ACL gives the second user rw-, stays so", 0640,
+       022, 0640, false, false, kSecondUsersDefault, nullptr, false, nullptr},
+      {"a 0640 file of a group the user is not in gives its new group nothing: 0600", 0640, 022, 0600, true, false,
+       nullptr, nullptr, true, nullptr},
+      {"a 0664 file of a group the user is not in gives its new group what others get: 0644", 0664, 022, 0644, true,
+       true, nullptr, nullptr, true, nullptr},
+      {"a 0640 file with an ACL, of a group the user is not in: its group nothing, the second user's entry kept", 0640,
+       022, 0640, true, true, nullptr, "u::rw-,u:65533:r--,g::r--,m::r--,o::---", true,
+       "u::rw-,u:65533:r--,g::---,m::r--,o::---"},
   };
   struct PrivateFolder {
     const char* what;
@@ -777,21 +841,54 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
         cases.push_back(
             {names.back().c_str(), Runner::TwoUsers,
              [way, mode, place, in](const std::string& f) {
-               OwnedFolder(f + in, place.owner, place.mode);
-               if (mode.old != 0) OwnedFile(f + in + "/doc.aie", kOtherUser, mode.old);
+               const std::string doc = OwnedFolder(f + in, place.owner, place.mode) + "/doc.aie";
+               if (mode.old != 0) {
+                 OwnedFile(doc, kOtherUser, mode.old);
+                 if (mode.oldGroupNotTheUsers && (chown(doc.c_str(), kOtherUser, kSecondUser) != 0 ||
+                                                  chmod(doc.c_str(), mode.old) != 0))
+                   throw std::runtime_error("chown " + doc + ": " + strerror(errno));
+                 if (mode.oldAcl != nullptr) SetAcl(doc, ACL_TYPE_ACCESS, mode.oldAcl);
+               }
+               // Only now, so that the old file has no entry of it.
+               if (mode.folderDefault != nullptr) SetAcl(f + in, ACL_TYPE_DEFAULT, mode.folderDefault);
                way.arrange();
                umask(mode.umask);
-               return f + in + "/doc.aie";
+               return doc;
              },
              in.substr(1) + "/doc.aie", 0, {},
              [mode, in](const std::string& f) -> std::string {
+               const std::string doc = f + in + "/doc.aie";
                struct stat s;
-               if (stat((f + in + "/doc.aie").c_str(), &s) != 0) return "the file is gone";
+               if (stat(doc.c_str(), &s) != 0) return "the file is gone";
                if (s.st_uid != kOtherUser) return "the file is not the user's";
-               if ((s.st_mode & 07777) == mode.saved) return "";
-               char modes[64];
-               std::snprintf(modes, sizeof modes, "mode %04o instead of %04o", s.st_mode & 07777, mode.saved);
-               return modes;
+               char line[96];
+               std::string out;
+               if ((s.st_mode & 07777) != mode.saved) {
+                 std::snprintf(line, sizeof line, "mode %04o instead of %04o; ", s.st_mode & 07777, mode.saved);
+                 out += line;
+               }
+               std::string expected;
+               if (mode.old == 0) {
+                 // A file the kernel makes there with mode 0666, by the same user under the same umask.
+                 const std::string oracle = f + in + "/oracle";
+                 const int fd = open(oracle.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                 struct stat made;
+                 if (fd < 0 || fstat(fd, &made) != 0) return out + "no file to compare with: " + strerror(errno);
+                 close(fd);
+                 expected = AclText(acl_get_file(oracle.c_str(), ACL_TYPE_ACCESS));
+                 unlink(oracle.c_str());
+                 if ((made.st_mode & 07777) != (s.st_mode & 07777)) {
+                   std::snprintf(line, sizeof line, "mode %04o where a file made there gets %04o; ", s.st_mode & 07777,
+                                 made.st_mode & 07777);
+                   out += line;
+                 }
+               } else {
+                 const char* text = mode.savedAcl != nullptr ? mode.savedAcl : mode.oldAcl;
+                 expected = AclText(text != nullptr ? acl_from_text(text) : acl_from_mode(mode.saved));
+               }
+               if (const std::string saved = AclText(acl_get_file(doc.c_str(), ACL_TYPE_ACCESS)); saved != expected)
+                 out += "the ACL is " + saved + " instead of " + expected;
+               return out;
              },
              [way, mode, in, seenWhileFilling = false, seenWhenWritten = false](SaveMoment now,
                                                                                const std::string& f) mutable {
@@ -804,13 +901,14 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
                if (now == SaveMoment::Written) seenWhenWritten = seenWhenWritten || hidden;
                for (const std::string& name : entries) {
                  const bool temporary = name.rfind(".tovelin-", 0) == 0;
-                 if (!(mode.saved == 0600 || (temporary && !given))) continue;
+                 // Once given its permissions the temporary file is the saved file.
+                 const bool mayOpen = temporary ? given && mode.secondReads : mode.secondReadsOld || mode.secondReads;
+                 if (mayOpen && !(temporary && given)) continue;
                  const int fd = open((f + in + "/" + name).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-                 if (fd >= 0) {
-                   close(fd);
-                   throw std::runtime_error("opened " + name + " " + MomentName(now));
-                 }
-                 if (errno != EACCES) throw std::runtime_error(name + ": " + strerror(errno) + " " + MomentName(now));
+                 if (fd >= 0) close(fd);
+                 if (fd >= 0 && !mayOpen) throw std::runtime_error("opened " + name + " " + MomentName(now));
+                 if (fd < 0 && (mayOpen || errno != EACCES))
+                   throw std::runtime_error(name + ": " + strerror(errno) + " " + MomentName(now));
                }
                if (now == SaveMoment::Renaming && !hidden)
                  throw std::runtime_error("no temporary file to open before the rename");
@@ -848,9 +946,9 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
   if (!skipped.empty()) GTEST_SKIP() << "not every case could run:\n" << skipped;
 }
 
-// The files under folder this process holds open (through /proc/self/fd), an unnamed one
-// included: the save's own temporary file, seen as the save sees it. Their descriptors.
-std::vector<int> OpenFilesUnder(const std::string& folder) {
+// The files under folder this process holds open for writing (through /proc/self/fd), an unnamed
+// one included: the save's own temporary file, seen as the save sees it. Their descriptors.
+std::vector<int> FilesOpenForWritingUnder(const std::string& folder) {
   std::vector<int> held;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
@@ -858,6 +956,8 @@ std::vector<int> OpenFilesUnder(const std::string& folder) {
     if (error || target.rfind(folder + "/", 0) != 0) continue;
     struct stat info;
     const int fd = std::stoi(entry.path().filename().string());
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || (flags & O_PATH) != 0 || (flags & O_ACCMODE) == O_RDONLY) continue;
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) held.push_back(fd);
   }
   return held;
@@ -877,8 +977,14 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
   struct Mode {
     mode_t old;  // 0: a new file
     mode_t umask, saved;
+    const char* folderDefault;  // the folder's default ACL (where the file system keeps ACLs), or null
   };
-  const Mode modes[] = {{0640, 022, 0640}, {0644, 077, 0644}, {0, 002, 0664}, {0, 027, 0640}};
+  const Mode modes[] = {{0640, 022, 0640, nullptr},
+                        {0644, 077, 0644, nullptr},
+                        {0, 002, 0664, nullptr},
+                        {0, 027, 0640, nullptr},
+                        {0, 022, 0664, "u::rwx,u:65533:rw-,g::r-x,m::rwx,o::r-x"}};
+  std::string skipped;
   int n = 0;
   for (const Path& path : paths) {
     for (const Mode& mode : modes) {
@@ -886,6 +992,11 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
       std::filesystem::create_directories(folder);
       const std::string report = InChild([&]() -> std::string {
         const std::string doc = folder + "/doc.aie";
+        try {
+          if (mode.folderDefault != nullptr) SetAcl(folder, ACL_TYPE_DEFAULT, mode.folderDefault);
+        } catch (const CaseCannotRun& e) {
+          return std::string("skip: ") + e.what() + "\n";
+        }
         if (mode.old != 0) {
           WriteFile(doc, kOldContent);
           chmod(doc.c_str(), mode.old);
@@ -899,7 +1010,7 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
           if (now == SaveMoment::Renaming) ++renamed;
           if (now != SaveMoment::Filling && now != SaveMoment::Written) return;
           ++(now == SaveMoment::Filling ? filled : written);
-          const std::vector<int> held = OpenFilesUnder(folder);
+          const std::vector<int> held = FilesOpenForWritingUnder(folder);
           for (const int fd : held)
             if (const std::string why = NotTheUsersAlone(fd); !why.empty())
               out += "the temporary file " + why + " " + MomentName(now) + "\n";
@@ -916,9 +1027,72 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
         }
         return out;
       });
-      EXPECT_EQ(report, "") << path.what << ", old mode " << std::oct << mode.old << ", umask " << mode.umask;
+      if (report.rfind("skip: ", 0) == 0) {
+        skipped += report.substr(6);
+        continue;
+      }
+      EXPECT_EQ(report, "") << path.what << ", old mode " << std::oct << mode.old << ", umask " << mode.umask
+                            << (mode.folderDefault != nullptr ? ", default ACL " : "")
+                            << (mode.folderDefault != nullptr ? mode.folderDefault : "");
     }
   }
+  if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
+}
+
+// Without /proc (an empty file system mounted over it, in a mount namespace of the child's own)
+// the ACLs of the folder and of the file replaced cannot be read from the descriptors the save
+// holds: the saved file gets a mode alone, the old file's or the umask's, and never an entry of
+// the folder's default ACL that the old file may not have had.
+TEST_F(SavingTest, WithoutProcTheSavedFileGetsAModeAlone) {
+  if (getuid() != 0) GTEST_SKIP() << "only root may mount over /proc in a mount namespace of its own";
+  const char* const kSecondUsersDefault = "u::rwx,u:65533:rw-,g::r-x,m::rwx,o::r-x";
+  const struct {
+    const char* what;
+    const char* folderDefault;  // or null
+    const char* oldAcl;         // or null
+    mode_t old;                 // 0: a new file
+  } rows[] = {
+      {"a replaced file with the second user's entry keeps its mode", nullptr, "u::rw-,u:65533:r--,g::---,m::r--,o::---",
+       0640},
+      {"a replaced file in a folder whose default ACL gives the second user rw-", kSecondUsersDefault, nullptr, 0640},
+      {"a new file in a folder whose default ACL gives the second user rw-", kSecondUsersDefault, nullptr, 0},
+  };
+  std::string skipped;
+  int n = 0;
+  for (const auto& row : rows) {
+    const std::string folder = PathOf("noproc" + std::to_string(++n)).bytes();
+    std::filesystem::create_directories(folder);
+    const std::string report = InChild([&]() -> std::string {
+      const std::string doc = folder + "/doc.aie";
+      try {
+        if (row.old != 0) {
+          WriteFile(doc, kOldContent);
+          chmod(doc.c_str(), row.old);
+          if (row.oldAcl != nullptr) SetAcl(doc, ACL_TYPE_ACCESS, row.oldAcl);
+        }
+        if (row.folderDefault != nullptr) SetAcl(folder, ACL_TYPE_DEFAULT, row.folderDefault);
+      } catch (const CaseCannotRun& e) {
+        return std::string("skip: ") + e.what() + "\n";
+      }
+      if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          mount("tovelin-test", "/proc", "tmpfs", 0, "size=16k") != 0)
+        return std::string("skip: /proc cannot be hidden here (") + strerror(errno) + ")\n";
+      if (!WriteWholeFile(FilePath(doc), std::vector<uint8_t>(1000, 'x'))) return "not saved\n";
+      struct stat info;
+      if (stat(doc.c_str(), &info) != 0) return "the file is gone\n";
+      std::string out;
+      if (row.old != 0 && (info.st_mode & 07777) != row.old) out += "the mode changed\n";
+      if (acl_extended_file(doc.c_str()) != 0)
+        out += "the ACL is " + AclText(acl_get_file(doc.c_str(), ACL_TYPE_ACCESS)) + "\n";
+      return out;
+    });
+    if (report.rfind("skip: ", 0) == 0) {
+      skipped += std::string(row.what) + ": " + report.substr(6);
+      continue;
+    }
+    EXPECT_EQ(report, "") << row.what;
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
 }
 
 // Two 4 MiB contents that differ in every byte, so that a file a killed save leaves is seen to be
