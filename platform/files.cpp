@@ -295,6 +295,13 @@ NewFilePermissions NewFilePermissionsIn(int folder) {
   return given;
 }
 
+// A fixed mode alone, whoever made the folder or the file replaced (WriteWholeFileWithMode).
+NewFilePermissions FixedPermissions(mode_t mode) {
+  NewFilePermissions given;
+  given.mode = mode & 07777;
+  return given;
+}
+
 // Gives the new file its owner and group where the user may set them (the group alone when only
 // that is allowed), then its ACL, which sets the mode's permission bits, then the rest of the
 // mode; where the file system keeps no ACLs, the mode. A group the user may not give (one the
@@ -357,8 +364,10 @@ void FlushFolder(int folder) {
 }
 
 // Replaces name in the held folder with a file holding the bytes (WriteWholeFile), every step
-// taken in that folder. 0, the errno, one of the program's causes, or kWalkAgain.
-int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>& bytes) {
+// taken in that folder; the new file gets the fixed mode alone when one is given. 0, the errno,
+// one of the program's causes, or kWalkAgain.
+int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>& bytes,
+                const std::optional<mode_t>& fixedMode) {
   // Looked at through a descriptor of its own, so that the ACL read is the very file's.
   const HeldFolder looked(openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   if (!looked.IsHeld() && errno != ENOENT) return errno;
@@ -377,8 +386,9 @@ int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>&
       replacing = false;
     }
   }
-  const NewFilePermissions given =
-      replacing ? ReplacedFilePermissions(looked.Descriptor(), old) : NewFilePermissionsIn(folder);
+  const NewFilePermissions given = fixedMode  ? FixedPermissions(*fixedMode)
+                                   : replacing ? ReplacedFilePermissions(looked.Descriptor(), old)
+                                               : NewFilePermissionsIn(folder);
   Moment(SaveMoment::MakingTemporaryFile);
   std::string temporary;  // empty while the file has no name
   int fd = CreateTemporaryFile(folder, true, temporary);
@@ -464,10 +474,11 @@ FileResult ReadWholeFileAt(int at, const FilePath& path, std::vector<uint8_t>& b
   return {error};
 }
 
-FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<uint8_t>& bytes) {
+FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<uint8_t>& bytes,
+                            const std::optional<mode_t>& fixedMode) {
   return {AtWalkedName(start, path, {}, [&](int folder, const std::string& name) {
     Moment(SaveMoment::Walked);
-    return ReplaceFile(folder, name, bytes);
+    return ReplaceFile(folder, name, bytes, fixedMode);
   })};
 }
 
@@ -507,11 +518,16 @@ FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size
 }
 
 FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes) {
-  return WriteWholeFileAt(AT_FDCWD, path, bytes);
+  return WriteWholeFileAt(AT_FDCWD, path, bytes, std::nullopt);
 }
 
 FileResult WriteWholeFile(const HeldFolder& folder, const FilePath& path, const std::vector<uint8_t>& bytes) {
-  return WriteWholeFileAt(folder.Descriptor(), path, bytes);
+  return WriteWholeFileAt(folder.Descriptor(), path, bytes, std::nullopt);
+}
+
+FileResult WriteWholeFileWithMode(const HeldFolder& folder, const FilePath& path, const std::vector<uint8_t>& bytes,
+                                  mode_t mode) {
+  return WriteWholeFileAt(folder.Descriptor(), path, bytes, mode);
 }
 
 FileResult OpenLockFile(const HeldFolder& start, const FilePath& path, int& fd) {

@@ -4,6 +4,8 @@
 // chose them in a file dialog or on the command line: they are never converted on their way to
 // the disk. Only a path shown inside a message is converted (PathForDisplay).
 #pragma once
+#include <sys/types.h>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -65,6 +67,12 @@ FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size
 // - A folder is EISDIR; a pipe, a device or a socket is kErrorNotAFile and stays as it is.
 FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes);
 FileResult WriteWholeFile(const HeldFolder& folder, const FilePath& path, const std::vector<uint8_t>& bytes);
+// WriteWholeFile, but the new file gets exactly `mode` (as chmod sets it) and an ACL of that mode
+// alone, with no named entry: neither the umask nor the folder's default ACL nor the replaced
+// file's owner, group, mode or ACL count. It belongs to the user. For a file the program makes
+// for others to read in a fixed way, such as the help page.
+FileResult WriteWholeFileWithMode(const HeldFolder& folder, const FilePath& path, const std::vector<uint8_t>& bytes,
+                                  mode_t mode);
 // A file in the held folder opened for reading, to take a lock on (flock): made empty, only the
 // user may read it, when it is missing; links on its path followed as WriteWholeFile follows
 // them. fd gets the descriptor (the caller closes it); a pipe, a device or a socket is

@@ -966,7 +966,8 @@ std::vector<int> FilesOpenForWritingUnder(const std::string& folder) {
 // The save's temporary file is the user's alone (0600, and no ACL entry for anyone else) from the
 // moment it exists until its bytes are written and up to the moment its permissions are given, on
 // every path (unnamed too, where no other user could reach it by a name), and has the saved
-// file's permissions by the time it is renamed.
+// file's permissions by the time it is renamed. So too a save with a fixed mode, whose file has
+// that mode and nothing else whatever the umask, the folder's default ACL and the file replaced.
 TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
   if (access("/proc/self/fd", R_OK) != 0) GTEST_SKIP() << "no /proc/self/fd to see the save's file through";
   struct Path {
@@ -978,12 +979,17 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
     mode_t old;  // 0: a new file
     mode_t umask, saved;
     const char* folderDefault;  // the folder's default ACL (where the file system keeps ACLs), or null
+    mode_t fixed;               // WriteWholeFileWithMode's mode; 0: WriteWholeFile
   };
-  const Mode modes[] = {{0640, 022, 0640, nullptr},
-                        {0644, 077, 0644, nullptr},
-                        {0, 002, 0664, nullptr},
-                        {0, 027, 0640, nullptr},
-                        {0, 022, 0664, "u::rwx,u:65533:rw-,g::r-x,m::rwx,o::r-x"}};
+  const char* const kSecondUsersDefault = "u::rwx,u:65533:rw-,g::r-x,m::rwx,o::r-x";
+  const Mode modes[] = {{0640, 022, 0640, nullptr, 0},
+                        {0644, 077, 0644, nullptr, 0},
+                        {0, 002, 0664, nullptr, 0},
+                        {0, 027, 0640, nullptr, 0},
+                        {0, 022, 0664, kSecondUsersDefault, 0},
+                        // A fixed 0644 over another user's 0664 file that has the default ACL's
+                        // entry too: exactly 0644, the user's, no ACL entry.
+                        {0664, 002, 0644, kSecondUsersDefault, 0644}};
   std::string skipped;
   int n = 0;
   for (const Path& path : paths) {
@@ -1000,6 +1006,8 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
         if (mode.old != 0) {
           WriteFile(doc, kOldContent);
           chmod(doc.c_str(), mode.old);
+          if (mode.fixed != 0 && getuid() == 0 && chown(doc.c_str(), kOtherUser, kOtherGroup) != 0)
+            return "could not give the old file to another user\n";
         }
         umask(mode.umask);
         SimulateNoUnnamedFilesForTests(path.noUnnamed);
@@ -1016,7 +1024,10 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
               out += "the temporary file " + why + " " + MomentName(now) + "\n";
           if (held.size() != 1) out += std::to_string(held.size()) + " files open " + MomentName(now) + "\n";
         });
-        if (!WriteWholeFile(FilePath(doc), std::vector<uint8_t>(1000, 'x'))) out += "not saved\n";
+        const std::vector<uint8_t> bytes(1000, 'x');
+        if (!(mode.fixed != 0 ? WriteWholeFileWithMode(HeldFolder(), FilePath(doc), bytes, mode.fixed)
+                              : WriteWholeFile(FilePath(doc), bytes)))
+          out += "not saved\n";
         SetSaveMomentHookForTests({});
         if (filled == 0 || written != filled || renamed != 1) out += "the save's moments were not reached\n";
         struct stat info;
@@ -1024,6 +1035,12 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
           char line[64];
           std::snprintf(line, sizeof line, "saved as %04o instead of %04o\n", info.st_mode & 07777, mode.saved);
           out += line;
+        }
+        if (mode.fixed != 0) {
+          if (info.st_uid != getuid() || info.st_gid != getgid()) out += "the saved file is not the user's\n";
+          if (const std::string acl = AclText(acl_get_file(doc.c_str(), ACL_TYPE_ACCESS));
+              acl != AclText(acl_from_mode(mode.fixed)) && acl != "no ACLs")
+            out += "the saved file's ACL is " + acl + "\n";
         }
         return out;
       });
@@ -1033,7 +1050,7 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
       }
       EXPECT_EQ(report, "") << path.what << ", old mode " << std::oct << mode.old << ", umask " << mode.umask
                             << (mode.folderDefault != nullptr ? ", default ACL " : "")
-                            << (mode.folderDefault != nullptr ? mode.folderDefault : "");
+                            << (mode.folderDefault != nullptr ? mode.folderDefault : "") << ", fixed mode " << mode.fixed;
     }
   }
   if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
