@@ -50,6 +50,8 @@ constexpr uid_t kOtherUser = 65534;  // nobody
 constexpr gid_t kOtherGroup = 65534;
 constexpr uid_t kSecondUser = 65533;  // a second ordinary user, who plants links in shared folders
 constexpr rlim_t kSizeLimit = 512;  // bytes, for the file-size limit
+// A folder's default ACL that gives kSecondUser read and write.
+const char* const kSecondUsersDefault = "u::rwx,u:65533:rw-,g::r-x,m::rwx,o::r-x";
 const std::string kOldContent = "the file as it was before the save\n";
 
 // Runs body in a child process and returns its report: lines, "note: ..." or "skip: ..." for
@@ -799,7 +801,6 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
     const char* savedAcl;       // the saved file's ACL where it is not the old one's, or null
   };
   const char* const kPrivateDefault = "u::rwx,g::---,o::---";
-  const char* const kSecondUsersDefault = "u::rwx,u:65533:rw-,g::r-x,m::rwx,o::r-x";
   const std::vector<PrivateMode> privateModes = {
       {"a 0600 file stays 0600", 0600, 022, 0600, false, false, nullptr, nullptr, false, nullptr},
       {"a 0644 file stays 0644", 0644, 077, 0644, true, true, nullptr, nullptr, false, nullptr},
@@ -981,7 +982,6 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
     const char* folderDefault;  // the folder's default ACL (where the file system keeps ACLs), or null
     mode_t fixed;               // WriteWholeFileWithMode's mode; 0: WriteWholeFile
   };
-  const char* const kSecondUsersDefault = "u::rwx,u:65533:rw-,g::r-x,m::rwx,o::r-x";
   const Mode modes[] = {{0640, 022, 0640, nullptr, 0},
                         {0644, 077, 0644, nullptr, 0},
                         {0, 002, 0664, nullptr, 0},
@@ -1062,7 +1062,6 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
 // the folder's default ACL that the old file may not have had.
 TEST_F(SavingTest, WithoutProcTheSavedFileGetsAModeAlone) {
   if (getuid() != 0) GTEST_SKIP() << "only root may mount over /proc in a mount namespace of its own";
-  const char* const kSecondUsersDefault = "u::rwx,u:65533:rw-,g::r-x,m::rwx,o::r-x";
   const struct {
     const char* what;
     const char* folderDefault;  // or null
