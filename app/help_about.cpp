@@ -16,13 +16,6 @@
 
 namespace {
 
-// The page's mode set after the write, until a save can be given a fixed mode.
-FileResult WriteWholeFileWithMode(const HeldFolder& f, const FilePath& p, const std::vector<uint8_t>& b, unsigned m) {
-  FileResult r = WriteWholeFile(f, p, b);
-  if (r) fchmodat(f.Descriptor(), p.c_str(), m, 0);
-  return r;
-}
-
 const char* const kHelpPage = R"(<!DOCTYPE html>
 <html lang="zh-CN">
 <head>

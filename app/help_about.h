@@ -18,7 +18,7 @@
 inline constexpr const char* kHelpFileName = "Tovelin使用帮助.html";
 // The page's permissions whatever the umask: others may read it and only its owner change it, so
 // that its path passes the check above.
-inline constexpr unsigned kHelpFileMode = 0644;
+inline constexpr mode_t kHelpFileMode = 0644;
 
 // The carried help page.
 const Text& CarriedHelpText();

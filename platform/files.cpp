@@ -1,7 +1,9 @@
 #include "platform/files.h"
 
+#include <acl/libacl.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/acl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +15,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -175,25 +180,174 @@ mode_t UserUmask() {
   return g_startUmask;
 }
 
-// The bytes, then the new file's owner, group and permissions as the old file's (when one is
-// replaced; else what the umask leaves of 0666, as for any file the user makes), then all of it
-// flushed to the disk. The file stays the user's alone until its bytes are in. 0, or the errno.
-int FillTemporaryFile(int fd, const struct stat* old, const std::vector<uint8_t>& bytes) {
+// An ACL that frees itself.
+struct AclFree {
+  void operator()(acl_t acl) const { acl_free(acl); }
+};
+using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
+
+// An ACL of the very file or folder that the O_PATH descriptor holds. libacl's descriptor calls
+// need one opened for reading or writing, so it is read through /proc/self/fd, which leads to
+// what the descriptor holds and not to a name walked again (checked: the same file). Null with
+// errno: ENOTSUP where the file system keeps no ACLs, another cause without /proc.
+Acl HeldAcl(int fd, acl_type_t type) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  struct stat held, reached;
+  if (fstat(fd, &held) != 0 || stat(self.c_str(), &reached) != 0) return nullptr;
+  if (held.st_dev != reached.st_dev || held.st_ino != reached.st_ino) {
+    errno = ENOENT;  // not procfs: nothing it leads to is trusted
+    return nullptr;
+  }
+  return Acl(acl_get_file(self.c_str(), type));
+}
+
+// The permissions of an ACL entry as mode bits (4 read, 2 write, 1 execute).
+int EntryPerms(acl_entry_t entry) {
+  acl_permset_t set;
+  if (acl_get_permset(entry, &set) != 0) return 0;
+  return (acl_get_perm(set, ACL_READ) == 1 ? 4 : 0) | (acl_get_perm(set, ACL_WRITE) == 1 ? 2 : 0) |
+         (acl_get_perm(set, ACL_EXECUTE) == 1 ? 1 : 0);
+}
+
+void SetEntryPerms(acl_entry_t entry, int perms) {
+  acl_permset_t set;
+  if (acl_get_permset(entry, &set) != 0) return;
+  acl_clear_perms(set);
+  if ((perms & 4) != 0) acl_add_perm(set, ACL_READ);
+  if ((perms & 2) != 0) acl_add_perm(set, ACL_WRITE);
+  if ((perms & 1) != 0) acl_add_perm(set, ACL_EXECUTE);
+  acl_set_permset(entry, set);
+}
+
+// The ACL's first entry with this tag, or null.
+acl_entry_t EntryTagged(acl_t acl, acl_tag_t wanted) {
+  acl_entry_t entry;
+  for (int at = ACL_FIRST_ENTRY; acl_get_entry(acl, at, &entry) == 1; at = ACL_NEXT_ENTRY) {
+    acl_tag_t tag;
+    if (acl_get_tag_type(entry, &tag) == 0 && tag == wanted) return entry;
+  }
+  return nullptr;
+}
+
+// The kernel's rule for a file made with `mode` in a folder with a default ACL: the folder's
+// default ACL, its owner's, mask's (the owning group's where there is no mask) and others'
+// entries limited by the mode, named entries as they are. The umask plays no part.
+void LimitByMode(acl_t acl, mode_t mode) {
+  const bool masked = EntryTagged(acl, ACL_MASK) != nullptr;
+  acl_entry_t entry;
+  for (int at = ACL_FIRST_ENTRY; acl_get_entry(acl, at, &entry) == 1; at = ACL_NEXT_ENTRY) {
+    acl_tag_t tag;
+    if (acl_get_tag_type(entry, &tag) != 0) continue;
+    int allowed = 7;
+    if (tag == ACL_USER_OBJ) allowed = (mode >> 6) & 7;
+    else if (tag == ACL_MASK || (tag == ACL_GROUP_OBJ && !masked)) allowed = (mode >> 3) & 7;
+    else if (tag == ACL_OTHER) allowed = mode & 7;
+    SetEntryPerms(entry, EntryPerms(entry) & allowed);
+  }
+}
+
+// The mode's permission bits that an ACL stands for: the owner's, the mask's (else the owning
+// group's) and others' entries.
+mode_t ModeOfAcl(acl_t acl) {
+  const acl_entry_t owner = EntryTagged(acl, ACL_USER_OBJ), others = EntryTagged(acl, ACL_OTHER);
+  acl_entry_t group = EntryTagged(acl, ACL_MASK);
+  if (group == nullptr) group = EntryTagged(acl, ACL_GROUP_OBJ);
+  return static_cast<mode_t>((owner != nullptr ? EntryPerms(owner) << 6 : 0) |
+                             (group != nullptr ? EntryPerms(group) << 3 : 0) |
+                             (others != nullptr ? EntryPerms(others) : 0));
+}
+
+// What a save's new file is given once its bytes are written.
+struct NewFilePermissions {
+  // The replaced file's owner and group, to give where the user may; unset: the user's.
+  std::optional<uid_t> owner;
+  std::optional<gid_t> group;
+  mode_t mode = 0600;
+  // Its access ACL, where the file system keeps ACLs; null: the mode's own, with no other entry.
+  Acl acl;
+};
+
+// A replaced file's owner, group, mode and whole access ACL, read from the file looked at (held
+// by the O_PATH descriptor `looked`). Where its ACL cannot be read (no /proc), its mode alone.
+NewFilePermissions ReplacedFilePermissions(int looked, const struct stat& old) {
+  NewFilePermissions given;
+  given.owner = old.st_uid;
+  given.group = old.st_gid;
+  given.mode = old.st_mode & 07777;
+  given.acl = HeldAcl(looked, ACL_TYPE_ACCESS);
+  return given;
+}
+
+// A new file gets what the kernel gives a file made in the folder with mode 0666, as other
+// programs make theirs: the folder's default ACL limited by that mode, or, where the folder has
+// none (or the file system keeps no ACLs), what the umask leaves of 0666. Where the folder's
+// ACL cannot be read (no /proc), the umask's mode alone.
+NewFilePermissions NewFilePermissionsIn(int folder) {
+  NewFilePermissions given;
+  Acl inherited = HeldAcl(folder, ACL_TYPE_DEFAULT);
+  if (inherited != nullptr && acl_entries(inherited.get()) > 0) {
+    LimitByMode(inherited.get(), 0666);
+    given.mode = ModeOfAcl(inherited.get());
+    given.acl = std::move(inherited);
+  } else {
+    given.mode = 0666 & ~UserUmask();
+  }
+  return given;
+}
+
+// A fixed mode alone, whoever made the folder or the file replaced (WriteWholeFileWithMode).
+NewFilePermissions FixedPermissions(mode_t mode) {
+  NewFilePermissions given;
+  given.mode = mode & 07777;
+  return given;
+}
+
+// Gives the new file its owner and group where the user may set them (the group alone when only
+// that is allowed), then its ACL, which sets the mode's permission bits, then the rest of the
+// mode; where the file system keeps no ACLs, the mode. A group the user may not give (one the
+// user is not in) leaves the file in a group of the user's, whose members never had the old
+// group's permissions: that group gets no more than others (with an ACL, the owning group's
+// entry limited to others'; named entries as they were). Where a step fails the file stays the
+// user's alone.
+void GivePermissions(int fd, const NewFilePermissions& given) {
+  bool groupKept = true;
+  if (given.group) {
+    if (fchown(fd, given.owner.value_or(static_cast<uid_t>(-1)), *given.group) != 0 &&
+        fchown(fd, static_cast<uid_t>(-1), *given.group) != 0) {
+      // The new file belongs to the user then, or the group alone was given.
+    }
+    struct stat now;
+    groupKept = fstat(fd, &now) == 0 && now.st_gid == *given.group;
+  }
+  mode_t mode = given.mode;
+  Acl acl(given.acl != nullptr ? acl_dup(given.acl.get()) : acl_from_mode(mode));
+  if (acl == nullptr) return;
+  if (!groupKept) {
+    mode &= ~(S_IRWXG & ~(mode << 3));
+    const acl_entry_t group = EntryTagged(acl.get(), ACL_GROUP_OBJ), others = EntryTagged(acl.get(), ACL_OTHER);
+    if (group != nullptr) SetEntryPerms(group, EntryPerms(group) & (others != nullptr ? EntryPerms(others) : 0));
+  }
+  if (acl_set_fd(fd, acl.get()) == 0) {
+    // The ACL set the permission bits; setuid, setgid and sticky as they were.
+    struct stat now;
+    if ((mode & 07000) != 0 && fstat(fd, &now) == 0 && fchmod(fd, (now.st_mode & 0777) | (mode & 07000)) != 0) {
+      // The permissions are given; only those bits are not.
+    }
+    return;
+  }
+  if (errno == ENOTSUP && fchmod(fd, mode) != 0) {
+    // The new file stays the user's alone then.
+  }
+}
+
+// The bytes, then the new file's permissions (GivePermissions), then all of it flushed to the
+// disk. The file stays the user's alone until its bytes are in. 0, or the errno.
+int FillTemporaryFile(int fd, const NewFilePermissions& given, const std::vector<uint8_t>& bytes) {
   Moment(SaveMoment::Filling);
   const int error = WriteAll(fd, bytes.data(), bytes.size());
   if (error != 0) return error;
-  if (old != nullptr) {
-    // Owner and group as before where the user may set them (the group alone when only that is
-    // allowed); then the permissions, which a change of owner may have cut.
-    if (fchown(fd, old->st_uid, old->st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
-      // The new file belongs to the user then.
-    }
-    if (fchmod(fd, old->st_mode & 07777) != 0) {
-      // The new file stays the user's alone then.
-    }
-  } else if (fchmod(fd, 0666 & ~UserUmask()) != 0) {
-    // The new file stays the user's alone then.
-  }
+  Moment(SaveMoment::Written);
+  GivePermissions(fd, given);
   return fsync(fd) != 0 ? errno : 0;
 }
 
@@ -210,11 +364,16 @@ void FlushFolder(int folder) {
 }
 
 // Replaces name in the held folder with a file holding the bytes (WriteWholeFile), every step
-// taken in that folder. 0, the errno, one of the program's causes, or kWalkAgain.
-int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>& bytes) {
+// taken in that folder; the new file gets the fixed mode alone when one is given. 0, the errno,
+// one of the program's causes, or kWalkAgain.
+int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>& bytes,
+                const std::optional<mode_t>& fixedMode) {
+  // Looked at through a descriptor of its own, so that the ACL read is the very file's.
+  const HeldFolder looked(openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!looked.IsHeld() && errno != ENOENT) return errno;
   struct stat old;
-  bool replacing = fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-  if (!replacing && errno != ENOENT) return errno;
+  bool replacing = looked.IsHeld();
+  if (replacing && fstat(looked.Descriptor(), &old) != 0) return errno;
   if (replacing) {
     if (S_ISLNK(old.st_mode)) return kWalkAgain;
     if (S_ISDIR(old.st_mode)) return EISDIR;
@@ -227,12 +386,14 @@ int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>&
       replacing = false;
     }
   }
+  const NewFilePermissions given = fixedMode  ? FixedPermissions(*fixedMode)
+                                   : replacing ? ReplacedFilePermissions(looked.Descriptor(), old)
+                                               : NewFilePermissionsIn(folder);
   Moment(SaveMoment::MakingTemporaryFile);
   std::string temporary;  // empty while the file has no name
   int fd = CreateTemporaryFile(folder, true, temporary);
   if (fd < 0) return -fd;
-  const struct stat* keep = replacing ? &old : nullptr;
-  int error = FillTemporaryFile(fd, keep, bytes);
+  int error = FillTemporaryFile(fd, given, bytes);
   // An unnamed file gets its name only now, complete, just before the rename.
   const bool naming = error == 0 && temporary.empty();
   if (naming) {
@@ -242,7 +403,7 @@ int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>&
       // It cannot be named (no /proc, say): the save is made again in a file named from the start.
       close(fd);
       fd = CreateTemporaryFile(folder, false, temporary);
-      error = fd < 0 ? -fd : FillTemporaryFile(fd, keep, bytes);
+      error = fd < 0 ? -fd : FillTemporaryFile(fd, given, bytes);
     }
   }
   if (fd >= 0 && close(fd) != 0 && error == 0) error = errno;
@@ -313,10 +474,11 @@ FileResult ReadWholeFileAt(int at, const FilePath& path, std::vector<uint8_t>& b
   return {error};
 }
 
-FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<uint8_t>& bytes) {
+FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<uint8_t>& bytes,
+                            const std::optional<mode_t>& fixedMode) {
   return {AtWalkedName(start, path, {}, [&](int folder, const std::string& name) {
     Moment(SaveMoment::Walked);
-    return ReplaceFile(folder, name, bytes);
+    return ReplaceFile(folder, name, bytes, fixedMode);
   })};
 }
 
@@ -356,11 +518,16 @@ FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size
 }
 
 FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes) {
-  return WriteWholeFileAt(AT_FDCWD, path, bytes);
+  return WriteWholeFileAt(AT_FDCWD, path, bytes, std::nullopt);
 }
 
 FileResult WriteWholeFile(const HeldFolder& folder, const FilePath& path, const std::vector<uint8_t>& bytes) {
-  return WriteWholeFileAt(folder.Descriptor(), path, bytes);
+  return WriteWholeFileAt(folder.Descriptor(), path, bytes, std::nullopt);
+}
+
+FileResult WriteWholeFileWithMode(const HeldFolder& folder, const FilePath& path, const std::vector<uint8_t>& bytes,
+                                  mode_t mode) {
+  return WriteWholeFileAt(folder.Descriptor(), path, bytes, mode);
 }
 
 FileResult OpenLockFile(const HeldFolder& start, const FilePath& path, int& fd) {

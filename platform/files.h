@@ -4,6 +4,8 @@
 // chose them in a file dialog or on the command line: they are never converted on their way to
 // the disk. Only a path shown inside a message is converted (PathForDisplay).
 #pragma once
+#include <sys/types.h>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -50,9 +52,14 @@ FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size
 // - A file the user may not write is refused (EACCES) and left byte for byte.
 // - The new file may be read and written by the user alone (0600) from the moment it exists, on
 //   every path, named or unnamed: another user can never open it and read the bytes as they are
-//   written. Only once its bytes are written, just before it is named and renamed, does it get the
-//   replaced file's permissions, and its owner and group where the user may set them; a new file
-//   gets what the user's umask leaves of 0666, as any file the user makes.
+//   written. Only once its bytes are written, just before it is named and renamed, is it given its
+//   permissions. A replaced file's: its owner and group where the user may set them, its mode and
+//   its whole access ACL (named users and groups, mask); where its group cannot be given (the user
+//   is not in it), the group the file gets may do no more than others may (the owning group's
+//   ACL entry limited to others'). A new file gets what any file made there with mode 0666 gets:
+//   the folder's default ACL limited by that mode where the folder has one, else what the user's
+//   umask leaves of 0666. Where the file system keeps no ACLs, or they cannot be read (no /proc),
+//   the mode alone.
 // - A file that goes between the look at the name and the check that the user may write it (its
 //   owner removed it) leaves the name free: the save goes on as for a new file.
 // - A file with several names (hard links): this name gets a file of its own; the other names
@@ -60,6 +67,12 @@ FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size
 // - A folder is EISDIR; a pipe, a device or a socket is kErrorNotAFile and stays as it is.
 FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes);
 FileResult WriteWholeFile(const HeldFolder& folder, const FilePath& path, const std::vector<uint8_t>& bytes);
+// WriteWholeFile, but the new file gets exactly `mode` (as chmod sets it) and an ACL of that mode
+// alone, with no named entry: neither the umask nor the folder's default ACL nor the replaced
+// file's owner, group, mode or ACL count. It belongs to the user. For a file the program makes
+// for others to read in a fixed way, such as the help page.
+FileResult WriteWholeFileWithMode(const HeldFolder& folder, const FilePath& path, const std::vector<uint8_t>& bytes,
+                                  mode_t mode);
 // A file in the held folder opened for reading, to take a lock on (flock): made empty, only the
 // user may read it, when it is missing; links on its path followed as WriteWholeFile follows
 // them. fd gets the descriptor (the caller closes it); a pipe, a device or a socket is
@@ -76,8 +89,8 @@ void MarkNamingForTests(std::atomic<int>* word);
 // walked, the temporary file about to be made, named, renamed over the file, or removed after a
 // failure. The hook runs at each of them (empty: none).
 // Looked: the name looked at, its permission not yet checked. Filling: the temporary file made, no
-// byte of it written yet.
-enum class SaveMoment { Walked, Looked, MakingTemporaryFile, Filling, NamingTemporaryFile, Renaming, CleaningUp };
+// byte of it written yet. Written: every byte written, its permissions not yet given.
+enum class SaveMoment { Walked, Looked, MakingTemporaryFile, Filling, Written, NamingTemporaryFile, Renaming, CleaningUp };
 void SetSaveMomentHookForTests(std::function<void(SaveMoment)> hook);
 // Tests: naming an unnamed file fails with this errno (0: it works again), as it would without
 // /proc.

@@ -4,11 +4,13 @@
 // files that are no documents, and saves killed half-way. Each case runs in a child process of
 // its own, which may take another user's id, a size limit or a small disk of its own, and reports
 // what it found.
+#include <acl/libacl.h>
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/acl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -26,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -50,6 +53,8 @@ constexpr uid_t kOtherUser = 65534;  // nobody
 constexpr gid_t kOtherGroup = 65534;
 constexpr uid_t kSecondUser = 65533;  // a second ordinary user, who plants links in shared folders
 constexpr rlim_t kSizeLimit = 512;  // bytes, for the file-size limit
+// A folder's default ACL that gives kSecondUser read and write.
+const char* const kSecondUsersDefault = "u::rwx,u:65533:rw-,g::r-x,m::rwx,o::r-x";
 const std::string kOldContent = "the file as it was before the save\n";
 
 // Runs body in a child process and returns its report: lines, "note: ..." or "skip: ..." for
@@ -159,6 +164,96 @@ void OwnedFile(const std::string& path, uid_t owner, mode_t mode = 0644) {
     throw std::runtime_error("chown " + path + ": " + strerror(errno));
 }
 
+// An ACL that frees itself.
+struct AclFree {
+  void operator()(acl_t acl) const { acl_free(acl); }
+};
+using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
+
+// The permissions of an ACL entry: 4 read, 2 write, 1 execute.
+int PermsOf(acl_entry_t entry) {
+  acl_permset_t set;
+  if (acl_get_permset(entry, &set) != 0) return 0;
+  return (acl_get_perm(set, ACL_READ) == 1 ? 4 : 0) | (acl_get_perm(set, ACL_WRITE) == 1 ? 2 : 0) |
+         (acl_get_perm(set, ACL_EXECUTE) == 1 ? 1 : 0);
+}
+
+// What an ACL lets anyone but the file's owner do, entry by entry ("user:65533 4", say; named
+// entries and the owning group's through the mask); empty when nothing.
+std::string WhatOthersGet(acl_t acl) {
+  int mask = 7;
+  acl_entry_t entry;
+  for (int at = ACL_FIRST_ENTRY; acl_get_entry(acl, at, &entry) == 1; at = ACL_NEXT_ENTRY) {
+    acl_tag_t tag;
+    if (acl_get_tag_type(entry, &tag) == 0 && tag == ACL_MASK) mask = PermsOf(entry);
+  }
+  std::string given;
+  for (int at = ACL_FIRST_ENTRY; acl_get_entry(acl, at, &entry) == 1; at = ACL_NEXT_ENTRY) {
+    acl_tag_t tag;
+    if (acl_get_tag_type(entry, &tag) != 0 || tag == ACL_USER_OBJ || tag == ACL_MASK) continue;
+    const int perms = PermsOf(entry) & (tag == ACL_OTHER ? 7 : mask);
+    if (perms == 0) continue;
+    std::string who = tag == ACL_USER ? "user:" : tag == ACL_GROUP ? "group:" : tag == ACL_GROUP_OBJ ? "group" : "other";
+    if (tag == ACL_USER || tag == ACL_GROUP) {
+      void* id = acl_get_qualifier(entry);
+      if (id != nullptr) who += std::to_string(*static_cast<unsigned*>(id));
+      acl_free(id);
+    }
+    given += (given.empty() ? "" : ", ") + who + " " + std::to_string(perms);
+  }
+  return given;
+}
+
+// Empty when the open file is the user's alone: mode 0600 and, where the file system keeps ACLs,
+// no entry that lets anyone else do anything; else what it is.
+std::string NotTheUsersAlone(int fd) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return std::string("not to be looked at: ") + strerror(errno);
+  std::string why;
+  if ((info.st_mode & 07777) != 0600) {
+    char mode[32];
+    std::snprintf(mode, sizeof mode, "is %04o", info.st_mode & 07777);
+    why = mode;
+  }
+  const Acl acl(acl_get_fd(fd));
+  if (acl == nullptr && errno != ENOTSUP) return why + (why.empty() ? "" : ", ") + "its ACL cannot be read";
+  if (acl != nullptr && !WhatOthersGet(acl.get()).empty())
+    why += (why.empty() ? "" : ", ") + ("its ACL gives " + WhatOthersGet(acl.get()));
+  return why;
+}
+
+// A case that cannot run here (a file system that keeps no ACLs): skipped with the reason.
+struct CaseCannotRun : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Sets an ACL given as text on path (a default one on a folder). CaseCannotRun where the file
+// system keeps no ACLs.
+void SetAcl(const std::string& path, acl_type_t type, const char* text) {
+  const Acl acl(acl_from_text(text));
+  if (acl == nullptr) throw std::runtime_error(std::string("no ACL in ") + text);
+  if (acl_set_file(path.c_str(), type, acl.get()) == 0) return;
+  if (errno == ENOTSUP) throw CaseCannotRun("the file system here keeps no ACLs (" + path + ")");
+  throw std::runtime_error("acl_set_file " + path + ": " + strerror(errno));
+}
+
+// An ACL as text for a comparison ("g::---,m::r--,o::---,u::rw-,u:65533:r--": numeric ids, the
+// entries sorted), or why there is none. acl is taken over.
+std::string AclText(acl_t taken) {
+  const Acl acl(taken);
+  if (acl == nullptr) return errno == ENOTSUP ? "no ACLs" : std::string("no ACL: ") + strerror(errno);
+  char* text = acl_to_any_text(acl.get(), nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+  if (text == nullptr) return "no text";
+  std::vector<std::string> entries;
+  std::istringstream in(text);
+  for (std::string entry; std::getline(in, entry, ',');) entries.push_back(entry);
+  acl_free(text);
+  std::sort(entries.begin(), entries.end());
+  std::string sorted;
+  for (const std::string& entry : entries) sorted += (sorted.empty() ? "" : ",") + entry;
+  return sorted;
+}
+
 // Bytes this process has read so far (rchar of /proc/self/io), or -1 when it cannot be known.
 long long BytesReadSoFar() {
   std::ifstream in("/proc/self/io");
@@ -187,6 +282,7 @@ const char* MomentName(SaveMoment moment) {
     case SaveMoment::Looked: return "after the look at the name";
     case SaveMoment::MakingTemporaryFile: return "before the temporary file";
     case SaveMoment::Filling: return "before the bytes are written";
+    case SaveMoment::Written: return "once the bytes are written";
     case SaveMoment::NamingTemporaryFile: return "before naming";
     case SaveMoment::Renaming: return "before the rename";
     case SaveMoment::CleaningUp: return "before the clean-up";
@@ -288,7 +384,12 @@ class SavingTest : public AppTest {
           SimulateWriteFailureForTests(ENOSPC);
         }
       }
-      const std::string path = c.prepare(folder);
+      std::string path;
+      try {
+        path = c.prepare(folder);
+      } catch (const CaseCannotRun& e) {
+        return report + "skip: " + c.what + ": " + e.what() + "\n";
+      }
       if (c.runner == Runner::SmallDisk && report.find("tmpfs") != std::string::npos) {
         // Fills what is left of the disk.
         const std::string filler = folder + "/filler";
@@ -675,8 +776,11 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
          if (now == SaveMoment::Looked) std::filesystem::remove(f + "/share/doc.aie");
        }});
   // A second user who tries to open the save's new file at each of its moments: refused while its
-  // bytes are written, and all along when the document is the user's alone, on every path the
-  // save may take. The saved file keeps the old one's permissions; a new one gets the umask's.
+  // bytes are written and until it is given its permissions, and all along when the document is
+  // the user's alone, on every path the save may take; once they are given, opened as far as they
+  // let the second user. The saved file keeps the old one's permissions and ACL (its group no more
+  // than others where that group cannot be given); a new one gets what a file made there with
+  // mode 0666 gets, the kernel's own file being the oracle.
   struct PrivatePath {
     const char* what;
     std::function<void()> arrange;  // in the saving process, before the save
@@ -687,17 +791,41 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
       {"no unnamed files (NFS, FUSE)", [] { SimulateNoUnnamedFilesForTests(EOPNOTSUPP); }, true},
       {"an unnamed file that cannot be named", [] { SimulateNamingFailureForTests(ENOENT); }, true},
   };
+  // Rows that name an ACL run only where the file system keeps ACLs (tried in the row's folder).
   struct PrivateMode {
     const char* what;
     mode_t old;  // 0: a new file
     mode_t umask;
     mode_t saved;
+    bool secondReadsOld, secondReads;  // whether the second user may read the old file, the saved one
+    const char* folderDefault;  // the folder's default ACL, or null
+    const char* oldAcl;         // the old file's ACL, or null
+    bool oldGroupNotTheUsers;   // the old file's group is the second user's, which the user is not in
+    const char* savedAcl;       // the saved file's ACL where it is not the old one's, or null
   };
+  const char* const kPrivateDefault = "u::rwx,g::---,o::---";
   const std::vector<PrivateMode> privateModes = {
-      {"a 0600 file stays 0600", 0600, 022, 0600},
-      {"a 0644 file stays 0644", 0644, 077, 0644},
-      {"a new file under umask 022 is 0644", 0, 022, 0644},
-      {"a new file under umask 077 is 0600", 0, 077, 0600},
+      {"a 0600 file stays 0600", 0600, 022, 0600, false, false, nullptr, nullptr, false, nullptr},
+      {"a 0644 file stays 0644", 0644, 077, 0644, true, true, nullptr, nullptr, false, nullptr},
+      {"a new file under umask 022 is 0644", 0, 022, 0644, false, true, nullptr, nullptr, false, nullptr},
+      {"a new file under umask 077 is 0600", 0, 077, 0600, false, false, nullptr, nullptr, false, nullptr},
+      {"a new file in a folder whose default ACL keeps files private is 0600, umask 022 or not", 0, 022, 0600, false,
+       false, kPrivateDefault, nullptr, false, nullptr},
+      {"a new file in a folder whose default ACL gives the second user rw- gives them rw-", 0, 022, 0664, false, true,
+       kSecondUsersDefault, nullptr, false, nullptr},
+      {"a new file in a folder whose default ACL (no mask) gives the group rw- is 0660 under umask 077", 0, 077, 0660,
+       false, false, "u::rwx,g::rwx,o::---", nullptr, false, nullptr},
+      {"a replaced file keeps its ACL whole: the second user's r--, its group nothing", 0640, 022, 0640, true, true,
+       nullptr, "u::rw-,u:65533:r--,g::---,m::r--,o::---", false, nullptr},
+      {"a replaced 0640 file with no ACL, in a folder whose default ACL gives the second user rw-, stays so", 0640,
+       022, 0640, false, false, kSecondUsersDefault, nullptr, false, nullptr},
+      {"a 0640 file of a group the user is not in gives its new group nothing: 0600", 0640, 022, 0600, true, false,
+       nullptr, nullptr, true, nullptr},
+      {"a 0664 file of a group the user is not in gives its new group what others get: 0644", 0664, 022, 0644, true,
+       true, nullptr, nullptr, true, nullptr},
+      {"a 0640 file with an ACL, of a group the user is not in: its group nothing, the second user's entry kept", 0640,
+       022, 0640, true, true, nullptr, "u::rw-,u:65533:r--,g::r--,m::r--,o::---", true,
+       "u::rw-,u:65533:r--,g::---,m::r--,o::---"},
   };
   struct PrivateFolder {
     const char* what;
@@ -717,43 +845,81 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
         cases.push_back(
             {names.back().c_str(), Runner::TwoUsers,
              [way, mode, place, in](const std::string& f) {
-               OwnedFolder(f + in, place.owner, place.mode);
-               if (mode.old != 0) OwnedFile(f + in + "/doc.aie", kOtherUser, mode.old);
+               const std::string doc = OwnedFolder(f + in, place.owner, place.mode) + "/doc.aie";
+               if (mode.old != 0) {
+                 OwnedFile(doc, kOtherUser, mode.old);
+                 if (mode.oldGroupNotTheUsers && (chown(doc.c_str(), kOtherUser, kSecondUser) != 0 ||
+                                                  chmod(doc.c_str(), mode.old) != 0))
+                   throw std::runtime_error("chown " + doc + ": " + strerror(errno));
+                 if (mode.oldAcl != nullptr) SetAcl(doc, ACL_TYPE_ACCESS, mode.oldAcl);
+               }
+               // Only now, so that the old file has no entry of it.
+               if (mode.folderDefault != nullptr) SetAcl(f + in, ACL_TYPE_DEFAULT, mode.folderDefault);
                way.arrange();
                umask(mode.umask);
-               return f + in + "/doc.aie";
+               return doc;
              },
              in.substr(1) + "/doc.aie", 0, {},
              [mode, in](const std::string& f) -> std::string {
+               const std::string doc = f + in + "/doc.aie";
                struct stat s;
-               if (stat((f + in + "/doc.aie").c_str(), &s) != 0) return "the file is gone";
+               if (stat(doc.c_str(), &s) != 0) return "the file is gone";
                if (s.st_uid != kOtherUser) return "the file is not the user's";
-               if ((s.st_mode & 07777) == mode.saved) return "";
-               char modes[64];
-               std::snprintf(modes, sizeof modes, "mode %04o instead of %04o", s.st_mode & 07777, mode.saved);
-               return modes;
+               char line[96];
+               std::string out;
+               if ((s.st_mode & 07777) != mode.saved) {
+                 std::snprintf(line, sizeof line, "mode %04o instead of %04o; ", s.st_mode & 07777, mode.saved);
+                 out += line;
+               }
+               std::string expected;
+               if (mode.old == 0) {
+                 // A file the kernel makes there with mode 0666, by the same user under the same umask.
+                 const std::string oracle = f + in + "/oracle";
+                 const int fd = open(oracle.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                 struct stat made;
+                 if (fd < 0 || fstat(fd, &made) != 0) return out + "no file to compare with: " + strerror(errno);
+                 close(fd);
+                 expected = AclText(acl_get_file(oracle.c_str(), ACL_TYPE_ACCESS));
+                 unlink(oracle.c_str());
+                 if ((made.st_mode & 07777) != (s.st_mode & 07777)) {
+                   std::snprintf(line, sizeof line, "mode %04o where a file made there gets %04o; ", s.st_mode & 07777,
+                                 made.st_mode & 07777);
+                   out += line;
+                 }
+               } else {
+                 const char* text = mode.savedAcl != nullptr ? mode.savedAcl : mode.oldAcl;
+                 expected = AclText(text != nullptr ? acl_from_text(text) : acl_from_mode(mode.saved));
+               }
+               if (const std::string saved = AclText(acl_get_file(doc.c_str(), ACL_TYPE_ACCESS)); saved != expected)
+                 out += "the ACL is " + saved + " instead of " + expected;
+               return out;
              },
-             [way, mode, in, seenWhileFilling = false](SaveMoment now, const std::string& f) mutable {
-               const bool bytesIn = now == SaveMoment::Renaming || now == SaveMoment::CleaningUp;
+             [way, mode, in, seenWhileFilling = false, seenWhenWritten = false](SaveMoment now,
+                                                                               const std::string& f) mutable {
+               const bool given = now == SaveMoment::Renaming || now == SaveMoment::CleaningUp;
                const std::set<std::string> entries = NamesIn(f + in);
                const bool hidden = std::any_of(entries.begin(), entries.end(), [](const std::string& name) {
                  return name.rfind(".tovelin-", 0) == 0;
                });
                if (now == SaveMoment::Filling) seenWhileFilling = seenWhileFilling || hidden;
+               if (now == SaveMoment::Written) seenWhenWritten = seenWhenWritten || hidden;
                for (const std::string& name : entries) {
                  const bool temporary = name.rfind(".tovelin-", 0) == 0;
-                 if (!(mode.saved == 0600 || (temporary && !bytesIn))) continue;
+                 // Once given its permissions the temporary file is the saved file.
+                 const bool mayOpen = temporary ? given && mode.secondReads : mode.secondReadsOld || mode.secondReads;
+                 if (mayOpen && !(temporary && given)) continue;
                  const int fd = open((f + in + "/" + name).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-                 if (fd >= 0) {
-                   close(fd);
-                   throw std::runtime_error("opened " + name + " " + MomentName(now));
-                 }
-                 if (errno != EACCES) throw std::runtime_error(name + ": " + strerror(errno) + " " + MomentName(now));
+                 if (fd >= 0) close(fd);
+                 if (fd >= 0 && !mayOpen) throw std::runtime_error("opened " + name + " " + MomentName(now));
+                 if (fd < 0 && (mayOpen || errno != EACCES))
+                   throw std::runtime_error(name + ": " + strerror(errno) + " " + MomentName(now));
                }
                if (now == SaveMoment::Renaming && !hidden)
                  throw std::runtime_error("no temporary file to open before the rename");
                if (now == SaveMoment::Renaming && way.namedFromStart && !seenWhileFilling)
                  throw std::runtime_error("no temporary file to open while its bytes were written");
+               if (now == SaveMoment::Renaming && way.namedFromStart && !seenWhenWritten)
+                 throw std::runtime_error("no temporary file to open once its bytes were written");
              }});
       }
     }
@@ -784,24 +950,28 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
   if (!skipped.empty()) GTEST_SKIP() << "not every case could run:\n" << skipped;
 }
 
-// The modes of the files under folder this process holds open (through /proc/self/fd), an unnamed
-// one included: the save's own temporary file, seen as the save sees it.
-std::vector<mode_t> ModesOfOpenFilesUnder(const std::string& folder) {
-  std::vector<mode_t> modes;
+// The files under folder this process holds open for writing (through /proc/self/fd), an unnamed
+// one included: the save's own temporary file, seen as the save sees it. Their descriptors.
+std::vector<int> FilesOpenForWritingUnder(const std::string& folder) {
+  std::vector<int> held;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
     const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
     if (error || target.rfind(folder + "/", 0) != 0) continue;
     struct stat info;
-    if (fstat(std::stoi(entry.path().filename().string()), &info) == 0 && S_ISREG(info.st_mode))
-      modes.push_back(info.st_mode & 07777);
+    const int fd = std::stoi(entry.path().filename().string());
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || (flags & O_PATH) != 0 || (flags & O_ACCMODE) == O_RDONLY) continue;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) held.push_back(fd);
   }
-  return modes;
+  return held;
 }
 
-// The save's temporary file is the user's alone (0600) from the moment it exists until its bytes
-// are written, on every path (unnamed too, where no other user could reach it by a name), and has
-// the saved file's permissions by the time it is renamed.
+// The save's temporary file is the user's alone (0600, and no ACL entry for anyone else) from the
+// moment it exists until its bytes are written and up to the moment its permissions are given, on
+// every path (unnamed too, where no other user could reach it by a name), and has the saved
+// file's permissions by the time it is renamed. So too a save with a fixed mode, whose file has
+// that mode and nothing else whatever the umask, the folder's default ACL and the file replaced.
 TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
   if (access("/proc/self/fd", R_OK) != 0) GTEST_SKIP() << "no /proc/self/fd to see the save's file through";
   struct Path {
@@ -812,8 +982,18 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
   struct Mode {
     mode_t old;  // 0: a new file
     mode_t umask, saved;
+    const char* folderDefault;  // the folder's default ACL (where the file system keeps ACLs), or null
+    mode_t fixed;               // WriteWholeFileWithMode's mode; 0: WriteWholeFile
   };
-  const Mode modes[] = {{0640, 022, 0640}, {0644, 077, 0644}, {0, 002, 0664}, {0, 027, 0640}};
+  const Mode modes[] = {{0640, 022, 0640, nullptr, 0},
+                        {0644, 077, 0644, nullptr, 0},
+                        {0, 002, 0664, nullptr, 0},
+                        {0, 027, 0640, nullptr, 0},
+                        {0, 022, 0664, kSecondUsersDefault, 0},
+                        // A fixed 0644 over another user's 0664 file that has the default ACL's
+                        // entry too: exactly 0644, the user's, no ACL entry.
+                        {0664, 002, 0644, kSecondUsersDefault, 0644}};
+  std::string skipped;
   int n = 0;
   for (const Path& path : paths) {
     for (const Mode& mode : modes) {
@@ -821,44 +1001,117 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
       std::filesystem::create_directories(folder);
       const std::string report = InChild([&]() -> std::string {
         const std::string doc = folder + "/doc.aie";
+        try {
+          if (mode.folderDefault != nullptr) SetAcl(folder, ACL_TYPE_DEFAULT, mode.folderDefault);
+        } catch (const CaseCannotRun& e) {
+          return std::string("skip: ") + e.what() + "\n";
+        }
         if (mode.old != 0) {
           WriteFile(doc, kOldContent);
           chmod(doc.c_str(), mode.old);
+          if (mode.fixed != 0 && getuid() == 0 && chown(doc.c_str(), kOtherUser, kOtherGroup) != 0)
+            return "could not give the old file to another user\n";
         }
         umask(mode.umask);
         SimulateNoUnnamedFilesForTests(path.noUnnamed);
         SimulateNamingFailureForTests(path.noNaming);
         std::string out;
-        int filled = 0, renamed = 0;
+        int filled = 0, written = 0, renamed = 0;
         SetSaveMomentHookForTests([&](SaveMoment now) {
-          if (now != SaveMoment::Filling && now != SaveMoment::Renaming) return;
-          const std::vector<mode_t> held = ModesOfOpenFilesUnder(folder);
-          if (now == SaveMoment::Renaming) {
-            ++renamed;
-            return;
-          }
-          ++filled;
-          for (const mode_t m : held) {
-            char line[96];
-            std::snprintf(line, sizeof line, "the temporary file is %04o while its bytes are written\n", m);
-            if (m != 0600) out += line;
-          }
-          if (held.size() != 1) out += std::to_string(held.size()) + " files open while the bytes are written\n";
+          if (now == SaveMoment::Renaming) ++renamed;
+          if (now != SaveMoment::Filling && now != SaveMoment::Written) return;
+          ++(now == SaveMoment::Filling ? filled : written);
+          const std::vector<int> held = FilesOpenForWritingUnder(folder);
+          for (const int fd : held)
+            if (const std::string why = NotTheUsersAlone(fd); !why.empty())
+              out += "the temporary file " + why + " " + MomentName(now) + "\n";
+          if (held.size() != 1) out += std::to_string(held.size()) + " files open " + MomentName(now) + "\n";
         });
-        if (!WriteWholeFile(FilePath(doc), std::vector<uint8_t>(1000, 'x'))) out += "not saved\n";
+        const std::vector<uint8_t> bytes(1000, 'x');
+        if (!(mode.fixed != 0 ? WriteWholeFileWithMode(HeldFolder(), FilePath(doc), bytes, mode.fixed)
+                              : WriteWholeFile(FilePath(doc), bytes)))
+          out += "not saved\n";
         SetSaveMomentHookForTests({});
-        if (filled == 0 || renamed != 1) out += "the save's moments were not reached\n";
+        if (filled == 0 || written != filled || renamed != 1) out += "the save's moments were not reached\n";
         struct stat info;
         if (stat(doc.c_str(), &info) != 0 || (info.st_mode & 07777) != mode.saved) {
           char line[64];
           std::snprintf(line, sizeof line, "saved as %04o instead of %04o\n", info.st_mode & 07777, mode.saved);
           out += line;
         }
+        if (mode.fixed != 0) {
+          if (info.st_uid != getuid() || info.st_gid != getgid()) out += "the saved file is not the user's\n";
+          if (const std::string acl = AclText(acl_get_file(doc.c_str(), ACL_TYPE_ACCESS));
+              acl != AclText(acl_from_mode(mode.fixed)) && acl != "no ACLs")
+            out += "the saved file's ACL is " + acl + "\n";
+        }
         return out;
       });
-      EXPECT_EQ(report, "") << path.what << ", old mode " << std::oct << mode.old << ", umask " << mode.umask;
+      if (report.rfind("skip: ", 0) == 0) {
+        skipped += report.substr(6);
+        continue;
+      }
+      EXPECT_EQ(report, "") << path.what << ", old mode " << std::oct << mode.old << ", umask " << mode.umask
+                            << (mode.folderDefault != nullptr ? ", default ACL " : "")
+                            << (mode.folderDefault != nullptr ? mode.folderDefault : "") << ", fixed mode " << mode.fixed;
     }
   }
+  if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
+}
+
+// Without /proc (an empty file system mounted over it, in a mount namespace of the child's own)
+// the ACLs of the folder and of the file replaced cannot be read from the descriptors the save
+// holds: the saved file gets a mode alone, the old file's or the umask's, and never an entry of
+// the folder's default ACL that the old file may not have had.
+TEST_F(SavingTest, WithoutProcTheSavedFileGetsAModeAlone) {
+  if (getuid() != 0) GTEST_SKIP() << "only root may mount over /proc in a mount namespace of its own";
+  const struct {
+    const char* what;
+    const char* folderDefault;  // or null
+    const char* oldAcl;         // or null
+    mode_t old;                 // 0: a new file
+  } rows[] = {
+      {"a replaced file with the second user's entry keeps its mode", nullptr, "u::rw-,u:65533:r--,g::---,m::r--,o::---",
+       0640},
+      {"a replaced file in a folder whose default ACL gives the second user rw-", kSecondUsersDefault, nullptr, 0640},
+      {"a new file in a folder whose default ACL gives the second user rw-", kSecondUsersDefault, nullptr, 0},
+  };
+  std::string skipped;
+  int n = 0;
+  for (const auto& row : rows) {
+    const std::string folder = PathOf("noproc" + std::to_string(++n)).bytes();
+    std::filesystem::create_directories(folder);
+    const std::string report = InChild([&]() -> std::string {
+      const std::string doc = folder + "/doc.aie";
+      try {
+        if (row.old != 0) {
+          WriteFile(doc, kOldContent);
+          chmod(doc.c_str(), row.old);
+          if (row.oldAcl != nullptr) SetAcl(doc, ACL_TYPE_ACCESS, row.oldAcl);
+        }
+        if (row.folderDefault != nullptr) SetAcl(folder, ACL_TYPE_DEFAULT, row.folderDefault);
+      } catch (const CaseCannotRun& e) {
+        return std::string("skip: ") + e.what() + "\n";
+      }
+      if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          mount("tovelin-test", "/proc", "tmpfs", 0, "size=16k") != 0)
+        return std::string("skip: /proc cannot be hidden here (") + strerror(errno) + ")\n";
+      if (!WriteWholeFile(FilePath(doc), std::vector<uint8_t>(1000, 'x'))) return "not saved\n";
+      struct stat info;
+      if (stat(doc.c_str(), &info) != 0) return "the file is gone\n";
+      std::string out;
+      if (row.old != 0 && (info.st_mode & 07777) != row.old) out += "the mode changed\n";
+      if (acl_extended_file(doc.c_str()) != 0)
+        out += "the ACL is " + AclText(acl_get_file(doc.c_str(), ACL_TYPE_ACCESS)) + "\n";
+      return out;
+    });
+    if (report.rfind("skip: ", 0) == 0) {
+      skipped += std::string(row.what) + ": " + report.substr(6);
+      continue;
+    }
+    EXPECT_EQ(report, "") << row.what;
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
 }
 
 // Two 4 MiB contents that differ in every byte, so that a file a killed save leaves is seen to be
