@@ -1348,6 +1348,10 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
   const auto precious = [](const std::string& f) -> std::string {
     return ContentOf(f + "/home/precious.txt") == kOldContent ? "" : "the user's file was overwritten";
   };
+  // The user's own folder for the program's files, kept with their dotfiles (home/dotfiles/tovelin).
+  const auto dotfiles = [](const std::string& f) {
+    return OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+  };
   const auto emptyFolder = [](const std::string& path) {
     return [path](const std::string& f) -> std::string {
       return NamesIn(f + path).empty() ? "" : "made in " + path + ": " + Listed(NamesIn(f + path));
@@ -1432,7 +1436,7 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
       {"settings: the user's own link to a folder of their own", false,
        [&](const std::string& f) {
          const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
-         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         dotfiles(f);
          PlantLink("../dotfiles/tovelin", config + "/tovelin", kOtherUser);
          return config;
        },
@@ -1482,7 +1486,7 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
       {"settings: the user's own link to another user's link in a shared folder", false,
        [&](const std::string& f) {
          const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
-         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         dotfiles(f);
          PlantLink("../home/dotfiles/tovelin", OwnedFolder(f + "/share", 0, 01777) + "/tovelin", kSecondUser);
          PlantLink("../../share/tovelin", config + "/tovelin", kOtherUser);
          return config;
@@ -1491,7 +1495,7 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
       {"settings: another user's link, in their folder, to a folder of the user's own", false,
        [&](const std::string& f) {
          home(f);
-         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         dotfiles(f);
          PlantLink("../home/dotfiles/tovelin", OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/tovelin", kSecondUser);
          return f + "/theirs";
        },
@@ -1501,7 +1505,7 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
       {"settings: the user's own link to another user's link in their folder, to a folder of the user's own", false,
        [&](const std::string& f) {
          const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
-         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         dotfiles(f);
          PlantLink("../home/dotfiles/tovelin", OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/tovelin", kSecondUser);
          PlantLink("../../theirs/tovelin", config + "/tovelin", kOtherUser);
          return config;
@@ -1522,7 +1526,7 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
       {"settings: the user's own link to another user's folder link on the way", false,
        [&](const std::string& f) {
          const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
-         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         dotfiles(f);
          PlantLink("../home/dotfiles", OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/dots", kSecondUser);
          PlantLink("../../theirs/dots/tovelin", config + "/tovelin", kOtherUser);
          return config;
@@ -1531,7 +1535,7 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
       {"settings: a chain of the user's own links and root's to a folder of their own", false,
        [&](const std::string& f) {
          const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
-         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         dotfiles(f);
          PlantLink("home/dotfiles", f + "/dots", 0);
          PlantLink("../dots/tovelin", f + "/home/tovelin", kOtherUser);
          PlantLink("../tovelin", config + "/tovelin", kOtherUser);
@@ -1545,7 +1549,7 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
       {"help: the user's own link to another user's link in their folder, to a folder of the user's own", true,
        [&](const std::string& f) {
          const std::string cache = OwnedFolder(home(f) + "/cache", kOtherUser, 0755);
-         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         dotfiles(f);
          PlantLink("../home/dotfiles/tovelin", OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/tovelin", kSecondUser);
          PlantLink("../../theirs/tovelin", cache + "/tovelin", kOtherUser);
          return cache;
@@ -1554,7 +1558,7 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
       {"help: the user's own link to a folder of their own", true,
        [&](const std::string& f) {
          const std::string cache = OwnedFolder(home(f) + "/cache", kOtherUser, 0755);
-         OwnedFolder(OwnedFolder(f + "/home/dotfiles", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         dotfiles(f);
          PlantLink("../dotfiles/tovelin", cache + "/tovelin", kOtherUser);
          return cache;
        },
