@@ -4,8 +4,6 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
-
 #include "app/main_window.h"
 #include "model/program_state.h"
 #include "platform/crypto.h"
@@ -44,6 +42,9 @@ const char* const kHelpPage = R"(<!DOCTYPE html>
 </html>
 )";
 
+// The page's name on the disk: ours, kept in CP936, stored under its UTF-8 form.
+FilePath HelpFileName() { return FilePath(Cp936ToUtf8(kHelpFileName)); }
+
 }  // namespace
 
 const Text& CarriedHelpText() {
@@ -59,13 +60,10 @@ Text CarriedHelpDigest() {
 FilePath HelpFilePath() {
   FilePath directory = State().RunDirectory;
   if (directory.empty()) directory = ProgramDirectory();
-  // The file's name is ours, kept in CP936; on the disk it is UTF-8.
-  return directory / FilePath(Cp936ToUtf8(kHelpFileName));
+  return directory / HelpFileName();
 }
 
-FilePath UserHelpFilePath() {
-  return CacheFolder() / FilePath("tovelin") / FilePath(Cp936ToUtf8(kHelpFileName));
-}
+FilePath UserHelpFilePath() { return CacheFolder() / FilePath("tovelin") / HelpFileName(); }
 
 FileResult EnsureHelpFile(const HeldFolder& folder, const FilePath& path) {
   std::vector<uint8_t> present;
@@ -93,21 +91,13 @@ struct HelpPlace {
 // The page in a folder that must be the program's own (OpenOwnFolder, made where missing), judged
 // before the page is written there and again once it is.
 HelpPlace PageInOwnFolder(const FilePath& folder) {
-  HelpPlace place{folder / FilePath(Cp936ToUtf8(kHelpFileName)), {}, {}};
+  HelpPlace place{folder / HelpFileName(), {}, {}};
   HeldFolder held;
   place.written = OpenOwnFolder(folder, true, held);
   if (place.written) place.safe = CheckPathOthersCannotChange(folder);
   if (place.written && place.safe) place.written = EnsureHelpFile(held, FileNameOfPath(place.page));
   if (place.written && place.safe) place.safe = CheckPathOthersCannotChange(place.page);
   return place;
-}
-
-// The system's temporary folder: $TMPDIR when it is an absolute path, else /tmp.
-FilePath TemporaryFolder() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string folder = tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp";
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return FilePath(folder);
 }
 
 // A folder of the user's alone in the system's temporary folder, made under a new random name
@@ -139,9 +129,7 @@ void OpenHelpFile() {
     // user is told when none of them works.
     const HelpPlace cache = PageInOwnFolder(FolderOfPath(UserHelpFilePath()));
     place = cache;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!place.Works() && runtime != nullptr && runtime[0] == '/')
-      place = PageInOwnFolder(FilePath(runtime) / FilePath("tovelin"));
+    if (!place.Works() && !RuntimeFolder().empty()) place = PageInOwnFolder(RuntimeFolder() / FilePath("tovelin"));
     if (!place.Works()) {
       const FilePath folder = PrivateTemporaryFolder();
       if (!folder.empty()) place = PageInOwnFolder(folder);

@@ -580,17 +580,19 @@ FilePath HomeFolder() {
   return FilePath("/");
 }
 
-FilePath CacheFolder() {
-  const char* xdg = std::getenv("XDG_CACHE_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return FilePath(WithoutTrailingSlashes(xdg));
-  return HomeFolder() / FilePath(".cache");
+// The folder an environment variable names when it is an absolute path, else fallback.
+FilePath FolderOfVariable(const char* variable, const FilePath& fallback) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && value[0] == '/' ? FilePath(WithoutTrailingSlashes(value)) : fallback;
 }
 
-FilePath ConfigFolder() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return FilePath(WithoutTrailingSlashes(xdg));
-  return HomeFolder() / FilePath(".config");
-}
+FilePath CacheFolder() { return FolderOfVariable("XDG_CACHE_HOME", HomeFolder() / FilePath(".cache")); }
+
+FilePath ConfigFolder() { return FolderOfVariable("XDG_CONFIG_HOME", HomeFolder() / FilePath(".config")); }
+
+FilePath RuntimeFolder() { return FolderOfVariable("XDG_RUNTIME_DIR", FilePath()); }
+
+FilePath TemporaryFolder() { return FolderOfVariable("TMPDIR", FilePath("/tmp")); }
 
 FilePath DocumentsFolder() {
   const std::string home = HomeFolder().bytes();

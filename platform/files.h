@@ -111,6 +111,10 @@ FilePath CacheFolder();
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
 // ~/.config. It need not exist yet.
 FilePath ConfigFolder();
+// The user's runtime folder: $XDG_RUNTIME_DIR when it is an absolute path, else empty (none).
+FilePath RuntimeFolder();
+// The system's temporary folder: $TMPDIR when it is an absolute path, else /tmp.
+FilePath TemporaryFolder();
 // The user's documents folder: XDG_DOCUMENTS_DIR of $XDG_CONFIG_HOME/user-dirs.dirs when it
 // names a folder that exists, else the home folder.
 FilePath DocumentsFolder();

@@ -180,7 +180,8 @@ FileResult OpenOwnFolder(const FilePath& path, bool make, HeldFolder& held) {
   // as it is, a link there not followed.
   HeldFolder above;
   std::string none;
-  if (const int error = WalkPath(AT_FDCWD, FolderOfPath(path).bytes(), {.makeMissingFolders = make}, above, none)) return {error};
+  if (const int error = WalkPath(AT_FDCWD, FolderOfPath(path).bytes(), {.makeMissingFolders = make}, above, none))
+    return {error};
   const std::string leaf = FileNameOfPath(path).bytes();
   const char* name = leaf.empty() ? "." : leaf.c_str();
   HeldFolder own(OpenPart(above.Descriptor(), name, true));
