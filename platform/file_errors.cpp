@@ -23,6 +23,7 @@ Text FileErrorText(int error) {
     case kErrorRefusedByCheck: return "文件的内容不对。";
     case kErrorNotOwnFolder: return "本程序的文件夹属于其他用户、其他用户也能修改，或者是其他用户的符号链接，为了安全，不使用它。";
     case kErrorOthersMayChangePath: return "文件或它上面的文件夹属于其他用户，或者其他用户也能修改，为了安全，不打开它。";
+    case kErrorNoCopyBeside: return "这个文件属于其他用户或者有几个名字，只能在原处改写；改写前要先在它旁边存一份副本，但是无法建立副本（没有权限写入它所在的文件夹，或者没有权限读取它）。";
     default: return "读写文件时出错（系统错误代码 " + std::to_string(error) + "）。";
   }
 }

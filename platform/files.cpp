@@ -36,12 +36,6 @@ void Moment(SaveMoment moment) {
 // 0, or the errno of the write that failed.
 int WriteAll(int fd, const uint8_t* data, size_t size) {
   size_t done = 0;
-  if (g_simulatedWriteError != 0) {
-    const int error = g_simulatedWriteError;
-    g_simulatedWriteError = 0;
-    const int written = WriteAll(fd, data, size / 2);
-    return written != 0 ? written : error;
-  }
   while (done < size) {
     const ssize_t n = write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
@@ -158,39 +152,31 @@ int NameTemporaryFile(int fd, int folder, std::string& name) {
   return error;
 }
 
-// The umask the program started with, for UserUmask where /proc cannot be read. Read before main,
-// while no other thread makes files: umask() sets it while it reads it.
-const mode_t g_startUmask = [] {
-  const mode_t mask = umask(077);
-  umask(mask);
-  return mask;
-}();
-
-// The user's umask, for the permissions of a new file: read from /proc/self/status (Linux 4.7
-// on), which leaves it as it is, where umask() could read it only by setting it for every thread
-// of the program meanwhile. Without /proc, the umask the program started with.
-mode_t UserUmask() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("Umask:", 0) != 0) continue;
-    char* end = nullptr;
-    const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
-    if (end != line.c_str() + 6 && mask <= 0777) return static_cast<mode_t>(mask);
-  }
-  return g_startUmask;
-}
-
 // An ACL that frees itself.
 struct AclFree {
   void operator()(acl_t acl) const { acl_free(acl); }
 };
 using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
 
-// An ACL of the very file or folder that the O_PATH descriptor holds. libacl's descriptor calls
-// need one opened for reading or writing, so it is read through /proc/self/fd, which leads to
-// what the descriptor holds and not to a name walked again (checked: the same file). Null with
-// errno: ENOTSUP where the file system keeps no ACLs, another cause without /proc.
-Acl HeldAcl(int fd, acl_type_t type) {
+// A descriptor that closes itself, keeping errno as it was.
+struct Descriptor {
+  int fd = -1;
+  explicit Descriptor(int descriptor) : fd(descriptor) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd < 0) return;
+    const int saved = errno;
+    close(fd);
+    errno = saved;
+  }
+};
+
+// The access ACL of the very file that the O_PATH descriptor holds, through /proc/self/fd (libacl's
+// descriptor calls need one opened for reading or writing), which leads to what the descriptor
+// holds and not to a name walked again (checked: the same file). Null with errno: ENOTSUP where
+// the file system keeps no ACLs, another cause without /proc.
+Acl AclThroughProc(int fd) {
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   struct stat held, reached;
   if (fstat(fd, &held) != 0 || stat(self.c_str(), &reached) != 0) return nullptr;
@@ -198,68 +184,26 @@ Acl HeldAcl(int fd, acl_type_t type) {
     errno = ENOENT;  // not procfs: nothing it leads to is trusted
     return nullptr;
   }
-  return Acl(acl_get_file(self.c_str(), type));
+  return Acl(acl_get_file(self.c_str(), ACL_TYPE_ACCESS));
 }
 
-// The permissions of an ACL entry as mode bits (4 read, 2 write, 1 execute).
-int EntryPerms(acl_entry_t entry) {
-  acl_permset_t set;
-  if (acl_get_permset(entry, &set) != 0) return 0;
-  return (acl_get_perm(set, ACL_READ) == 1 ? 4 : 0) | (acl_get_perm(set, ACL_WRITE) == 1 ? 2 : 0) |
-         (acl_get_perm(set, ACL_EXECUTE) == 1 ? 1 : 0);
-}
-
-void SetEntryPerms(acl_entry_t entry, int perms) {
-  acl_permset_t set;
-  if (acl_get_permset(entry, &set) != 0) return;
-  acl_clear_perms(set);
-  if ((perms & 4) != 0) acl_add_perm(set, ACL_READ);
-  if ((perms & 2) != 0) acl_add_perm(set, ACL_WRITE);
-  if ((perms & 1) != 0) acl_add_perm(set, ACL_EXECUTE);
-  acl_set_permset(entry, set);
-}
-
-// The ACL's first entry with this tag, or null.
-acl_entry_t EntryTagged(acl_t acl, acl_tag_t wanted) {
-  acl_entry_t entry;
-  for (int at = ACL_FIRST_ENTRY; acl_get_entry(acl, at, &entry) == 1; at = ACL_NEXT_ENTRY) {
-    acl_tag_t tag;
-    if (acl_get_tag_type(entry, &tag) == 0 && tag == wanted) return entry;
+// The access ACL of the file looked at (held by the O_PATH descriptor `looked`, described by
+// `old`): read through a descriptor of its own, opened for reading from the held folder without
+// following a link or waiting and checked to be that file, so no /proc is needed; where the user
+// may not read it, through /proc. Null with errno as AclThroughProc.
+Acl ReplacedFileAcl(int folder, const std::string& name, int looked, const struct stat& old) {
+  const Descriptor fd(openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat opened;
+  if (fd.fd >= 0 && fstat(fd.fd, &opened) == 0 && opened.st_dev == old.st_dev && opened.st_ino == old.st_ino) {
+    Acl acl(acl_get_fd(fd.fd));
+    if (acl != nullptr || errno == ENOTSUP) return acl;
   }
-  return nullptr;
-}
-
-// The kernel's rule for a file made with `mode` in a folder with a default ACL: the folder's
-// default ACL, its owner's, mask's (the owning group's where there is no mask) and others'
-// entries limited by the mode, named entries as they are. The umask plays no part.
-void LimitByMode(acl_t acl, mode_t mode) {
-  const bool masked = EntryTagged(acl, ACL_MASK) != nullptr;
-  acl_entry_t entry;
-  for (int at = ACL_FIRST_ENTRY; acl_get_entry(acl, at, &entry) == 1; at = ACL_NEXT_ENTRY) {
-    acl_tag_t tag;
-    if (acl_get_tag_type(entry, &tag) != 0) continue;
-    int allowed = 7;
-    if (tag == ACL_USER_OBJ) allowed = (mode >> 6) & 7;
-    else if (tag == ACL_MASK || (tag == ACL_GROUP_OBJ && !masked)) allowed = (mode >> 3) & 7;
-    else if (tag == ACL_OTHER) allowed = mode & 7;
-    SetEntryPerms(entry, EntryPerms(entry) & allowed);
-  }
-}
-
-// The mode's permission bits that an ACL stands for: the owner's, the mask's (else the owning
-// group's) and others' entries.
-mode_t ModeOfAcl(acl_t acl) {
-  const acl_entry_t owner = EntryTagged(acl, ACL_USER_OBJ), others = EntryTagged(acl, ACL_OTHER);
-  acl_entry_t group = EntryTagged(acl, ACL_MASK);
-  if (group == nullptr) group = EntryTagged(acl, ACL_GROUP_OBJ);
-  return static_cast<mode_t>((owner != nullptr ? EntryPerms(owner) << 6 : 0) |
-                             (group != nullptr ? EntryPerms(group) << 3 : 0) |
-                             (others != nullptr ? EntryPerms(others) : 0));
+  return AclThroughProc(looked);
 }
 
 // What a save's new file is given once its bytes are written.
 struct NewFilePermissions {
-  // The replaced file's owner and group, to give where the user may; unset: the user's.
+  // The replaced file's owner and group; unset: the user's.
   std::optional<uid_t> owner;
   std::optional<gid_t> group;
   mode_t mode = 0600;
@@ -267,32 +211,41 @@ struct NewFilePermissions {
   Acl acl;
 };
 
-// A replaced file's owner, group, mode and whole access ACL, read from the file looked at (held
-// by the O_PATH descriptor `looked`). Where its ACL cannot be read (no /proc), its mode alone.
-NewFilePermissions ReplacedFilePermissions(int looked, const struct stat& old) {
+// A replaced file's owner, group, mode and whole access ACL, read from the file looked at. Where
+// its ACL cannot be read at all, its mode with the group (with an ACL, the mask, behind which
+// named entries were) given no more than others: never more than the old file allowed.
+NewFilePermissions ReplacedFilePermissions(int folder, const std::string& name, int looked, const struct stat& old) {
   NewFilePermissions given;
   given.owner = old.st_uid;
   given.group = old.st_gid;
   given.mode = old.st_mode & 07777;
-  given.acl = HeldAcl(looked, ACL_TYPE_ACCESS);
+  given.acl = ReplacedFileAcl(folder, name, looked, old);
+  if (given.acl == nullptr && errno != ENOTSUP) given.mode &= ~(S_IRWXG & ~(given.mode << 3));
   return given;
 }
 
-// A new file gets what the kernel gives a file made in the folder with mode 0666, as other
-// programs make theirs: the folder's default ACL limited by that mode, or, where the folder has
-// none (or the file system keeps no ACLs), what the umask leaves of 0666. Where the folder's
-// ACL cannot be read (no /proc), the umask's mode alone.
-NewFilePermissions NewFilePermissionsIn(int folder) {
-  NewFilePermissions given;
-  Acl inherited = HeldAcl(folder, ACL_TYPE_DEFAULT);
-  if (inherited != nullptr && acl_entries(inherited.get()) > 0) {
-    LimitByMode(inherited.get(), 0666);
-    given.mode = ModeOfAcl(inherited.get());
-    given.acl = std::move(inherited);
-  } else {
-    given.mode = 0666 & ~UserUmask();
+// What the file system gives a file made in the held folder with mode 0666, as every other
+// program's file there gets it: measured on an empty file made for the purpose, never worked out,
+// since the rule differs from one file system to another (a local disk applies the folder's
+// default ACL without the umask, FUSE the umask first, a network server its own). The file is
+// unnamed where the file system allows it, else made under a hidden name with O_EXCL and removed
+// at once; it holds nothing. 0, or the errno.
+int MeasureNewFilePermissions(int folder, NewFilePermissions& given) {
+  int fd = g_simulatedUnnamedError != 0 ? (errno = g_simulatedUnnamedError, -1)
+                                        : openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    const std::string name = HiddenName(attempt);
+    fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) unlinkat(folder, name.c_str(), 0);
+    else if (errno != EEXIST) break;
   }
-  return given;
+  if (fd < 0) return errno;
+  const Descriptor probe(fd);
+  struct stat info;
+  if (fstat(probe.fd, &info) != 0) return errno;
+  given.mode = info.st_mode & 07777;
+  given.acl = Acl(acl_get_fd(probe.fd));  // null where the file system keeps no ACLs: the mode is all
+  return 0;
 }
 
 // A fixed mode alone, whoever made the folder or the file replaced (WriteWholeFileWithMode).
@@ -302,52 +255,79 @@ NewFilePermissions FixedPermissions(mode_t mode) {
   return given;
 }
 
-// Gives the new file its owner and group where the user may set them (the group alone when only
-// that is allowed), then its ACL, which sets the mode's permission bits, then the rest of the
-// mode; where the file system keeps no ACLs, the mode. A group the user may not give (one the
-// user is not in) leaves the file in a group of the user's, whose members never had the old
-// group's permissions: that group gets no more than others (with an ACL, the owning group's
-// entry limited to others'; named entries as they were). Where a step fails the file stays the
-// user's alone.
-void GivePermissions(int fd, const NewFilePermissions& given) {
-  bool groupKept = true;
-  if (given.group) {
-    if (fchown(fd, given.owner.value_or(static_cast<uid_t>(-1)), *given.group) != 0 &&
-        fchown(fd, static_cast<uid_t>(-1), *given.group) != 0) {
-      // The new file belongs to the user then, or the group alone was given.
+// ReplaceFile's answer where the replaced file's owner or group cannot be given to a new file:
+// the file is written in place instead.
+constexpr int kWriteInPlace = -2;
+
+// Whether a new file can be given the replaced file's owner and group: root may give any, an
+// ordinary user only their own files, in a group they are in.
+bool MayGiveOwnerAndGroup(const struct stat& old) {
+  if (geteuid() == 0) return true;
+  if (old.st_uid != geteuid()) return false;
+  if (old.st_gid == getegid()) return true;
+  const int count = getgroups(0, nullptr);
+  if (count <= 0) return false;
+  std::vector<gid_t> groups(static_cast<size_t>(count));
+  const int got = getgroups(count, groups.data());
+  return got > 0 && std::find(groups.begin(), groups.begin() + got, old.st_gid) != groups.begin() + got;
+}
+
+// Gives the new file the replaced file's owner and group (kWriteInPlace where the file system
+// does not take them), then its ACL, which sets the mode's permission bits, then the rest of the
+// mode; where the file system keeps no ACLs, the mode. Where a step fails the file stays the
+// user's alone. 0, or kWriteInPlace.
+int GivePermissions(int fd, const NewFilePermissions& given) {
+  if (given.owner || given.group) {
+    if (fchown(fd, given.owner.value_or(static_cast<uid_t>(-1)), given.group.value_or(static_cast<gid_t>(-1))) != 0) {
+      // Checked below.
     }
     struct stat now;
-    groupKept = fstat(fd, &now) == 0 && now.st_gid == *given.group;
+    if (fstat(fd, &now) != 0 || (given.owner && now.st_uid != *given.owner) ||
+        (given.group && now.st_gid != *given.group))
+      return kWriteInPlace;
   }
-  mode_t mode = given.mode;
-  Acl acl(given.acl != nullptr ? acl_dup(given.acl.get()) : acl_from_mode(mode));
-  if (acl == nullptr) return;
-  if (!groupKept) {
-    mode &= ~(S_IRWXG & ~(mode << 3));
-    const acl_entry_t group = EntryTagged(acl.get(), ACL_GROUP_OBJ), others = EntryTagged(acl.get(), ACL_OTHER);
-    if (group != nullptr) SetEntryPerms(group, EntryPerms(group) & (others != nullptr ? EntryPerms(others) : 0));
-  }
+  const Acl acl(given.acl != nullptr ? acl_dup(given.acl.get()) : acl_from_mode(given.mode));
+  if (acl == nullptr) return 0;
   if (acl_set_fd(fd, acl.get()) == 0) {
     // The ACL set the permission bits; setuid, setgid and sticky as they were.
     struct stat now;
-    if ((mode & 07000) != 0 && fstat(fd, &now) == 0 && fchmod(fd, (now.st_mode & 0777) | (mode & 07000)) != 0) {
+    if ((given.mode & 07000) != 0 && fstat(fd, &now) == 0 &&
+        fchmod(fd, (now.st_mode & 0777) | (given.mode & 07000)) != 0) {
       // The permissions are given; only those bits are not.
     }
-    return;
+    return 0;
   }
-  if (errno == ENOTSUP && fchmod(fd, mode) != 0) {
+  if (errno == ENOTSUP && fchmod(fd, given.mode) != 0) {
     // The new file stays the user's alone then.
   }
+  return 0;
+}
+
+// The errno a test asked the next save to fail with half-way through its data, taken once.
+int TakeSimulatedWriteError() {
+  const int error = g_simulatedWriteError;
+  g_simulatedWriteError = 0;
+  return error;
+}
+
+// The document's bytes written to fd from its start (the first half only, then the simulated
+// error, where a test asked for one). 0, or the errno.
+int WriteDocumentBytes(int fd, const std::vector<uint8_t>& bytes) {
+  if (const int simulated = TakeSimulatedWriteError()) {
+    const int written = WriteAll(fd, bytes.data(), bytes.size() / 2);
+    return written != 0 ? written : simulated;
+  }
+  return WriteAll(fd, bytes.data(), bytes.size());
 }
 
 // The bytes, then the new file's permissions (GivePermissions), then all of it flushed to the
-// disk. The file stays the user's alone until its bytes are in. 0, or the errno.
+// disk. The file stays the user's alone until its bytes are in. 0, the errno, or kWriteInPlace.
 int FillTemporaryFile(int fd, const NewFilePermissions& given, const std::vector<uint8_t>& bytes) {
   Moment(SaveMoment::Filling);
-  const int error = WriteAll(fd, bytes.data(), bytes.size());
+  const int error = WriteDocumentBytes(fd, bytes);
   if (error != 0) return error;
   Moment(SaveMoment::Written);
-  GivePermissions(fd, given);
+  if (const int kept = GivePermissions(fd, given)) return kept;
   return fsync(fd) != 0 ? errno : 0;
 }
 
@@ -363,12 +343,98 @@ void FlushFolder(int folder) {
   close(fd);
 }
 
+// The whole content of the open file, read from its start. 0, or the errno.
+int ReadAllFrom(int fd, std::vector<uint8_t>& content) {
+  content.clear();
+  uint8_t buffer[65536];
+  for (off_t at = 0;;) {
+    const ssize_t n = pread(fd, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return 0;
+    content.insert(content.end(), buffer, buffer + n);
+    at += n;
+  }
+}
+
+// The file's content replaced by bytes, from its start, cut to their length and flushed. 0, or
+// the errno.
+int Overwrite(int fd, const std::vector<uint8_t>& bytes, bool document) {
+  if (lseek(fd, 0, SEEK_SET) != 0) return errno;
+  if (const int error = document ? WriteDocumentBytes(fd, bytes) : WriteAll(fd, bytes.data(), bytes.size()))
+    return error;
+  if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;
+  return fsync(fd) != 0 ? errno : 0;
+}
+
+// The copy of a file written in place, beside it: its name followed by kInPlaceCopySuffix (and a
+// number from 2 on where that is taken: a copy a killed save left is never overwritten). Made
+// only the user may read it, never through a link, written whole and flushed, with its name.
+// 0, or the cause: the disk's own (full, over quota, too large), else kErrorNoCopyBeside.
+int MakeCopyBeside(int folder, const std::string& name, const std::vector<uint8_t>& content, std::string& copy) {
+  int fd = -1;
+  for (int number = 1; fd < 0 && number < 100; ++number) {
+    copy = name + kInPlaceCopySuffix + (number == 1 ? "" : std::to_string(number));
+    fd = openat(folder, copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    const int error = errno;
+    copy.clear();
+    return error == ENOSPC || error == EDQUOT ? error : kErrorNoCopyBeside;
+  }
+  int error = WriteAll(fd, content.data(), content.size());
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    unlinkat(folder, copy.c_str(), 0);
+    copy.clear();
+    return error == ENOSPC || error == EDQUOT || error == EFBIG ? error : kErrorNoCopyBeside;
+  }
+  FlushFolder(folder);
+  return 0;
+}
+
+// Writes the bytes into the file itself, so that it keeps its owner, group, mode, ACL and every
+// name: for a file a new one could not take the place of (another user's, one of a group the user
+// cannot give, one with several names). The file is opened from the held folder without following
+// a link and checked to be the one looked at (`old`). Before it is touched a copy of its content
+// stands whole and flushed beside it (MakeCopyBeside); then it is written from its start, cut to
+// the new length and flushed, and the copy goes. A kill at any moment leaves the whole document
+// under its name or its whole copy beside it. Where the write fails the old content is put back
+// (it takes no more room than it had) and the copy goes once it is. 0, the cause, or kWalkAgain.
+int WriteInPlace(int folder, const std::string& name, const struct stat& old, const std::vector<uint8_t>& bytes) {
+  const Descriptor fd(openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.fd < 0) {
+    if (errno == ELOOP) return kWalkAgain;  // a link there since the look
+    if (errno == EACCES || errno == EPERM) return kErrorNoCopyBeside;  // writable, but its copy cannot be read
+    return errno;
+  }
+  struct stat now;
+  if (fstat(fd.fd, &now) != 0) return errno;
+  if (now.st_dev != old.st_dev || now.st_ino != old.st_ino) return kWalkAgain;  // another file under the name
+  if (!S_ISREG(now.st_mode)) return kErrorNotAFile;
+  if (const int flags = fcntl(fd.fd, F_GETFL); flags < 0 || fcntl(fd.fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    return errno;
+  std::vector<uint8_t> content;
+  if (const int error = ReadAllFrom(fd.fd, content)) return error;
+  std::string copy;
+  if (const int error = MakeCopyBeside(folder, name, content, copy)) return error;
+  Moment(SaveMoment::CopyMade);
+  const int error = Overwrite(fd.fd, bytes, true);
+  if (error != 0 && Overwrite(fd.fd, content, false) != 0) return error;  // the copy stays: it is whole
+  unlinkat(folder, copy.c_str(), 0);
+  FlushFolder(folder);
+  return error;
+}
+
 // Replaces name in the held folder with a file holding the bytes (WriteWholeFile), every step
-// taken in that folder; the new file gets the fixed mode alone when one is given. 0, the errno,
-// one of the program's causes, or kWalkAgain.
+// taken in that folder; the new file gets the fixed mode alone when one is given. A file whose
+// owner and group a new file cannot be given, or that has several names, is written in place.
+// 0, the errno, one of the program's causes, or kWalkAgain.
 int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>& bytes,
                 const std::optional<mode_t>& fixedMode) {
-  // Looked at through a descriptor of its own, so that the ACL read is the very file's.
+  // Looked at through a descriptor of its own, so that what is read of it is the very file's.
   const HeldFolder looked(openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   if (!looked.IsHeld() && errno != ENOENT) return errno;
   struct stat old;
@@ -386,9 +452,12 @@ int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>&
       replacing = false;
     }
   }
-  const NewFilePermissions given = fixedMode  ? FixedPermissions(*fixedMode)
-                                   : replacing ? ReplacedFilePermissions(looked.Descriptor(), old)
-                                               : NewFilePermissionsIn(folder);
+  if (replacing && !fixedMode && (old.st_nlink > 1 || !MayGiveOwnerAndGroup(old)))
+    return WriteInPlace(folder, name, old, bytes);
+  NewFilePermissions given;
+  if (fixedMode) given = FixedPermissions(*fixedMode);
+  else if (replacing) given = ReplacedFilePermissions(folder, name, looked.Descriptor(), old);
+  else if (const int error = MeasureNewFilePermissions(folder, given)) return error;
   Moment(SaveMoment::MakingTemporaryFile);
   std::string temporary;  // empty while the file has no name
   int fd = CreateTemporaryFile(folder, true, temporary);
@@ -422,6 +491,9 @@ int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>&
     FlushFolder(folder);
     return 0;
   }
+  // The file system did not take the old file's owner or group after all (root on a network
+  // share, say): the new file would lock its owner out.
+  if (error == kWriteInPlace) return WriteInPlace(folder, name, old, bytes);
   // A name that turned into a link since it was looked at (another user's in a shared folder
   // cannot be renamed over) is walked again, where the rule for shared folders judges it.
   struct stat now;

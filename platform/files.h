@@ -53,17 +53,26 @@ FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size
 // - The new file may be read and written by the user alone (0600) from the moment it exists, on
 //   every path, named or unnamed: another user can never open it and read the bytes as they are
 //   written. Only once its bytes are written, just before it is named and renamed, is it given its
-//   permissions. A replaced file's: its owner and group where the user may set them, its mode and
-//   its whole access ACL (named users and groups, mask); where its group cannot be given (the user
-//   is not in it), the group the file gets may do no more than others may (the owning group's
-//   ACL entry limited to others'). A new file gets what any file made there with mode 0666 gets:
-//   the folder's default ACL limited by that mode where the folder has one, else what the user's
-//   umask leaves of 0666. Where the file system keeps no ACLs, or they cannot be read (no /proc),
-//   the mode alone.
+//   permissions. A replaced file's: its owner, group, mode and whole access ACL (named users and
+//   groups, mask), the ACL read through a descriptor of the file opened for reading (else through
+//   /proc; where neither can be read, the mode with the group given no more than others). A new
+//   file gets exactly what the file system gives any file made there with mode 0666, measured on
+//   an empty file made for the purpose (unnamed where it can be, else hidden and removed at once):
+//   mode and ACL, whatever rule the file system follows (default ACLs, the umask, FUSE, a network
+//   server). Where the file system keeps no ACLs, the mode alone.
+// - A file whose owner and group a new file cannot be given (another user's file the user may
+//   write, one of a group the user is not in) or that has several names (hard links) is written in
+//   place instead, so that it keeps its owner, group, mode, ACL and every name: opened from the
+//   held folder without following a link and checked to be the file looked at, its content copied
+//   first to "<name>.tovelin-copy" beside it (kInPlaceCopySuffix; "…-copy2" and on where that name
+//   is taken), which only the user may read, written whole and flushed; then the file is written
+//   from its start, cut to the new length and flushed, and the copy is removed. A kill at any
+//   moment leaves the whole document under its name or its whole old content in the copy. Where no
+//   copy can be made (a folder the user may not write, a file the user may not read) the save is
+//   refused with kErrorNoCopyBeside, or the disk's own cause (a full disk), and the file is not
+//   touched; where the write fails, the old content is put back and the copy removed.
 // - A file that goes between the look at the name and the check that the user may write it (its
 //   owner removed it) leaves the name free: the save goes on as for a new file.
-// - A file with several names (hard links): this name gets a file of its own; the other names
-//   keep the old content.
 // - A folder is EISDIR; a pipe, a device or a socket is kErrorNotAFile and stays as it is.
 FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes);
 FileResult WriteWholeFile(const HeldFolder& folder, const FilePath& path, const std::vector<uint8_t>& bytes);
@@ -89,8 +98,21 @@ void MarkNamingForTests(std::atomic<int>* word);
 // walked, the temporary file about to be made, named, renamed over the file, or removed after a
 // failure. The hook runs at each of them (empty: none).
 // Looked: the name looked at, its permission not yet checked. Filling: the temporary file made, no
-// byte of it written yet. Written: every byte written, its permissions not yet given.
-enum class SaveMoment { Walked, Looked, MakingTemporaryFile, Filling, Written, NamingTemporaryFile, Renaming, CleaningUp };
+// byte of it written yet. Written: every byte written, its permissions not yet given. CopyMade: a
+// save in place has its copy beside the file, whole and flushed, the file not yet touched.
+enum class SaveMoment {
+  Walked,
+  Looked,
+  MakingTemporaryFile,
+  Filling,
+  Written,
+  NamingTemporaryFile,
+  Renaming,
+  CleaningUp,
+  CopyMade
+};
+// What follows a file's name in the name of the copy a save in place keeps beside it meanwhile.
+inline constexpr char kInPlaceCopySuffix[] = ".tovelin-copy";
 void SetSaveMomentHookForTests(std::function<void(SaveMoment)> hook);
 // Tests: naming an unnamed file fails with this errno (0: it works again), as it would without
 // /proc.

@@ -10,6 +10,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils openbox wmctrl python3
   xdg-utils
+  bindfs
   ngspice
   fonts-liberation fonts-wqy-microhei fonts-arphic-uming
 )

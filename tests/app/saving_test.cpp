@@ -16,7 +16,6 @@
 #include <sys/wait.h>
 #include <grp.h>
 #include <pwd.h>
-#include <sys/acl.h>
 #include <signal.h>
 #include <time.h>
 #include <unistd.h>
@@ -286,6 +285,7 @@ const char* MomentName(SaveMoment moment) {
     case SaveMoment::NamingTemporaryFile: return "before naming";
     case SaveMoment::Renaming: return "before the rename";
     case SaveMoment::CleaningUp: return "before the clean-up";
+    case SaveMoment::CopyMade: return "once the copy beside the file is made";
   }
   return "?";
 }
@@ -546,6 +546,7 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
            return "owner " + std::to_string(s.st_uid) + ":" + std::to_string(s.st_gid) + " instead of 65534:65534";
          return (s.st_mode & 07777) == 0640 ? "" : "the mode changed";
        }},
+      // A file with a second name is written in place: both names show the new bytes.
       {"a file with a second name (hard link)", Runner::Owner,
        [&](const std::string& f) {
          oldFile(f + "/doc.aie");
@@ -554,11 +555,28 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
        },
        "doc.aie", 0, {},
        [](const std::string& f) -> std::string {
-         // This name gets a file of its own; the other name keeps the old content.
-         if (ContentOf(f + "/other.aie") != kOldContent) return "the other name changed";
          struct stat s;
-         return stat((f + "/doc.aie").c_str(), &s) == 0 && s.st_nlink == 1 ? "" : "still linked";
+         if (stat((f + "/doc.aie").c_str(), &s) != 0 || s.st_nlink != 2) return "the names are no longer one file";
+         return ContentOf(f + "/other.aie") == ContentOf(f + "/doc.aie") ? "" : "the other name kept the old content";
        }},
+      {"a file with a second name, the disk full half-way through", Runner::Owner,
+       [&](const std::string& f) {
+         oldFile(f + "/doc.aie");
+         std::filesystem::create_hard_link(f + "/doc.aie", f + "/other.aie");
+         SimulateWriteFailureForTests(ENOSPC);
+         return f + "/doc.aie";
+       },
+       "doc.aie", ENOSPC, {},
+       [](const std::string& f) -> std::string {
+         return ContentOf(f + "/other.aie") == kOldContent ? "" : "the other name changed";
+       }},
+      {"a file with a second name on a full disk, where no copy can be made", Runner::SmallDisk,
+       [&](const std::string& f) {
+         oldFile(f + "/doc.aie");
+         std::filesystem::create_hard_link(f + "/doc.aie", f + "/other.aie");
+         return f + "/doc.aie";
+       },
+       "doc.aie", ENOSPC, {}, {}},
       {"a 250-byte name", Runner::Owner,
        [&](const std::string& f) {
          oldFile(f + "/" + longName);
@@ -778,9 +796,10 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
   // A second user who tries to open the save's new file at each of its moments: refused while its
   // bytes are written and until it is given its permissions, and all along when the document is
   // the user's alone, on every path the save may take; once they are given, opened as far as they
-  // let the second user. The saved file keeps the old one's permissions and ACL (its group no more
-  // than others where that group cannot be given); a new one gets what a file made there with
-  // mode 0666 gets, the kernel's own file being the oracle.
+  // let the second user; the copy a save in place keeps beside a file of a group the user cannot
+  // give is never opened. The saved file keeps the old one's permissions and ACL (and its group,
+  // written in place where a new file could not be given it); a new one gets what a file made
+  // there with mode 0666 gets, the kernel's own file being the oracle.
   struct PrivatePath {
     const char* what;
     std::function<void()> arrange;  // in the saving process, before the save
@@ -800,7 +819,8 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
     bool secondReadsOld, secondReads;  // whether the second user may read the old file, the saved one
     const char* folderDefault;  // the folder's default ACL, or null
     const char* oldAcl;         // the old file's ACL, or null
-    bool oldGroupNotTheUsers;   // the old file's group is the second user's, which the user is not in
+    bool oldGroupNotTheUsers;   // the old file's group is the second user's, which the user is not in:
+                                // the file is written in place
     const char* savedAcl;       // the saved file's ACL where it is not the old one's, or null
   };
   const char* const kPrivateDefault = "u::rwx,g::---,o::---";
@@ -819,13 +839,13 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
        nullptr, "u::rw-,u:65533:r--,g::---,m::r--,o::---", false, nullptr},
       {"a replaced 0640 file with no ACL, in a folder whose default ACL gives the second user rw-, stays so", 0640,
        022, 0640, false, false, kSecondUsersDefault, nullptr, false, nullptr},
-      {"a 0640 file of a group the user is not in gives its new group nothing: 0600", 0640, 022, 0600, true, false,
-       nullptr, nullptr, true, nullptr},
-      {"a 0664 file of a group the user is not in gives its new group what others get: 0644", 0664, 022, 0644, true,
-       true, nullptr, nullptr, true, nullptr},
-      {"a 0640 file with an ACL, of a group the user is not in: its group nothing, the second user's entry kept", 0640,
-       022, 0640, true, true, nullptr, "u::rw-,u:65533:r--,g::r--,m::r--,o::---", true,
-       "u::rw-,u:65533:r--,g::---,m::r--,o::---"},
+      // A group the user cannot give: written in place, keeping group, mode and ACL.
+      {"a 0640 file of a group the user is not in keeps its group and mode", 0640, 022, 0640, true, true, nullptr,
+       nullptr, true, nullptr},
+      {"a 0664 file of a group the user is not in keeps its group and mode", 0664, 077, 0664, true, true, nullptr,
+       nullptr, true, nullptr},
+      {"a 0640 file with an ACL, of a group the user is not in, keeps its ACL whole", 0640, 022, 0640, true, true,
+       nullptr, "u::rw-,u:65533:r--,g::---,m::r--,o::---", true, nullptr},
   };
   struct PrivateFolder {
     const char* what;
@@ -905,8 +925,12 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
                if (now == SaveMoment::Written) seenWhenWritten = seenWhenWritten || hidden;
                for (const std::string& name : entries) {
                  const bool temporary = name.rfind(".tovelin-", 0) == 0;
-                 // Once given its permissions the temporary file is the saved file.
-                 const bool mayOpen = temporary ? given && mode.secondReads : mode.secondReadsOld || mode.secondReads;
+                 const bool copy = name.find(kInPlaceCopySuffix) != std::string::npos;
+                 // Once given its permissions the temporary file is the saved file; the copy a
+                 // save in place keeps beside the file is the user's alone.
+                 const bool mayOpen = copy        ? false
+                                      : temporary ? given && mode.secondReads
+                                                  : mode.secondReadsOld || mode.secondReads;
                  if (mayOpen && !(temporary && given)) continue;
                  const int fd = open((f + in + "/" + name).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
                  if (fd >= 0) close(fd);
@@ -1022,9 +1046,15 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
           if (now != SaveMoment::Filling && now != SaveMoment::Written) return;
           ++(now == SaveMoment::Filling ? filled : written);
           const std::vector<int> held = FilesOpenForWritingUnder(folder);
-          for (const int fd : held)
+          for (const int fd : held) {
             if (const std::string why = NotTheUsersAlone(fd); !why.empty())
               out += "the temporary file " + why + " " + MomentName(now) + "\n";
+            // The moment the permissions wait for comes after the last byte.
+            struct stat info;
+            if (now == SaveMoment::Written && (fstat(fd, &info) != 0 || info.st_size != 1000))
+              out += "the temporary file holds " + std::to_string(info.st_size) + " of 1000 bytes " +
+                     MomentName(now) + "\n";
+          }
           if (held.size() != 1) out += std::to_string(held.size()) + " files open " + MomentName(now) + "\n";
         });
         const std::vector<uint8_t> bytes(1000, 'x');
@@ -1059,22 +1089,57 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
   if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
 }
 
+// What a file made in folder with mode 0666 gets there, by this process under its umask, as the
+// shell's ": >" makes one: "mode 0644, ACL u::rw-,..." (the file is removed again).
+std::string WhatANewFileGets(const std::string& folder) {
+  const std::string oracle = folder + "/oracle";
+  const int fd = open(oracle.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return std::string("no file to compare with: ") + strerror(errno);
+  struct stat made;
+  fstat(fd, &made);
+  const std::string acl = AclText(acl_get_fd(fd));
+  close(fd);
+  unlink(oracle.c_str());
+  char mode[32];
+  std::snprintf(mode, sizeof mode, "mode %04o, ", made.st_mode & 07777);
+  return mode + acl;
+}
+
+// The same of a file there, described as WhatANewFileGets does.
+std::string WhatTheFileHas(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return std::string("not there: ") + strerror(errno);
+  char mode[32];
+  std::snprintf(mode, sizeof mode, "mode %04o, ", info.st_mode & 07777);
+  return mode + AclText(acl_get_file(path.c_str(), ACL_TYPE_ACCESS));
+}
+
 // Without /proc (an empty file system mounted over it, in a mount namespace of the child's own)
-// the ACLs of the folder and of the file replaced cannot be read from the descriptors the save
-// holds: the saved file gets a mode alone, the old file's or the umask's, and never an entry of
-// the folder's default ACL that the old file may not have had.
-TEST_F(SavingTest, WithoutProcTheSavedFileGetsAModeAlone) {
+// nothing is read through /proc/self/fd: a replaced file's ACL is read through a descriptor of the
+// file itself and kept whole, and a new file gets what the file system gives one made there. Where
+// the user may not even read the old file, its ACL cannot be read at all: the group (the mask,
+// behind which the named reader was) gets no more than others.
+TEST_F(SavingTest, WithoutProcTheSavedFileKeepsItsAcl) {
   if (getuid() != 0) GTEST_SKIP() << "only root may mount over /proc in a mount namespace of its own";
+  const char* const kPrivateDefault = "u::rwx,g::---,o::---";
   const struct {
     const char* what;
     const char* folderDefault;  // or null
     const char* oldAcl;         // or null
     mode_t old;                 // 0: a new file
+    bool asOtherUser;           // saved by kOtherUser, whose file it is
+    mode_t savedMode;           // the saved file's mode and ACL; 0: what a file made there gets
+    const char* savedAcl;
   } rows[] = {
-      {"a replaced file with the second user's entry keeps its mode", nullptr, "u::rw-,u:65533:r--,g::---,m::r--,o::---",
-       0640},
-      {"a replaced file in a folder whose default ACL gives the second user rw-", kSecondUsersDefault, nullptr, 0640},
-      {"a new file in a folder whose default ACL gives the second user rw-", kSecondUsersDefault, nullptr, 0},
+      {"a replaced file with the second user's entry keeps it", nullptr, "u::rw-,u:65533:r--,g::---,m::r--,o::---",
+       0640, false, 0640, "u::rw-,u:65533:r--,g::---,m::r--,o::---"},
+      {"a replaced 0640 file in a folder whose default ACL gives the second user rw- stays 0640", kSecondUsersDefault,
+       nullptr, 0640, false, 0640, "u::rw-,g::r--,o::---"},
+      {"a new file in a folder whose default ACL keeps files private", kPrivateDefault, nullptr, 0, false, 0, nullptr},
+      {"a new file in a folder whose default ACL gives the second user rw-", kSecondUsersDefault, nullptr, 0, false, 0,
+       nullptr},
+      {"a file the user may write but not read: its named reader loses access", nullptr,
+       "u::-w-,u:65533:r--,g::r--,m::r--,o::---", 0240, true, 0200, "u::-w-,g::---,o::---"},
   };
   std::string skipped;
   int n = 0;
@@ -1085,25 +1150,27 @@ TEST_F(SavingTest, WithoutProcTheSavedFileGetsAModeAlone) {
       const std::string doc = folder + "/doc.aie";
       try {
         if (row.old != 0) {
-          WriteFile(doc, kOldContent);
-          chmod(doc.c_str(), row.old);
+          OwnedFile(doc, row.asOtherUser ? kOtherUser : getuid(), row.old);
           if (row.oldAcl != nullptr) SetAcl(doc, ACL_TYPE_ACCESS, row.oldAcl);
         }
         if (row.folderDefault != nullptr) SetAcl(folder, ACL_TYPE_DEFAULT, row.folderDefault);
+        if (row.asOtherUser) OwnedFolder(folder, kOtherUser, 0755);
       } catch (const CaseCannotRun& e) {
         return std::string("skip: ") + e.what() + "\n";
       }
+      umask(022);
+      char mode[32];
+      std::snprintf(mode, sizeof mode, "mode %04o, ", row.savedMode);
+      const std::string expected =
+          row.savedMode != 0 ? mode + AclText(acl_from_text(row.savedAcl)) : WhatANewFileGets(folder);
       if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
           mount("tovelin-test", "/proc", "tmpfs", 0, "size=16k") != 0)
         return std::string("skip: /proc cannot be hidden here (") + strerror(errno) + ")\n";
+      if (row.asOtherUser && !BecomeOtherUser())
+        return std::string("skip: could not take the id of another user (") + strerror(errno) + ")\n";
       if (!WriteWholeFile(FilePath(doc), std::vector<uint8_t>(1000, 'x'))) return "not saved\n";
-      struct stat info;
-      if (stat(doc.c_str(), &info) != 0) return "the file is gone\n";
-      std::string out;
-      if (row.old != 0 && (info.st_mode & 07777) != row.old) out += "the mode changed\n";
-      if (acl_extended_file(doc.c_str()) != 0)
-        out += "the ACL is " + AclText(acl_get_file(doc.c_str(), ACL_TYPE_ACCESS)) + "\n";
-      return out;
+      const std::string saved = WhatTheFileHas(doc);
+      return saved == expected ? "" : "saved with " + saved + " instead of " + expected + "\n";
     });
     if (report.rfind("skip: ", 0) == 0) {
       skipped += std::string(row.what) + ": " + report.substr(6);
@@ -1181,6 +1248,223 @@ TEST_F(SavingTest, KilledSavesWithoutUnnamedFilesLeaveTheDocumentWholeAndOnlyHid
     }
   }
   std::printf("note: %d of %d kills left a hidden file behind\n", left, kRounds);
+}
+
+// Runs body as the ordinary user uid (group gid, no other group) in a child process of its own;
+// its report, "skip: ..." where the id cannot be taken.
+std::string AsUser(uid_t uid, gid_t gid, const std::function<std::string()>& body) {
+  return InChild([&]() -> std::string {
+    if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+      return "skip: could not take the id of user " + std::to_string(uid) + " (" + strerror(errno) + ")\n";
+    return body();
+  });
+}
+
+// Owner, group, mode and ACL of a file, for a before-and-after comparison.
+std::string OwnershipOf(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return std::string("not there: ") + strerror(errno);
+  return std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) + ", " + WhatTheFileHas(path);
+}
+
+// Another user's file that the user may write (a teacher's document with an entry for the pupil in
+// a shared folder, a plain 0666 one) cannot be replaced by a file of the user's without locking its
+// owner out, so it is written in place: it keeps its owner, group, mode and ACL, and its owner
+// reads the new bytes. Its old content stands whole beside it, private to the user, before it is
+// touched; where no such copy can be made the save is refused and the file left as it was.
+TEST_F(SavingTest, AnotherUsersFileIsWrittenInPlaceAndKeepsEverything) {
+  if (getuid() != 0) GTEST_SKIP() << "only root may act as two ordinary users";
+  struct Row {
+    const char* what;
+    mode_t folderMode;   // the folder's, root's (0777: shared) or kSecondUser's (0755)
+    bool folderTheirs;   // the folder is kSecondUser's
+    mode_t fileMode;     // kSecondUser's file
+    const char* acl;     // its ACL, or null
+    int cause;           // 0: saved
+  };
+  const Row rows[] = {
+      {"a teacher's 0600 file with an entry letting the pupil write, in a shared 0777 folder", 0777, false, 0600,
+       "u::rw-,u:65534:rw-,g::---,m::rw-,o::---", 0},
+      {"another user's plain 0666 file in a shared 0777 folder", 0777, false, 0666, nullptr, 0},
+      {"another user's 0666 file in their own 0755 folder: no copy can be made", 0755, true, 0666, nullptr,
+       kErrorNoCopyBeside},
+      {"another user's file the user may write but not read: no copy can be made", 0777, false, 0622, nullptr,
+       kErrorNoCopyBeside},
+  };
+  const std::string saved(3000, 's');
+  std::string skipped;
+  int n = 0;
+  for (const Row& row : rows) {
+    const std::string folder = OwnedFolder(PathOf("inplace" + std::to_string(++n)).bytes(),
+                                           row.folderTheirs ? kSecondUser : 0, row.folderMode);
+    const std::string doc = folder + "/doc.aie";
+    std::string report;
+    try {
+      OwnedFile(doc, kSecondUser, row.fileMode);
+      if (row.acl != nullptr) SetAcl(doc, ACL_TYPE_ACCESS, row.acl);
+    } catch (const CaseCannotRun& e) {
+      skipped += std::string(row.what) + ": " + e.what() + "\n";
+      continue;
+    }
+    const std::string before = OwnershipOf(doc);
+    report += AsUser(kOtherUser, kOtherGroup, [&]() -> std::string {
+      std::string out;
+      bool copySeen = false;
+      SetSaveMomentHookForTests([&](SaveMoment now) {
+        if (now != SaveMoment::CopyMade) return;
+        copySeen = true;
+        // The copy stands whole, the user's alone, before the file is touched.
+        const std::string copy = doc + kInPlaceCopySuffix;
+        struct stat info;
+        if (stat(copy.c_str(), &info) != 0 || info.st_uid != kOtherUser || (info.st_mode & 07777) != 0600)
+          out += "the copy is not there, the user's alone\n";
+        if (ContentOf(copy) != kOldContent) out += "the copy does not hold the old content\n";
+        if (ContentOf(doc) != kOldContent) out += "the file was touched before the copy was made\n";
+      });
+      const FileResult result = WriteWholeFile(FilePath(doc), std::vector<uint8_t>(saved.begin(), saved.end()));
+      SetSaveMomentHookForTests({});
+      if (result.error != row.cause)
+        out += "the save ended with " + std::to_string(result.error) + " instead of " + std::to_string(row.cause) + "\n";
+      if (row.cause == 0 && !copySeen) out += "no copy was made before the file was written\n";
+      if (row.cause != 0 && FindText(FileErrorText(result.error), "代码") != -1) out += "the cause is told by its number\n";
+      return out;
+    });
+    if (report.find("skip: ") != std::string::npos) {
+      skipped += std::string(row.what) + ": " + report;
+      continue;
+    }
+    if (OwnershipOf(doc) != before) report += "was " + before + ", is " + OwnershipOf(doc) + "\n";
+    if (NamesIn(folder) != std::set<std::string>{"doc.aie"}) report += "the folder holds " + Listed(NamesIn(folder)) + "\n";
+    const std::string expected = row.cause == 0 ? saved : kOldContent;
+    report += AsUser(kSecondUser, kSecondUser, [&]() -> std::string {
+      return ContentOf(doc) == expected ? "" : "its owner reads " + ContentOf(doc).substr(0, 40) + "\n";
+    });
+    EXPECT_EQ(report, "") << row.what;
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
+}
+
+// Saves in place (a file with a second name) killed at random moments: the document under its name
+// is one content whole, or its copy beside it is, and both names stay one file.
+TEST_F(SavingTest, KilledSavesInPlaceLeaveTheDocumentOrItsCopyWhole) {
+  const std::string folder = PathOf("killed-in-place").bytes();
+  std::filesystem::create_directories(folder);
+  std::mt19937 random(7);
+  const TwoContents two(random);
+  const std::string path = folder + "/doc.aie";
+  ASSERT_TRUE(WriteWholeFile(FilePath(path), two.first));
+  std::filesystem::create_hard_link(path, folder + "/other.aie");
+  constexpr int kRounds = 20;
+  int documentCut = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    long delay = 0;
+    ASSERT_TRUE(SaveUntilKilled(path, two, random, [] {}, delay)) << "round " << round;
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    ASSERT_EQ(info.st_nlink, 2u) << "round " << round << ": the names are no longer one file";
+    bool copyWhole = false;
+    for (const std::string& name : NamesIn(folder)) {
+      if (name == "doc.aie" || name == "other.aie") continue;
+      ASSERT_EQ(name, std::string("doc.aie") + kInPlaceCopySuffix) << "round " << round << ": " << name << " left";
+      copyWhole = copyWhole || two.IsOneWhole(ContentOf(folder + "/" + name));
+      std::filesystem::remove(folder + "/" + name);
+    }
+    if (!two.IsOneWhole(ContentOf(path))) {
+      ASSERT_TRUE(copyWhole) << "round " << round << ", killed after " << delay
+                             << " ns: neither the document nor a copy of it is whole";
+      ++documentCut;
+      WriteFile(path, std::string(two.first.begin(), two.first.end()));
+    }
+  }
+  std::printf("note: %d of %d kills cut the document while its copy stood whole\n", documentCut, kRounds);
+}
+
+// Runs a program with arguments, its output to /dev/null and no descriptor of this process but
+// the standard ones (a daemon it leaves keeps none of ours open). Its exit status, or -1.
+int RunProgram(const std::vector<std::string>& arguments) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 1);
+    dup2(null, 2);
+    close_range(3, ~0U, 0);
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// On a FUSE file system (bindfs) the kernel applies the umask before the folder's default ACL,
+// unlike a local disk: a new file gets what a file made there with mode 0666 gets, whatever the
+// rule. Where the file system keeps no ACLs at all (bindfs --xattr-none), the mode alone is given,
+// to a new file and to a replaced one.
+TEST_F(SavingTest, OnFuseASavedFileGetsWhatTheFileSystemGives) {
+  if (getuid() != 0) GTEST_SKIP() << "only root may mount a file system in a mount namespace of its own";
+  const struct {
+    const char* what;
+    bool noAcls;                // mounted with --xattr-none
+    const char* folderDefault;  // or null
+    mode_t umask;
+    mode_t old;                 // 0: a new file
+  } rows[] = {
+      {"a named user's default entry, umask 077", false, "u::rwx,u:65533:rw-,g::r-x,m::rwx,o::r-x", 077, 0},
+      {"a named user's default entry, umask 022", false, "u::rwx,u:65533:rw-,g::r-x,m::rwx,o::r-x", 022, 0},
+      {"a named group's default entry, umask 077", false, "u::rwx,g::r-x,g:65533:rw-,m::rwx,o::---", 077, 0},
+      {"a named group's default entry, umask 022", false, "u::rwx,g::r-x,g:65533:rw-,m::rwx,o::---", 022, 0},
+      {"a masked default ACL, umask 077", false, "u::rwx,u:65533:rwx,g::rwx,m::r--,o::---", 077, 0},
+      {"a masked default ACL, umask 022", false, "u::rwx,u:65533:rwx,g::rwx,m::r--,o::---", 022, 0},
+      {"no ACLs: a new file under umask 027", true, nullptr, 027, 0},
+      {"no ACLs: a replaced 0640 file", true, nullptr, 022, 0640},
+  };
+  std::string skipped;
+  int n = 0;
+  for (const auto& row : rows) {
+    const std::string source = PathOf("fuse-source" + std::to_string(++n)).bytes();
+    const std::string mounted = PathOf("fuse" + std::to_string(n)).bytes();
+    std::filesystem::create_directories(source);
+    std::filesystem::create_directories(mounted);
+    const std::string report = InChild([&]() -> std::string {
+      if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("skip: no mount namespace (") + strerror(errno) + ")\n";
+      std::vector<std::string> command = {"bindfs"};
+      if (row.noAcls) command.push_back("--xattr-none");
+      command.insert(command.end(), {source, mounted});
+      if (const int status = RunProgram(command); status != 0)
+        return "skip: bindfs could not mount (exit status " + std::to_string(status) + ")\n";
+      const std::string doc = mounted + "/doc.aie";
+      std::string out;
+      try {
+        if (row.folderDefault != nullptr) SetAcl(mounted, ACL_TYPE_DEFAULT, row.folderDefault);
+        if (row.old != 0) OwnedFile(doc, getuid(), row.old);
+        umask(row.umask);
+        char mode[32];
+        std::snprintf(mode, sizeof mode, "mode %04o, ", row.old);
+        const std::string expected = row.old != 0 ? mode + AclText(acl_from_mode(row.old)) : WhatANewFileGets(mounted);
+        if (!WriteWholeFile(FilePath(doc), std::vector<uint8_t>(1000, 'x'))) out += "not saved\n";
+        if (const std::string saved = WhatTheFileHas(doc); saved != expected)
+          out += "saved with " + saved + " where " + expected + " is given\n";
+        if (!HiddenFilesUnder(mounted).empty()) out += "left " + Listed(HiddenFilesUnder(mounted)) + "\n";
+      } catch (const CaseCannotRun& e) {
+        out = std::string("skip: ") + e.what() + "\n";
+      }
+      umount2(mounted.c_str(), MNT_DETACH);
+      return out;
+    });
+    if (report.rfind("skip: ", 0) == 0) {
+      skipped += std::string(row.what) + ": " + report.substr(6);
+      continue;
+    }
+    EXPECT_EQ(report, "") << row.what;
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
 }
 
 struct OpenCase {
