@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <signal.h>
 #include <time.h>
@@ -1345,7 +1346,9 @@ TEST_F(SavingTest, AnotherUsersFileIsWrittenInPlaceAndKeepsEverything) {
 }
 
 // Saves in place (a file with a second name) killed at random moments: the document under its name
-// is one content whole, or its copy beside it is, and both names stay one file.
+// is one content whole, or its copy beside it is, and both names stay one file. Half the kills land
+// anywhere in the first saves; the other half within a few milliseconds after a save has made its
+// copy (the save tells this process through a pipe), where the file itself is being written.
 TEST_F(SavingTest, KilledSavesInPlaceLeaveTheDocumentOrItsCopyWhole) {
   const std::string folder = PathOf("killed-in-place").bytes();
   std::filesystem::create_directories(folder);
@@ -1354,11 +1357,39 @@ TEST_F(SavingTest, KilledSavesInPlaceLeaveTheDocumentOrItsCopyWhole) {
   const std::string path = folder + "/doc.aie";
   ASSERT_TRUE(WriteWholeFile(FilePath(path), two.first));
   std::filesystem::create_hard_link(path, folder + "/other.aie");
-  constexpr int kRounds = 20;
+  constexpr int kRounds = 40;
   int documentCut = 0;
   for (int round = 0; round < kRounds; ++round) {
     long delay = 0;
-    ASSERT_TRUE(SaveUntilKilled(path, two, random, [] {}, delay)) << "round " << round;
+    if (round % 2 == 0) {
+      ASSERT_TRUE(SaveUntilKilled(path, two, random, [] {}, delay)) << "round " << round;
+    } else {
+      int copied[2];
+      ASSERT_EQ(pipe(copied), 0);
+      std::fflush(nullptr);
+      const pid_t pid = fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        close(copied[0]);
+        SetSaveMomentHookForTests([&](SaveMoment now) {
+          const char byte = 1;
+          if (now == SaveMoment::CopyMade && write(copied[1], &byte, 1) != 1) _exit(1);
+        });
+        for (int i = 0;; ++i) WriteWholeFile(FilePath(path), i % 2 == 0 ? two.second : two.first);
+      }
+      close(copied[1]);
+      pollfd wait = {copied[0], POLLIN, 0};
+      const bool told = poll(&wait, 1, 120'000) == 1;
+      delay = std::uniform_int_distribution<long>(0, 3'000'000)(random);
+      const timespec pause = {0, delay};
+      if (told) nanosleep(&pause, nullptr);
+      kill(pid, SIGKILL);
+      close(copied[0]);
+      int status = 0;
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      ASSERT_TRUE(told) << "round " << round << ": no save made its copy";
+    }
     struct stat info;
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     ASSERT_EQ(info.st_nlink, 2u) << "round " << round << ": the names are no longer one file";
