@@ -5,12 +5,13 @@
 // The build holds most of it: the model is compiled with no folder of the project on its include
 // path but one holding model/ and platform/ without platform/wx/, and none of the libraries the
 // platform uses (CMakeLists.txt; tests/model_layering/ shows includes that reach above the model
-// failing to compile, however they are written). What the compiler still finds is read here from
-// the source tree, include line by include line: the system's own headers (its folder is always
-// searched, for the standard library), names that climb out of the model's folder (a quoted
-// name is looked for beside the including file first: the model's sources are compiled through
-// links in a folder holding only the model, but a build folder inside the source tree lets enough
-// ".." reach the rest) and names made by macros, which could hold such a climb.
+// failing to compile in any build folder). What the compiler still finds is read here from the
+// source tree, include line by include line, wherever the build folder lies: the system's own
+// headers (its folder is always searched, for the standard library), names that start at "/",
+// names that climb with ".." (the folders the compiler searches for the model lie in the build
+// folder, so that a climb of two folders ends there, but from a build folder inside the source
+// tree a few more ".." reach the rest of it, and enough reach any folder from anywhere) and names
+// made by macros, which could hold such a climb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,8 +75,8 @@ bool Allowed(const std::string& name, char mark, const std::function<bool(const 
 }
 
 // The include lines of one source that reach above the model, each as "number: line\n". A name
-// made by a macro is refused whatever it holds: the compiler finds what it names beside the source
-// first, and a build folder inside the source tree lets enough ".." reach any folder of it.
+// made by a macro is refused whatever it holds: it may climb with "..", which the compiler does
+// not stop in every build folder.
 std::string IncludesAboveTheModel(std::istream& in, const std::function<bool(const std::string&)>& beside) {
   std::string reaching;
   std::string line;
