@@ -49,7 +49,9 @@ inline constexpr int kMostLinks = 40;
 struct WalkOptions {
   // The path's last part is a name to find (a file to write or read), not a folder to enter.
   bool lastPartIsName = false;
-  // A missing folder on the way is made (mkdirat, only the user may enter it) and walked into.
+  // A missing folder on the way is made (mkdirat, only the user may enter it) and walked into,
+  // but only inside a folder of the user's own, or of root's that no other user may change
+  // (OnlyTheUserOrRootMayChange: /tmp's sticky bit); inside another's, kErrorNotOwnFolder.
   bool makeMissingFolders = false;
   // Every folder held on the way (the first too) must be one that only the user or root may
   // change, and a link in a folder others may write the user's or root's: else
@@ -97,16 +99,17 @@ int AtWalkedName(int start, const FilePath& path, WalkOptions options, Act act) 
 }
 
 // The program's own folder (the settings', the help page's cache folder), held open: made where
-// it is missing, with the folders above it, when `make` is set (mkdirat along the walk, new
-// folders only the user may enter; nothing is made beyond a link the shared-folder rule of
-// WriteWholeFile refuses). Every folder part is opened so that an automount point there is
-// mounted, the folder itself included. It is used only when it is a folder that belongs to the
-// user (the effective user) and that nobody else may write (OthersMayWrite), as the held
-// descriptor shows it: the folder itself, or the folder the user's own link there reaches
-// (followed as WriteWholeFile follows links, made where missing when `make` is set; root's links
-// too, which only root could have made). Otherwise kErrorNotOwnFolder (kErrorForeignLink for
-// another user's link in a shared folder; another user's link is never followed, there or
-// anywhere along the chain of links), and nothing in it is to be read or written.
+// it is missing, with the folders above it, when `make` is set. The whole path, the folders above
+// it and the folder itself, is one walk (WalkPath with ownLinksOnly and, with `make`,
+// makeMissingFolders): a link on it, anywhere, is followed only when it is the user's own or
+// root's (which only root could have made), and under the shared-folder rule; another user's is
+// refused (kErrorForeignLink in a shared folder, else kErrorNotOwnFolder), since they would
+// choose which of the user's folders is used. At most kMostLinks links over the whole path
+// (ELOOP). A folder is made only where makeMissingFolders makes one, never inside another user's
+// (kErrorNotOwnFolder). Every folder part is opened so that an automount point there is mounted,
+// the folder itself included. The folder the walk ends in is used only when it belongs to the
+// user (the effective user) and nobody else may write it (OthersMayWrite), as the held
+// descriptor shows it; otherwise kErrorNotOwnFolder, and nothing in it is to be read or written.
 FileResult OpenOwnFolder(const FilePath& folder, bool make, HeldFolder& held);
 // Whether path may be handed to another program (which walks it again by its name) without
 // another user being able to change what it names: walked from the root (a relative path from
