@@ -9,6 +9,7 @@
 #include "platform/crypto.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/path_walk.h"
 #include "platform/program.h"
 #include "platform/shell.h"
 

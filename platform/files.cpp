@@ -557,20 +557,6 @@ void SimulateNamingFailureForTests(int error) { g_simulatedNamingError = error; 
 
 void SimulateNoUnnamedFilesForTests(int error) { g_simulatedUnnamedError = error; }
 
-FilePath FolderOfPath(const FilePath& path) {
-  const std::string& bytes = path.bytes();
-  const size_t slash = bytes.find_last_of('/');
-  if (slash == std::string::npos) return FilePath();
-  if (slash == 0) return FilePath("/");
-  return FilePath(WithoutTrailingSlashes(bytes.substr(0, slash)));
-}
-
-FilePath FileNameOfPath(const FilePath& path) {
-  const std::string& bytes = path.bytes();
-  const size_t slash = bytes.find_last_of('/');
-  return slash == std::string::npos ? path : FilePath(bytes.substr(slash + 1));
-}
-
 FilePath HomeFolder() {
   const char* home = std::getenv("HOME");
   if (home != nullptr && home[0] == '/') return FilePath(WithoutTrailingSlashes(home));

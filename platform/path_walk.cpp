@@ -90,7 +90,8 @@ bool OnlyTheUserOrRootMayChange(const struct stat& info) {
   return !OthersMayWrite(info) || (S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX) != 0);
 }
 
-int WalkPath(int start, const std::string& path, const WalkOptions& options, HeldFolder& folder, std::string& name) {
+int WalkPath(int start, const std::string& path, PathEnd end, const WalkOptions& options, HeldFolder& folder,
+             std::string& name) {
   HeldFolder here;
   const auto judged = [&]() -> int {
     struct stat info;
@@ -102,7 +103,7 @@ int WalkPath(int start, const std::string& path, const WalkOptions& options, Hel
   if (const int error = OpenFolder(absolute ? AT_FDCWD : start, absolute ? "/" : ".", here)) return error;
   if (const int error = judged()) return error;
   std::vector<WalkPart> todo;
-  PushParts(path, options.lastPartIsName, todo);
+  PushParts(path, end == PathEnd::Name, todo);
   name.clear();
   int followed = 0, made = 0;
   while (!todo.empty()) {
@@ -183,8 +184,8 @@ FileResult OpenOwnFolder(const FilePath& path, bool make, HeldFolder& held) {
   // and another user's is refused wherever it is.
   HeldFolder own;
   std::string none;
-  if (const int error = WalkPath(AT_FDCWD, path.bytes(), {.makeMissingFolders = make, .ownLinksOnly = true}, own, none))
-    return {error};
+  const WalkOptions options = {.makeMissingFolders = make, .ownLinksOnly = true};
+  if (const int error = WalkPath(AT_FDCWD, path.bytes(), PathEnd::Folder, options, own, none)) return {error};
   struct stat info;
   if (fstat(own.Descriptor(), &info) != 0) return {errno};
   if (info.st_uid != geteuid() || OthersMayWrite(info)) return {kErrorNotOwnFolder};

@@ -44,11 +44,13 @@ bool OnlyTheUserOrRootMayChange(const struct stat& info);
 // Links followed on one path, as the kernel allows.
 inline constexpr int kMostLinks = 40;
 
+// What a path's last part is to WalkPath: a folder to enter, or a name to find (a file to write
+// or read).
+enum class PathEnd { Folder, Name };
+
 // How WalkPath walks a path. Every link met is followed under the shared-folder rule (see
-// WalkPath); the defaults walk to a folder, making and judging nothing.
+// WalkPath); the defaults make and judge nothing.
 struct WalkOptions {
-  // The path's last part is a name to find (a file to write or read), not a folder to enter.
-  bool lastPartIsName = false;
   // A missing folder on the way is made (mkdirat, only the user may enter it) and walked into,
   // but only inside a folder of the user's own, or of root's that no other user may change
   // (OnlyTheUserOrRootMayChange: /tmp's sticky bit); inside another's, kErrorNotOwnFolder.
@@ -71,27 +73,26 @@ struct WalkOptions {
 // protected_symlinks rule has it whatever the machine's setting; a folder is entered; ".." is
 // the system's, the folder above the one held. Ends with the folder the path's last part is in,
 // held, and that part's name: it may be anything or missing, a link there followed as well. The
-// name is empty when the path ends in a folder ("/", "a/", "a/..", or every part a folder unless
-// lastPartIsName). 0, or the cause: ELOOP, kErrorForeignLink, ENOTDIR for a part that is no
-// folder, ENOENT for a missing folder (unless makeMissingFolders), kErrorOthersMayChangePath
-// (judgeFolders).
-int WalkPath(int start, const std::string& path, const WalkOptions& options, HeldFolder& folder, std::string& name);
+// name is empty when the path ends in a folder ("/", "a/", "a/..", or every part a folder when
+// end is PathEnd::Folder). 0, or the cause: ELOOP, kErrorForeignLink, ENOTDIR for a part that is
+// no folder, ENOENT for a missing folder (unless makeMissingFolders), kErrorOthersMayChangePath
+// (judgeFolders), kErrorNotOwnFolder (ownLinksOnly, makeMissingFolders).
+int WalkPath(int start, const std::string& path, PathEnd end, const WalkOptions& options, HeldFolder& folder,
+             std::string& name);
 
 // An act's answer when the name it was handed turned into a link after the walk: walk again.
 inline constexpr int kWalkAgain = -1;
 
 // Walks path from start to the folder its last part is in and hands that folder's descriptor and
 // the part's name to act, which answers 0, a cause, or kWalkAgain: the path is walked again then,
-// as often as links may be followed on one path. A path that ends in a folder is EISDIR. The
-// options' lastPartIsName is taken as set.
+// as often as links may be followed on one path. A path that ends in a folder is EISDIR.
 template <typename Act>
-int AtWalkedName(int start, const FilePath& path, WalkOptions options, Act act) {
+int AtWalkedName(int start, const FilePath& path, const WalkOptions& options, Act act) {
   if (path.empty()) return ENOENT;
-  options.lastPartIsName = true;
   for (int walk = 0; walk < kMostLinks; ++walk) {
     HeldFolder folder;
     std::string name;
-    if (const int error = WalkPath(start, path.bytes(), options, folder, name)) return error;
+    if (const int error = WalkPath(start, path.bytes(), PathEnd::Name, options, folder, name)) return error;
     if (name.empty()) return EISDIR;
     if (const int result = act(folder.Descriptor(), name); result != kWalkAgain) return result;
   }
