@@ -580,6 +580,11 @@ FilePath RuntimeFolder() { return FolderOfVariable("XDG_RUNTIME_DIR", FilePath()
 
 FilePath TemporaryFolder() { return FolderOfVariable("TMPDIR", FilePath("/tmp")); }
 
+FilePath MakePrivateFolder(const FilePath& folder, const FilePath& prefix) {
+  std::string pattern = (folder / FilePath(prefix.bytes() + "XXXXXX")).bytes();
+  return mkdtemp(pattern.data()) != nullptr ? FilePath(pattern) : FilePath();
+}
+
 FilePath DocumentsFolder() {
   const std::string home = HomeFolder().bytes();
   const std::string homePrefix = home == "/" ? "" : home;  // "$HOME/x" must not become "//x"

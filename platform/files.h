@@ -111,6 +111,10 @@ FilePath ConfigFolder();
 FilePath RuntimeFolder();
 // The system's temporary folder: $TMPDIR when it is an absolute path, else /tmp.
 FilePath TemporaryFolder();
+// Makes a new folder in folder, named prefix and six random letters, that only the user may enter
+// (0700) (mkdtemp): a name that is there already is never taken, so no other user can have made
+// the folder first. Its path, or empty (errno set) when none could be made.
+FilePath MakePrivateFolder(const FilePath& folder, const FilePath& prefix);
 // The user's documents folder: XDG_DOCUMENTS_DIR of $XDG_CONFIG_HOME/user-dirs.dirs when it
 // names a folder that exists, else the home folder.
 FilePath DocumentsFolder();
