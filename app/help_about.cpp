@@ -1,7 +1,6 @@
 #include "app/help_about.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include "app/main_window.h"
@@ -9,6 +8,7 @@
 #include "platform/crypto.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/path_walk.h"
 #include "platform/program.h"
 #include "platform/shell.h"
 
@@ -101,16 +101,15 @@ HelpPlace PageInOwnFolder(const FilePath& folder) {
 }
 
 // A folder of the user's alone in the system's temporary folder, made under a new random name
-// (mkdtemp: 0700, and it fails rather than take a name that is there, so no other user can have
-// made it first), kept for the rest of the run. Empty when none can be made.
+// (MakePrivateFolder, so no other user can have made it first), kept for the rest of the run.
+// Empty when none can be made.
 FilePath PrivateTemporaryFolder() {
   FilePath& kept = State().HelpTemporaryFolder;
   HeldFolder held;
   if (!kept.empty() && FolderOfPath(kept) == TemporaryFolder() && OpenOwnFolder(kept, false, held)) return kept;
-  std::string pattern = (TemporaryFolder() / FilePath("tovelin-XXXXXX")).bytes();
-  if (mkdtemp(pattern.data()) == nullptr) return FilePath();
-  kept = FilePath(pattern);
-  return kept;
+  const FilePath made = MakePrivateFolder(TemporaryFolder(), FilePath("tovelin-"));
+  if (!made.empty()) kept = made;
+  return made;
 }
 
 }  // namespace

@@ -129,11 +129,17 @@ bool ShowFileDialog(int unit) {
     if (kind == 1 || !NameExists(chosen)) chosen = WithDefaultExtension(chosen, DialogDefaultExtension(unit));
     r.fileName = chosen;
   }
+  const size_t recorded = d.log.size();
   d.log.push_back(r);
   if (!ok) return false;
   if (kind == 1 && WouldReplaceFile(chosen) &&
-      ShowMessageBox(ReplaceFileQuestion(chosen), "提示", kMessageYesNo | kMessageIconQuestion) != kAnswerYes)
+      ShowMessageBox(ReplaceFileQuestion(chosen), "提示", kMessageYesNo | kMessageIconQuestion) != kAnswerYes) {
+    // The dialog ended cancelled, and its record (before the question's) says so.
+    DialogRecord& dialog = d.log[recorded];
+    dialog.answer = 0;
+    dialog.fileName = FilePath();
     return false;
+  }
   SetDialogFileName(unit, chosen);
   return true;
 }

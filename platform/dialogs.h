@@ -40,8 +40,8 @@ int ShowMessageBox(const Text& text, const Text& title, int style = kMessageOk);
 //   was added or typed; 否 or closing the box ends as a cancelled dialog. The desktop's own
 //   dialog asks nothing of its own.
 // - open: the name picked when it exists, else that name with the extension appended.
-// The question is recorded after the dialog; a dialog that ends cancelled leaves DialogFileName
-// as it was.
+// The question is recorded after the dialog, whose record tells how it ended (a save cancelled
+// at the question as cancelled); a dialog that ends cancelled leaves DialogFileName as it was.
 bool ShowFileDialog(int fileDialogUnit);
 // "文件已存在：" and the path, then on a second line "是否替换它？".
 Text ReplaceFileQuestion(const FilePath& path);
@@ -68,9 +68,11 @@ struct DialogRecord {
   Text filter;
   Text defaultExtension;
   std::vector<Text> items;  // pop-up menu captions
-  int answer = 0;           // button, or 1/0 for a confirmed/cancelled file dialog, item unit
+  // Button, or 1/0 for a confirmed/cancelled file dialog (a save whose replace question was not
+  // answered 是 counts as cancelled), item unit.
+  int answer = 0;
   FilePath initialFileName;  // the file dialog's initial file name
-  FilePath fileName;         // the file dialog's result
+  FilePath fileName;         // the file dialog's result, empty when it ended cancelled
   FilePath folder;           // the folder the file dialog started in
 };
 void ScriptMessageBoxAnswer(int button);

@@ -37,3 +37,9 @@ inline FilePath operator/(const FilePath& folder, const FilePath& name) {
 
 // For test output and logs: the bytes as they are.
 inline std::ostream& operator<<(std::ostream& out, const FilePath& path) { return out << path.bytes(); }
+
+// The folder part of a path (no trailing slash; "/" for a file at the root), empty for a bare
+// file name.
+FilePath FolderOfPath(const FilePath& path);
+// The last part of a path, after its last "/" (the whole path when it has none).
+FilePath FileNameOfPath(const FilePath& path);

@@ -629,20 +629,6 @@ void SimulateNamingFailureForTests(int error) { g_simulatedNamingError = error; 
 
 void SimulateNoUnnamedFilesForTests(int error) { g_simulatedUnnamedError = error; }
 
-FilePath FolderOfPath(const FilePath& path) {
-  const std::string& bytes = path.bytes();
-  const size_t slash = bytes.find_last_of('/');
-  if (slash == std::string::npos) return FilePath();
-  if (slash == 0) return FilePath("/");
-  return FilePath(WithoutTrailingSlashes(bytes.substr(0, slash)));
-}
-
-FilePath FileNameOfPath(const FilePath& path) {
-  const std::string& bytes = path.bytes();
-  const size_t slash = bytes.find_last_of('/');
-  return slash == std::string::npos ? path : FilePath(bytes.substr(slash + 1));
-}
-
 FilePath HomeFolder() {
   const char* home = std::getenv("HOME");
   if (home != nullptr && home[0] == '/') return FilePath(WithoutTrailingSlashes(home));
@@ -665,6 +651,11 @@ FilePath ConfigFolder() { return FolderOfVariable("XDG_CONFIG_HOME", HomeFolder(
 FilePath RuntimeFolder() { return FolderOfVariable("XDG_RUNTIME_DIR", FilePath()); }
 
 FilePath TemporaryFolder() { return FolderOfVariable("TMPDIR", FilePath("/tmp")); }
+
+FilePath MakePrivateFolder(const FilePath& folder, const FilePath& prefix) {
+  std::string pattern = (folder / FilePath(prefix.bytes() + "XXXXXX")).bytes();
+  return mkdtemp(pattern.data()) != nullptr ? FilePath(pattern) : FilePath();
+}
 
 FilePath DocumentsFolder() {
   const std::string home = HomeFolder().bytes();

@@ -14,7 +14,7 @@
 
 #include "platform/file_errors.h"
 #include "platform/file_path.h"
-#include "platform/path_walk.h"
+#include "platform/path_walk.h"  // HeldFolder, which the calls below take
 #include "platform/text.h"
 
 bool FileExists(const FilePath& path);
@@ -121,10 +121,6 @@ void SimulateNamingFailureForTests(int error);
 // without them (NFS, CIFS, FUSE): the save makes its file under the hidden name from the start.
 void SimulateNoUnnamedFilesForTests(int error);
 
-// The folder part of a path (no trailing slash; "/" for a file at the root), empty for a bare
-// file name.
-FilePath FolderOfPath(const FilePath& path);
-
 // The user's home folder.
 FilePath HomeFolder();
 // The user's cache folder: $XDG_CACHE_HOME when it is an absolute path, else ~/.cache (the XDG
@@ -137,6 +133,10 @@ FilePath ConfigFolder();
 FilePath RuntimeFolder();
 // The system's temporary folder: $TMPDIR when it is an absolute path, else /tmp.
 FilePath TemporaryFolder();
+// Makes a new folder in folder, named prefix and six random letters, that only the user may enter
+// (0700) (mkdtemp): a name that is there already is never taken, so no other user can have made
+// the folder first. Its path, or empty (errno set) when none could be made.
+FilePath MakePrivateFolder(const FilePath& folder, const FilePath& prefix);
 // The user's documents folder: XDG_DOCUMENTS_DIR of $XDG_CONFIG_HOME/user-dirs.dirs when it
 // names a folder that exists, else the home folder.
 FilePath DocumentsFolder();
@@ -146,5 +146,3 @@ Text PathForDisplay(const FilePath& path);
 // A path for the screen's own text (UTF-8): the bytes as they are, each byte that is not part of
 // a UTF-8 character as U+FFFD, the replacement character.
 std::string PathForScreen(const FilePath& path);
-// The last part of a path, after its last "/" (the whole path when it has none).
-FilePath FileNameOfPath(const FilePath& path);

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/files.h"
 
 namespace {
 
@@ -91,7 +90,8 @@ bool OnlyTheUserOrRootMayChange(const struct stat& info) {
   return !OthersMayWrite(info) || (S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX) != 0);
 }
 
-int WalkPath(int start, const std::string& path, const WalkOptions& options, HeldFolder& folder, std::string& name) {
+int WalkPath(int start, const std::string& path, PathEnd end, const WalkOptions& options, HeldFolder& folder,
+             std::string& name) {
   HeldFolder here;
   const auto judged = [&]() -> int {
     struct stat info;
@@ -103,7 +103,7 @@ int WalkPath(int start, const std::string& path, const WalkOptions& options, Hel
   if (const int error = OpenFolder(absolute ? AT_FDCWD : start, absolute ? "/" : ".", here)) return error;
   if (const int error = judged()) return error;
   std::vector<WalkPart> todo;
-  PushParts(path, options.lastPartIsName, todo);
+  PushParts(path, end == PathEnd::Name, todo);
   name.clear();
   int followed = 0, made = 0;
   while (!todo.empty()) {
@@ -122,6 +122,10 @@ int WalkPath(int start, const std::string& path, const WalkOptions& options, Hel
         break;
       }
       if (!options.makeMissingFolders || ++made > kMostLinks) return ENOENT;
+      // Another user could rename a folder made in theirs and put one of their choosing there.
+      struct stat in;
+      if (fstat(here.Descriptor(), &in) != 0) return errno;
+      if (in.st_uid != geteuid() && !(in.st_uid == 0 && OnlyTheUserOrRootMayChange(in))) return kErrorNotOwnFolder;
       if (mkdirat(here.Descriptor(), part.name.c_str(), 0700) != 0 && errno != EEXIST) return errno;
       todo.push_back(part);  // walked into as whatever is there now
       continue;
@@ -176,36 +180,14 @@ int HeldFolder::Descriptor() const { return fd_ >= 0 ? fd_ : AT_FDCWD; }
 FileResult OpenOwnFolder(const FilePath& path, bool make, HeldFolder& held) {
   held = HeldFolder();
   if (path.empty()) return {ENOENT};
-  // The folders above it walked (and made) as a save walks them; the folder itself is looked at
-  // as it is, a link there not followed.
-  HeldFolder above;
+  // One walk, tovelin and the folders above it alike: every link on it counts towards the 40,
+  // and another user's is refused wherever it is.
+  HeldFolder own;
   std::string none;
-  if (const int error = WalkPath(AT_FDCWD, FolderOfPath(path).bytes(), {.makeMissingFolders = make}, above, none))
-    return {error};
-  const std::string leaf = FileNameOfPath(path).bytes();
-  const char* name = leaf.empty() ? "." : leaf.c_str();
-  HeldFolder own(OpenPart(above.Descriptor(), name, true));
-  if (!own.IsHeld() && errno == ENOENT && make) {
-    if (mkdirat(above.Descriptor(), name, 0700) != 0 && errno != EEXIST) return {errno};
-    own = HeldFolder(OpenPart(above.Descriptor(), name, true));
-  }
-  if (!own.IsHeld()) return {errno};
+  const WalkOptions options = {.makeMissingFolders = make, .ownLinksOnly = true};
+  if (const int error = WalkPath(AT_FDCWD, path.bytes(), PathEnd::Folder, options, own, none)) return {error};
   struct stat info;
   if (fstat(own.Descriptor(), &info) != 0) return {errno};
-  if (S_ISLNK(info.st_mode)) {
-    // The user's own link (as dotfile managers make) is followed as a save follows links, and
-    // what it reaches is judged below as the folder itself would be. Another user's, here or
-    // anywhere along the chain, is not: they would choose which of the user's folders is used.
-    if (info.st_uid != geteuid() && info.st_uid != 0)
-      return {MayFollowLink(info, above.Descriptor()) == kErrorForeignLink ? kErrorForeignLink : kErrorNotOwnFolder};
-    std::string link;
-    if (const int error = ReadLink(own.Descriptor(), info, link)) return {error};
-    if (const int error =
-            WalkPath(above.Descriptor(), link, {.makeMissingFolders = make, .ownLinksOnly = true}, own, none))
-      return {error};
-    if (fstat(own.Descriptor(), &info) != 0) return {errno};
-  }
-  if (!S_ISDIR(info.st_mode)) return {ENOTDIR};
   if (info.st_uid != geteuid() || OthersMayWrite(info)) return {kErrorNotOwnFolder};
   held = std::move(own);
   return {};

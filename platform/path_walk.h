@@ -44,12 +44,16 @@ bool OnlyTheUserOrRootMayChange(const struct stat& info);
 // Links followed on one path, as the kernel allows.
 inline constexpr int kMostLinks = 40;
 
+// What a path's last part is to WalkPath: a folder to enter, or a name to find (a file to write
+// or read).
+enum class PathEnd { Folder, Name };
+
 // How WalkPath walks a path. Every link met is followed under the shared-folder rule (see
-// WalkPath); the defaults walk to a folder, making and judging nothing.
+// WalkPath); the defaults make and judge nothing.
 struct WalkOptions {
-  // The path's last part is a name to find (a file to write or read), not a folder to enter.
-  bool lastPartIsName = false;
-  // A missing folder on the way is made (mkdirat, only the user may enter it) and walked into.
+  // A missing folder on the way is made (mkdirat, only the user may enter it) and walked into,
+  // but only inside a folder of the user's own, or of root's that no other user may change
+  // (OnlyTheUserOrRootMayChange: /tmp's sticky bit); inside another's, kErrorNotOwnFolder.
   bool makeMissingFolders = false;
   // Every folder held on the way (the first too) must be one that only the user or root may
   // change, and a link in a folder others may write the user's or root's: else
@@ -69,27 +73,26 @@ struct WalkOptions {
 // protected_symlinks rule has it whatever the machine's setting; a folder is entered; ".." is
 // the system's, the folder above the one held. Ends with the folder the path's last part is in,
 // held, and that part's name: it may be anything or missing, a link there followed as well. The
-// name is empty when the path ends in a folder ("/", "a/", "a/..", or every part a folder unless
-// lastPartIsName). 0, or the cause: ELOOP, kErrorForeignLink, ENOTDIR for a part that is no
-// folder, ENOENT for a missing folder (unless makeMissingFolders), kErrorOthersMayChangePath
-// (judgeFolders).
-int WalkPath(int start, const std::string& path, const WalkOptions& options, HeldFolder& folder, std::string& name);
+// name is empty when the path ends in a folder ("/", "a/", "a/..", or every part a folder when
+// end is PathEnd::Folder). 0, or the cause: ELOOP, kErrorForeignLink, ENOTDIR for a part that is
+// no folder, ENOENT for a missing folder (unless makeMissingFolders), kErrorOthersMayChangePath
+// (judgeFolders), kErrorNotOwnFolder (ownLinksOnly, makeMissingFolders).
+int WalkPath(int start, const std::string& path, PathEnd end, const WalkOptions& options, HeldFolder& folder,
+             std::string& name);
 
 // An act's answer when the name it was handed turned into a link after the walk: walk again.
 inline constexpr int kWalkAgain = -1;
 
 // Walks path from start to the folder its last part is in and hands that folder's descriptor and
 // the part's name to act, which answers 0, a cause, or kWalkAgain: the path is walked again then,
-// as often as links may be followed on one path. A path that ends in a folder is EISDIR. The
-// options' lastPartIsName is taken as set.
+// as often as links may be followed on one path. A path that ends in a folder is EISDIR.
 template <typename Act>
-int AtWalkedName(int start, const FilePath& path, WalkOptions options, Act act) {
+int AtWalkedName(int start, const FilePath& path, const WalkOptions& options, Act act) {
   if (path.empty()) return ENOENT;
-  options.lastPartIsName = true;
   for (int walk = 0; walk < kMostLinks; ++walk) {
     HeldFolder folder;
     std::string name;
-    if (const int error = WalkPath(start, path.bytes(), options, folder, name)) return error;
+    if (const int error = WalkPath(start, path.bytes(), PathEnd::Name, options, folder, name)) return error;
     if (name.empty()) return EISDIR;
     if (const int result = act(folder.Descriptor(), name); result != kWalkAgain) return result;
   }
@@ -97,16 +100,17 @@ int AtWalkedName(int start, const FilePath& path, WalkOptions options, Act act) 
 }
 
 // The program's own folder (the settings', the help page's cache folder), held open: made where
-// it is missing, with the folders above it, when `make` is set (mkdirat along the walk, new
-// folders only the user may enter; nothing is made beyond a link the shared-folder rule of
-// WriteWholeFile refuses). Every folder part is opened so that an automount point there is
-// mounted, the folder itself included. It is used only when it is a folder that belongs to the
-// user (the effective user) and that nobody else may write (OthersMayWrite), as the held
-// descriptor shows it: the folder itself, or the folder the user's own link there reaches
-// (followed as WriteWholeFile follows links, made where missing when `make` is set; root's links
-// too, which only root could have made). Otherwise kErrorNotOwnFolder (kErrorForeignLink for
-// another user's link in a shared folder; another user's link is never followed, there or
-// anywhere along the chain of links), and nothing in it is to be read or written.
+// it is missing, with the folders above it, when `make` is set. The whole path, the folders above
+// it and the folder itself, is one walk (WalkPath with ownLinksOnly and, with `make`,
+// makeMissingFolders): a link on it, anywhere, is followed only when it is the user's own or
+// root's (which only root could have made), and under the shared-folder rule; another user's is
+// refused (kErrorForeignLink in a shared folder, else kErrorNotOwnFolder), since they would
+// choose which of the user's folders is used. At most kMostLinks links over the whole path
+// (ELOOP). A folder is made only where makeMissingFolders makes one, never inside another user's
+// (kErrorNotOwnFolder). Every folder part is opened so that an automount point there is mounted,
+// the folder itself included. The folder the walk ends in is used only when it belongs to the
+// user (the effective user) and nobody else may write it (OthersMayWrite), as the held
+// descriptor shows it; otherwise kErrorNotOwnFolder, and nothing in it is to be read or written.
 FileResult OpenOwnFolder(const FilePath& folder, bool make, HeldFolder& held);
 // Whether path may be handed to another program (which walks it again by its name) without
 // another user being able to change what it names: walked from the root (a relative path from

@@ -1637,7 +1637,8 @@ TEST_F(SavingTest, SettingsAreNotWrittenThroughAnotherUsersLinkInASharedFolder) 
 
 // The program's own folders, the settings' (XDG_CONFIG_HOME/tovelin) and the help page's
 // (XDG_CACHE_HOME/tovelin), where those variables name a shared folder (root's, 1777): used only
-// when the user's own and changed by nobody else, and no folder made beyond another user's link.
+// when the user's own and changed by nobody else, reached by no other user's link anywhere on the
+// path and by at most 40 links, and no folder made beyond another user's link or inside their folder.
 // The user is kOtherUser, whose files are in home/; kSecondUser made what is theirs.
 struct OwnFolderCase {
   const char* what;
@@ -1647,6 +1648,9 @@ struct OwnFolderCase {
   int cause;  // 0: used
   // Anything more to check afterwards (empty when all is well).
   std::function<std::string(const std::string& folder)> check;
+  // The settings' read, when it ends otherwise than the write: a folder not made yet holds
+  // nothing to read, and the read makes none.
+  std::optional<int> readCause = {};
 };
 
 TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
@@ -1670,6 +1674,26 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
   const auto emptyFolder = [](const std::string& path) {
     return [path](const std::string& f) -> std::string {
       return NamesIn(f + path).empty() ? "" : "made in " + path + ": " + Listed(NamesIn(f + path));
+    };
+  };
+  // The settings reached through the user's own links, `above` of them to home/config (the value
+  // of XDG_CONFIG_HOME) and `at` more from home/config/tovelin to home/dotfiles/tovelin: one path,
+  // on which the kernel would follow 40.
+  const auto chains = [&](int above, int at) {
+    return [=](const std::string& f) {
+      const std::string config = OwnedFolder(home(f) + "/config", kOtherUser, 0755);
+      dotfiles(f);
+      for (int k = 1; k <= above; ++k)
+        PlantLink(k == 1 ? "config" : "c" + std::to_string(k - 1), f + "/home/c" + std::to_string(k), kOtherUser);
+      for (int k = 1; k < at; ++k)
+        PlantLink(k == 1 ? "dotfiles/tovelin" : "t" + std::to_string(k - 1), f + "/home/t" + std::to_string(k), kOtherUser);
+      PlantLink(at == 1 ? "../dotfiles/tovelin" : "../t" + std::to_string(at - 1), config + "/tovelin", kOtherUser);
+      return above == 0 ? config : f + "/home/c" + std::to_string(above);
+    };
+  };
+  const auto settingsIn = [](const std::string& path) {
+    return [path](const std::string& f) -> std::string {
+      return NamesIn(f + path).count("settings.txt") == 1 ? "" : "no settings in " + path;
     };
   };
   const std::vector<OwnFolderCase> cases = {
@@ -1883,6 +1907,66 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
                     ? ""
                     : "the page is not where the link points";
        }},
+      // The folders above tovelin are walked as tovelin is: another user's link there would choose
+      // the user's folder too, and a folder made inside another user's could be taken away.
+      {"settings: the configuration folder is another user's link, in their folder, to the user's own", false,
+       [&](const std::string& f) {
+         OwnedFolder(OwnedFolder(home(f) + "/config", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         PlantLink("../home/config", OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/config", kSecondUser);
+         return f + "/theirs/config";
+       },
+       kErrorNotOwnFolder, emptyFolder("/home/config/tovelin")},
+      {"help: the cache folder is another user's link, in their folder, to the user's own", true,
+       [&](const std::string& f) {
+         OwnedFolder(OwnedFolder(home(f) + "/cache", kOtherUser, 0755) + "/tovelin", kOtherUser, 0700);
+         PlantLink("../home/cache", OwnedFolder(f + "/theirs", kSecondUser, 0755) + "/cache", kSecondUser);
+         return f + "/theirs/cache";
+       },
+       kErrorNotOwnFolder, emptyFolder("/home/cache/tovelin")},
+      {"settings: the configuration folder is the user's own link to a folder not made yet in another user's "
+       "folder that everyone may write", false,
+       [&](const std::string& f) {
+         home(f);
+         OwnedFolder(f + "/theirs", kSecondUser, 0777);
+         PlantLink("../theirs/config", f + "/home/config", kOtherUser);
+         return f + "/home/config";
+       },
+       kErrorNotOwnFolder, emptyFolder("/theirs"), 0},
+      {"help: the cache folder is the user's own link to a folder not made yet in another user's folder that "
+       "everyone may write", true,
+       [&](const std::string& f) {
+         home(f);
+         OwnedFolder(f + "/theirs", kSecondUser, 0777);
+         PlantLink("../theirs/cache", f + "/home/cache", kOtherUser);
+         return f + "/home/cache";
+       },
+       kErrorNotOwnFolder, emptyFolder("/theirs")},
+      {"settings: another user's folder that everyone may write, without the program's folder yet", false,
+       [&](const std::string& f) {
+         home(f);
+         return OwnedFolder(f + "/theirs", kSecondUser, 0777);
+       },
+       kErrorNotOwnFolder, emptyFolder("/theirs"), 0},
+      {"settings: the program's folder not made yet in a shared folder of root's", false,
+       [&](const std::string& f) {
+         home(f);
+         return OwnedFolder(f + "/share", 0, 01777);
+       },
+       0, settingsIn("/share/tovelin")},
+      {"settings: the configuration folder reached through root's link", false,
+       [&](const std::string& f) {
+         OwnedFolder(home(f) + "/config", kOtherUser, 0755);
+         PlantLink("home", f + "/homes", 0);
+         return f + "/homes/config";
+       },
+       0, settingsIn("/home/config/tovelin")},
+      // Links are counted over the whole path, the folders above tovelin and tovelin's chain.
+      {"settings: 40 of the user's own links, 20 to the configuration folder and 20 from tovelin", false,
+       chains(20, 20), 0, settingsIn("/home/dotfiles/tovelin")},
+      {"settings: 41 of the user's own links, 21 to the configuration folder and 20 from tovelin", false,
+       chains(21, 20), ELOOP, emptyFolder("/home/dotfiles/tovelin")},
+      {"settings: 41 of the user's own links from tovelin", false, chains(0, 41), ELOOP,
+       emptyFolder("/home/dotfiles/tovelin")},
   };
   int n = 0;
   for (const OwnFolderCase& c : cases) {
@@ -1919,7 +2003,7 @@ TEST_F(SavingTest, TheProgramsOwnFoldersAreUsedOnlyWhenTheyAreTheUsers) {
         SetSettingsFolder(FilePath());
         const Text read = ReadSetting(kSettingsKey, "DXCX");
         if (read != "") out += "a value was read from the folder: " + read + "\n";
-        if (SettingsReadResult().error != c.cause)
+        if (SettingsReadResult().error != c.readCause.value_or(c.cause))
           out += "the read was told as " + std::to_string(SettingsReadResult().error) + "\n";
         const FileResult written = WriteSetting(kSettingsKey, "DXCX", "5");
         if (written.error != c.cause) out += "the write ended with " + std::to_string(written.error) + "\n";
@@ -1952,6 +2036,9 @@ struct HelpPathCase {
   // Whether the system's temporary folder (TMPDIR, the case's tmp/, 1777) takes the page when no
   // other place does; else it is a folder the user may not write. There is no runtime folder.
   bool temporaryFolder = false;
+  // Where nothing is opened, the cause told: the page's path others may change, or (told as a
+  // page that cannot be written) a cache folder the program may not make its folder in.
+  int cause = kErrorOthersMayChangePath;
 };
 
 // Who besides uid and root may change what path names, looked at by name from the root, each
@@ -1992,19 +2079,25 @@ TEST_F(SavingTest, TheHelpPageIsHandedOverOnlyByAPathNoOtherUserMayChange) {
       return names.empty() ? "" : "written in " + cache + "/tovelin: " + Listed(names);
     };
   };
+  const auto emptyFolder = [](const std::string& path) {
+    return [path](const std::string& f) -> std::string {
+      return NamesIn(f + path).empty() ? "" : "made in " + path + ": " + Listed(NamesIn(f + path));
+    };
+  };
   const std::vector<HelpPathCase> cases = {
+      // No folder is made inside another user's, where they could take it away.
       {"their folder that everyone may write (0777)",
        [&](const std::string& f) -> std::optional<std::string> {
          home(f);
          return OwnedFolder(f + "/theirs", kSecondUser, 0777);
        },
-       "gone", "", noPage("/theirs")},
+       "gone", "", emptyFolder("/theirs"), false, kErrorNotOwnFolder},
       {"their sticky folder (1777)",
        [&](const std::string& f) -> std::optional<std::string> {
          home(f);
          return OwnedFolder(f + "/theirs", kSecondUser, 01777);
        },
-       "gone", "", noPage("/theirs")},
+       "gone", "", emptyFolder("/theirs"), false, kErrorNotOwnFolder},
       {"a folder of the user's own in their folder",
        [&](const std::string& f) -> std::optional<std::string> {
          home(f);
@@ -2090,8 +2183,8 @@ TEST_F(SavingTest, TheHelpPageIsHandedOverOnlyByAPathNoOtherUserMayChange) {
       const std::vector<DialogRecord> messages = Messages();
       std::string out;
       if (c.opened.empty()) {
-        const Text expected = "无法打开帮助文件：" + PathForDisplay(UserHelpFilePath()) + "\r\n" +
-                              FileErrorText(kErrorOthersMayChangePath);
+        const Text expected = (c.cause == kErrorOthersMayChangePath ? "无法打开帮助文件：" : "无法写入帮助文件：") +
+                              PathForDisplay(UserHelpFilePath()) + "\r\n" + FileErrorText(c.cause);
         if (!opened.empty()) out += "handed to the browser: " + opened[0] + "\n";
         if (messages.size() != 1 || messages[0].text != expected)
           out += "the message is not \"" + Cp936ToUtf8(expected) + "\" but \"" +

@@ -918,6 +918,9 @@ TEST_F(UnitsTest, FileDialogAsksAboutTheFileItWillWriteAndOpensTheFilePicked) {
         << what;
     ASSERT_EQ(DialogLog().size(), c.asked ? 2u : 1u) << what;
     EXPECT_EQ(DialogLog()[0].kind, DialogKindAsked::FileDialog) << what;
+    // The dialog's record tells how it ended: a save whose question was answered 否 was cancelled.
+    EXPECT_EQ(DialogLog()[0].answer, c.ok ? 1 : 0) << what;
+    EXPECT_EQ(DialogLog()[0].fileName, c.ok ? FilePath(folder + "/" + c.written) : FilePath()) << what;
     if (!c.asked) continue;
     const DialogRecord& asked = DialogLog()[1];
     EXPECT_EQ(asked.kind, DialogKindAsked::MessageBox) << what;
