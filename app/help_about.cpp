@@ -1,6 +1,5 @@
 #include "app/help_about.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "app/main_window.h"
@@ -70,8 +69,8 @@ FileResult EnsureHelpFile(const HeldFolder& folder, const FilePath& path) {
   struct stat info;
   // A page others may change (one an older run wrote under a umask that lets the group write) is
   // written again, as a wrong one is.
-  if (ReadWholeFile(folder, path, present) && Md5Hex(present) == CarriedHelpDigest() &&
-      fstatat(folder.Descriptor(), path.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && OnlyTheUserOrRootMayChange(info))
+  if (ReadWholeFile(folder, path, present, info) && Md5Hex(present) == CarriedHelpDigest() &&
+      OnlyTheUserOrRootMayChange(info))
     return {};
   const Text& t = CarriedHelpText();
   return WriteWholeFileWithMode(folder, path, std::vector<uint8_t>(t.begin(), t.end()), kHelpFileMode);

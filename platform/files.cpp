@@ -503,7 +503,7 @@ int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>&
 }
 
 FileResult ReadWholeFileAt(int at, const FilePath& path, std::vector<uint8_t>& bytes, size_t firstBlock,
-                           const FirstBlockCheck& accept) {
+                           const FirstBlockCheck& accept, struct stat* seen = nullptr) {
   bytes.clear();
   if (path.empty()) return {ENOENT};
   // Opened first, without waiting (a pipe with no writer would block an ordinary open), then
@@ -543,6 +543,7 @@ FileResult ReadWholeFileAt(int at, const FilePath& path, std::vector<uint8_t>& b
   }
   close(fd);
   if (error != 0) bytes.clear();
+  if (error == 0 && seen != nullptr) *seen = info;
   return {error};
 }
 
@@ -582,6 +583,11 @@ FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes) {
 
 FileResult ReadWholeFile(const HeldFolder& folder, const FilePath& path, std::vector<uint8_t>& bytes) {
   return ReadWholeFileAt(folder.Descriptor(), path, bytes, 0, {});
+}
+
+FileResult ReadWholeFile(const HeldFolder& folder, const FilePath& path, std::vector<uint8_t>& bytes,
+                         struct stat& info) {
+  return ReadWholeFileAt(folder.Descriptor(), path, bytes, 0, {}, &info);
 }
 
 FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size_t firstBlock,

@@ -4,6 +4,7 @@
 // chose them in a file dialog or on the command line: they are never converted on their way to
 // the disk. Only a path shown inside a message is converted (PathForDisplay).
 #pragma once
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <atomic>
@@ -25,6 +26,10 @@ bool FileExists(const FilePath& path);
 // kErrorNoReadPermission. With a held folder, path is taken in it.
 FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes);
 FileResult ReadWholeFile(const HeldFolder& folder, const FilePath& path, std::vector<uint8_t>& bytes);
+// The same, with what was read as its own descriptor shows it (owner, mode), so that a judgement
+// of the file is about the very bytes read.
+FileResult ReadWholeFile(const HeldFolder& folder, const FilePath& path, std::vector<uint8_t>& bytes,
+                         struct stat& info);
 // Reads the first `firstBlock` bytes (all of a shorter file) and hands them to `accept` with the
 // file's size; only when it accepts is the rest read. A refusal is kErrorRefusedByCheck, and the
 // rest of the file is never read.
