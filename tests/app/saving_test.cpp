@@ -1090,6 +1090,13 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
   if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
 }
 
+// A row's report: one that starts "skip: " adds the row and its reason to skipped; any other must
+// be empty.
+void JudgeRow(const std::string& what, const std::string& report, std::string& skipped) {
+  if (report.rfind("skip: ", 0) == 0) skipped += what + ": " + report.substr(6);
+  else EXPECT_EQ(report, "") << what;
+}
+
 // What a file made in folder with mode 0666 gets there, by this process under its umask, as the
 // shell's ": >" makes one: "mode 0644, ACL u::rw-,..." (the file is removed again).
 std::string WhatANewFileGets(const std::string& folder) {
@@ -1173,11 +1180,7 @@ TEST_F(SavingTest, WithoutProcTheSavedFileKeepsItsAcl) {
       const std::string saved = WhatTheFileHas(doc);
       return saved == expected ? "" : "saved with " + saved + " instead of " + expected + "\n";
     });
-    if (report.rfind("skip: ", 0) == 0) {
-      skipped += std::string(row.what) + ": " + report.substr(6);
-      continue;
-    }
-    EXPECT_EQ(report, "") << row.what;
+    JudgeRow(row.what, report, skipped);
   }
   if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
 }
@@ -1489,11 +1492,7 @@ TEST_F(SavingTest, OnFuseASavedFileGetsWhatTheFileSystemGives) {
       umount2(mounted.c_str(), MNT_DETACH);
       return out;
     });
-    if (report.rfind("skip: ", 0) == 0) {
-      skipped += std::string(row.what) + ": " + report.substr(6);
-      continue;
-    }
-    EXPECT_EQ(report, "") << row.what;
+    JudgeRow(row.what, report, skipped);
   }
   if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
 }
@@ -2203,11 +2202,7 @@ TEST_F(SavingTest, TheHelpPageIsHandedOverOnlyByAPathNoOtherUserMayChange) {
       return out;
     });
     std::filesystem::remove_all(inTmp);
-    if (report.rfind("skip: ", 0) == 0) {
-      skipped += std::string(c.what) + ": " + report.substr(6);
-      continue;
-    }
-    EXPECT_EQ(report, "") << c.what;
+    JudgeRow(c.what, report, skipped);
   }
   EXPECT_EQ(FindText(FileErrorText(kErrorOthersMayChangePath), "代码"), -1) << "the cause is told by its number";
   if (!skipped.empty()) GTEST_SKIP() << "not every case could run:\n" << skipped;
@@ -2353,11 +2348,7 @@ TEST_F(SavingTest, HelpOpensForEveryUserByAPathNobodyElseMayChange) {
       }
       return out;
     });
-    if (report.rfind("skip: ", 0) == 0) {
-      skipped += std::string(c.what) + ": " + report.substr(6);
-      continue;
-    }
-    EXPECT_EQ(report, "") << c.what;
+    JudgeRow(c.what, report, skipped);
   }
   if (!skipped.empty()) GTEST_SKIP() << "not every case could run:\n" << skipped;
 }
@@ -2430,11 +2421,7 @@ TEST_F(SavingTest, FoldersBehindAnAutomountPointAreEntered) {
       if (!MountedOn(debug + "/tracing")) out += "tracing was not mounted\n";
       return out;
     });
-    if (report.rfind("skip: ", 0) == 0) {
-      skipped += std::string(row.what) + ": " + report.substr(6);
-      continue;
-    }
-    EXPECT_EQ(report, "") << row.what;
+    JudgeRow(row.what, report, skipped);
   }
   if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
 }
