@@ -115,19 +115,20 @@ std::string HiddenName(int attempt) {
 // the file system allows it, so a program killed while writing it leaves nothing; else made under
 // a hidden name, O_EXCL making sure an existing file or link is never taken. Either way only the
 // user may open it (0600) until FillTemporaryFile has written it: a descriptor another user got
-// before then would read every byte written after. The descriptor, or minus the errno.
-int CreateTemporaryFile(int folder, bool unnamed, std::string& name) {
+// before then would read every byte written after. Another mode is for a file that is never
+// written (MeasureNewFilePermissions). The descriptor, or minus the errno.
+int CreateTemporaryFile(int folder, bool unnamed, std::string& name, mode_t mode = 0600) {
   name.clear();
   if (unnamed) {
     const int fd = g_simulatedUnnamedError != 0 ? (errno = g_simulatedUnnamedError, -1)
-                                                : openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+                                                : openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (fd >= 0) return fd;
     // Refused (an older kernel or a file system without it, or any other cause): the named file
     // below either works or gives the cause the user is told.
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = HiddenName(attempt);
-    const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
   }
@@ -231,15 +232,10 @@ NewFilePermissions ReplacedFilePermissions(int folder, const std::string& name, 
 // unnamed where the file system allows it, else made under a hidden name with O_EXCL and removed
 // at once; it holds nothing. 0, or the errno.
 int MeasureNewFilePermissions(int folder, NewFilePermissions& given) {
-  int fd = g_simulatedUnnamedError != 0 ? (errno = g_simulatedUnnamedError, -1)
-                                        : openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    const std::string name = HiddenName(attempt);
-    fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) unlinkat(folder, name.c_str(), 0);
-    else if (errno != EEXIST) break;
-  }
-  if (fd < 0) return errno;
+  std::string name;
+  const int fd = CreateTemporaryFile(folder, true, name, 0666);
+  if (fd < 0) return -fd;
+  if (!name.empty()) unlinkat(folder, name.c_str(), 0);
   const Descriptor probe(fd);
   struct stat info;
   if (fstat(probe.fd, &info) != 0) return errno;
@@ -378,19 +374,20 @@ int MakeCopyBeside(int folder, const std::string& name, const std::vector<uint8_
     fd = openat(folder, copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) {
-    const int error = errno;
+  // The disk's own causes are told as they are; any other means no copy can stand there.
+  const auto cause = [&copy, folder](int error) {
+    if (!copy.empty()) unlinkat(folder, copy.c_str(), 0);
     copy.clear();
-    return error == ENOSPC || error == EDQUOT ? error : kErrorNoCopyBeside;
+    return error == ENOSPC || error == EDQUOT || error == EFBIG ? error : kErrorNoCopyBeside;
+  };
+  if (fd < 0) {
+    copy.clear();  // the name that was taken is someone else's
+    return cause(errno);
   }
   int error = WriteAll(fd, content.data(), content.size());
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    unlinkat(folder, copy.c_str(), 0);
-    copy.clear();
-    return error == ENOSPC || error == EDQUOT || error == EFBIG ? error : kErrorNoCopyBeside;
-  }
+  if (error != 0) return cause(error);
   FlushFolder(folder);
   return 0;
 }
