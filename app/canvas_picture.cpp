@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/saving.h"
 #include "platform/shell.h"
 #include "platform/units.h"
 

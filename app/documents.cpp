@@ -15,6 +15,7 @@
 #include "editor/toolbox.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/saving.h"
 #include "platform/numbers.h"
 #include "platform/units.h"
 #include "settings/settings_group.h"

@@ -7,6 +7,7 @@
 #include "platform/crypto.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/saving.h"
 #include "platform/path_walk.h"
 #include "platform/program.h"
 #include "platform/shell.h"

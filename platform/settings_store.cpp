@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/saving.h"
 #include "platform/path_walk.h"
 
 namespace {

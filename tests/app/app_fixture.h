@@ -35,6 +35,14 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// The message boxes shown so far.
+inline std::vector<DialogRecord> MessagesShown() {
+  std::vector<DialogRecord> out;
+  for (const DialogRecord& r : DialogLog())
+    if (r.kind == DialogKindAsked::MessageBox) out.push_back(r);
+  return out;
+}
+
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,12 +74,7 @@ class AppTest : public ::testing::Test {
   // A path in the test's folder, as the file system names it (name in UTF-8, or ASCII).
   FilePath PathOf(const std::string& name) { return FilePath((folder_ / name).string()); }
   // The message boxes shown so far.
-  std::vector<DialogRecord> Messages() {
-    std::vector<DialogRecord> out;
-    for (const DialogRecord& r : DialogLog())
-      if (r.kind == DialogKindAsked::MessageBox) out.push_back(r);
-    return out;
-  }
+  std::vector<DialogRecord> Messages() { return MessagesShown(); }
   int MenuItem(const char* name) { return FindUnitByName(MainWindow().window, name); }
 
   std::filesystem::path folder_;

@@ -16,6 +16,7 @@
 #include "model/builder.h"
 #include "render/experiment_drawing.h"
 #include "platform/files.h"
+#include "platform/saving.h"
 #include "settings/parameter_dialog.h"
 #include "settings/settings_group.h"
 
