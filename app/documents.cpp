@@ -1,8 +1,10 @@
 #include "app/documents.h"
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <new>
 #include <set>
 #include <string_view>
 
@@ -605,20 +607,27 @@ bool OpenDocumentFile(int kind, const FilePath& path) {
 }
 
 bool SaveDocumentFile(int kind, const FilePath& path) {
-  const DocumentContents contents = CurrentDocument(kind);
-  // Never put a file on disk that the program would refuse to open again.
-  DocumentContents readBack;
-  Text problem;
-  if (!ReadDocumentText(kind, DocumentText(kind, contents), readBack, nullptr, &problem)) {
-    const Text what = kind == kHandDrawingDocument ? "手绘电路图" : "实验";
-    // What blocks the read-back is named, so the user can mend it.
-    const Text blocked = problem.empty() ? Text("，") : "：" + problem + "\r\n";
-    ShowMessageBox("无法保存文件：" + PathForDisplay(path) + "\r\n" + what + "中有本程序无法再读回的内容" + blocked +
-                       "文件没有保存，原有的文件保持不变。",
-                   "提示", kMessageOk | kMessageIconWarning);
-    return false;
+  FileResult written;
+  // A document too large for the memory left is a save that fails with its cause, never the end
+  // of the program with the work in it.
+  try {
+    const DocumentContents contents = CurrentDocument(kind);
+    // Never put a file on disk that the program would refuse to open again.
+    DocumentContents readBack;
+    Text problem;
+    if (!ReadDocumentText(kind, DocumentText(kind, contents), readBack, nullptr, &problem)) {
+      const Text what = kind == kHandDrawingDocument ? "手绘电路图" : "实验";
+      // What blocks the read-back is named, so the user can mend it.
+      const Text blocked = problem.empty() ? Text("，") : "：" + problem + "\r\n";
+      ShowMessageBox("无法保存文件：" + PathForDisplay(path) + "\r\n" + what + "中有本程序无法再读回的内容" +
+                         blocked + "文件没有保存，原有的文件保持不变。",
+                     "提示", kMessageOk | kMessageIconWarning);
+      return false;
+    }
+    written = WriteDocumentFile(kind, path, contents);
+  } catch (const std::bad_alloc&) {
+    written = {ENOMEM};
   }
-  const FileResult written = WriteDocumentFile(kind, path, contents);
   if (written) {
     MarkDocumentUnchanged(kind);
     if (kind == kExperimentDocument) State().ExperimentFile = path;

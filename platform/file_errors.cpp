@@ -20,10 +20,16 @@ Text FileErrorText(int error) {
     case kErrorNoReadPermission: return "没有权限读取这个文件。";
     case ELOOP: return "符号链接太多，或者链接绕成了一个圈。";
     case kErrorForeignLink: return "这是其他用户在公用文件夹里建立的符号链接，为了安全，不通过它写入。";
+    case kErrorForeignFile: return "这个文件是其他用户放在公用文件夹里的，为了安全，不写入它。";
     case kErrorRefusedByCheck: return "文件的内容不对。";
     case kErrorNotOwnFolder: return "本程序的文件夹属于其他用户、其他用户也能修改，或者是其他用户的符号链接，为了安全，不使用它。";
     case kErrorOthersMayChangePath: return "文件或它上面的文件夹属于其他用户，或者其他用户也能修改，为了安全，不打开它。";
     case kErrorNoCopyBeside: return "这个文件属于其他用户或者有几个名字，只能在原处改写；改写前要先在它旁边存一份副本，但是无法建立副本（没有权限写入它所在的文件夹，或者没有权限读取它）。";
+    case EIO: return "读写磁盘时出错（输入输出错误）。";
+    case ENOMEM: return "内存不足。";
+    case EMFILE:
+    case ENFILE: return "同时打开的文件太多。";
+    case ETXTBSY: return "这个文件是一个正在运行的程序，不能写入。";
     default: return "读写文件时出错（系统错误代码 " + std::to_string(error) + "）。";
   }
 }

@@ -30,11 +30,16 @@ inline constexpr int kErrorOthersMayChangePath = 100006;
 // A file that must be written in place (another user's, or one with several names) whose content
 // cannot first be copied beside it: its folder may not be written, or the file may not be read.
 inline constexpr int kErrorNoCopyBeside = 100007;
+// Another user's file in a folder that is sticky and that others may write (like /tmp), which a
+// save does not write into: anyone may leave a file there under the name the user chose.
+inline constexpr int kErrorForeignFile = 100008;
 
 // Why a file operation failed, as a short sentence for a message (code page 936): no
 // permission or a read-only disk, no permission to read, a full disk, a missing folder, a name
 // too long, a file too large, a folder or something else that is no ordinary file, too many
-// links or a circle of them, another user's link in a shared folder, the program's own folder
-// that is not the user's alone, a path that others may change, a file to be written in place whose copy cannot be made, or a general fallback that gives the system's error number.
+// links or a circle of them, another user's link or file in a shared folder, the program's own
+// folder that is not the user's alone, a path that others may change, a file to be written in
+// place whose copy cannot be made, a disk error, too little memory, too many open files, a
+// program that is running, or a general fallback that gives the system's error number.
 // Empty for 0.
 Text FileErrorText(int error);

@@ -121,7 +121,7 @@ int WalkPath(int start, const std::string& path, PathEnd end, const WalkOptions&
         name = part.name;
         break;
       }
-      if (!options.makeMissingFolders || ++made > kMostLinks) return ENOENT;
+      if (!options.makeMissingFolders || ++made > kMostFoldersMade) return ENOENT;
       // Another user could rename a folder made in theirs and put one of their choosing there.
       struct stat in;
       if (fstat(here.Descriptor(), &in) != 0) return errno;

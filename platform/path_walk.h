@@ -43,6 +43,10 @@ bool OnlyTheUserOrRootMayChange(const struct stat& info);
 
 // Links followed on one path, as the kernel allows.
 inline constexpr int kMostLinks = 40;
+// Folders one walk makes at most (WalkOptions::makeMissingFolders), so that a walk whose folders
+// keep going as soon as they are made still ends: the program's own folders lie a few levels
+// below one that is there.
+inline constexpr int kMostFoldersMade = 40;
 
 // What a path's last part is to WalkPath: a folder to enter, or a name to find (a file to write
 // or read).
@@ -53,7 +57,8 @@ enum class PathEnd { Folder, Name };
 struct WalkOptions {
   // A missing folder on the way is made (mkdirat, only the user may enter it) and walked into,
   // but only inside a folder of the user's own, or of root's that no other user may change
-  // (OnlyTheUserOrRootMayChange: /tmp's sticky bit); inside another's, kErrorNotOwnFolder.
+  // (OnlyTheUserOrRootMayChange: /tmp's sticky bit); inside another's, kErrorNotOwnFolder. At most
+  // kMostFoldersMade folders are made on one walk; a path that needs more is ENOENT.
   bool makeMissingFolders = false;
   // Every folder held on the way (the first too) must be one that only the user or root may
   // change, and a link in a folder others may write the user's or root's: else

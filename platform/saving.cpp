@@ -5,12 +5,15 @@
 #include <sys/acl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <ctime>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -133,13 +136,16 @@ Acl AclThroughProc(int fd) {
 }
 
 // The access ACL of the file looked at (held by the O_PATH descriptor `looked`, described by
-// `old`): read through a descriptor of its own, opened for reading from the held folder without
-// following a link or waiting and checked to be that file, so no /proc is needed; where the user
-// may not read it, through /proc. Null with errno as AclThroughProc.
+// `old`): read through a descriptor of its own, opened from the held folder for reading, else (a
+// file the user may write but not read) for writing, without following a link or waiting, and
+// checked to be that file, so no /proc is needed; where neither open is allowed, through /proc.
+// Null with errno as AclThroughProc.
 Acl ReplacedFileAcl(int folder, const std::string& name, int looked, const struct stat& old) {
-  const Descriptor fd(openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  struct stat opened;
-  if (fd.fd >= 0 && fstat(fd.fd, &opened) == 0 && opened.st_dev == old.st_dev && opened.st_ino == old.st_ino) {
+  for (const int access : {O_RDONLY, O_WRONLY}) {
+    const Descriptor fd(openat(folder, name.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened;
+    if (fd.fd < 0 || fstat(fd.fd, &opened) != 0 || opened.st_dev != old.st_dev || opened.st_ino != old.st_ino)
+      continue;
     Acl acl(acl_get_fd(fd.fd));
     if (acl != nullptr || errno == ENOTSUP) return acl;
   }
@@ -283,57 +289,113 @@ void FlushFolder(int folder) {
   close(fd);
 }
 
-// The whole content of the open file, read from its start. 0, or the errno.
-int ReadAllFrom(int fd, std::vector<uint8_t>& content) {
-  content.clear();
-  uint8_t buffer[65536];
-  for (off_t at = 0;;) {
-    const ssize_t n = pread(fd, buffer, sizeof buffer, at);
+// Copies the whole content of `from` to `to`, both from their start, without holding it in
+// memory: by the kernel (copy_file_range) where the file system allows it, else through a bounded
+// buffer. `to` is cut to the length copied. 0, or the errno.
+int CopyContent(int from, int to) {
+  off64_t in = 0, out = 0;
+  for (;;) {
+    const ssize_t n = copy_file_range(from, &in, to, &out, size_t{1} << 30, 0);
+    if (n == 0) return ftruncate(to, out) != 0 ? errno : 0;
+    if (n > 0) continue;
+    if (errno == EINTR) continue;
+    // Refused across file systems or by one that has no such copy: the buffer goes on from there.
+    if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF) break;
+    return errno;
+  }
+  std::vector<uint8_t> buffer(size_t{1} << 16);
+  for (;;) {
+    const ssize_t n = pread(from, buffer.data(), buffer.size(), in);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno;
-    if (n == 0) return 0;
-    content.insert(content.end(), buffer, buffer + n);
-    at += n;
+    if (n == 0) return ftruncate(to, out) != 0 ? errno : 0;
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = pwrite(to, buffer.data() + done, static_cast<size_t>(n - done), out);
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) return errno;
+      if (w == 0) return EIO;
+      done += w;
+      out += w;
+    }
+    in += n;
   }
 }
 
-// The file's content replaced by bytes, from its start, cut to their length and flushed. 0, or
-// the errno.
-int Overwrite(int fd, const std::vector<uint8_t>& bytes, bool document) {
-  if (lseek(fd, 0, SEEK_SET) != 0) return errno;
-  if (const int error = document ? WriteDocumentBytes(fd, bytes) : WriteAll(fd, bytes.data(), bytes.size()))
-    return error;
+// The longest name the held folder's file system takes.
+size_t LongestName(int folder) {
+  struct statfs info;
+  return fstatfs(folder, &info) == 0 && info.f_namelen > 0 ? static_cast<size_t>(info.f_namelen) : NAME_MAX;
+}
+
+// The name of the copy of `name`, the number-th tried: the name followed by kInPlaceCopySuffix and
+// the number from 2 on; past kMostNumberedCopies, "-" and six random letters. A name that would be
+// too long for the file system is shortened at its end (never inside a UTF-8 character), so that
+// every name the file system allows can have its copy.
+std::string CopyName(const std::string& name, int number, size_t longest) {
+  std::string tail = kInPlaceCopySuffix;
+  if (number > kMostNumberedCopies) tail += "-" + HiddenName(number).substr(sizeof(".tovelin-") - 1);
+  else if (number > 1) tail += std::to_string(number);
+  size_t kept = std::min(name.size(), longest > tail.size() ? longest - tail.size() : 1);
+  while (kept > 1 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+  return name.substr(0, kept) + tail;
+}
+
+// The copy of a file written in place, beside it (CopyName: a copy a killed save left is never
+// overwritten, and a free name is always found), made so that only the user may read it, never
+// through a link, holding the whole content of `fd` and flushed, with its name. copyFd gets its
+// descriptor, open for reading and writing, so that the old content can be put back from it.
+// 0, or the cause: kErrorNoCopyBeside where the folder may not be written, else the system's
+// (a full disk, over quota, a file too large).
+int MakeCopyBeside(int folder, const std::string& name, int fd, std::string& copy, int& copyFd) {
+  copyFd = -1;
+  const size_t longest = LongestName(folder);
+  for (int number = 1; copyFd < 0 && number <= kMostNumberedCopies + 100; ++number) {
+    copy = CopyName(name, number, longest);
+    copyFd = openat(folder, copy.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (copyFd < 0 && errno != EEXIST) break;
+  }
+  const auto cause = [](int error) { return error == EACCES || error == EPERM ? kErrorNoCopyBeside : error; };
+  if (copyFd < 0) {
+    const int error = errno;
+    copy.clear();  // the name that was taken is someone else's
+    return cause(error);
+  }
+  int error = CopyContent(fd, copyFd);
+  if (error == 0 && fsync(copyFd) != 0) error = errno;
+  if (error != 0) {
+    close(copyFd);
+    copyFd = -1;
+    unlinkat(folder, copy.c_str(), 0);
+    copy.clear();
+    return cause(error);
+  }
+  FlushFolder(folder);
+  return 0;
+}
+
+// The document written over the open file from its start, cut to its length and flushed. Tests
+// may stop it half-way (SaveMoment::HalfWrittenInPlace, SimulateWriteFailureForTests). 0, or the
+// errno.
+int WriteDocumentInPlace(int fd, const std::vector<uint8_t>& bytes) {
+  const size_t half = bytes.size() / 2;
+  if (const int error = WriteAll(fd, bytes.data(), half)) return error;
+  Moment(SaveMoment::HalfWrittenInPlace);
+  if (const int simulated = TakeSimulatedWriteError()) return simulated;
+  if (const int error = WriteAll(fd, bytes.data() + half, bytes.size() - half)) return error;
   if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;
   return fsync(fd) != 0 ? errno : 0;
 }
 
-// The copy of a file written in place, beside it: its name followed by kInPlaceCopySuffix (and a
-// number from 2 on where that is taken: a copy a killed save left is never overwritten). Made
-// only the user may read it, never through a link, written whole and flushed, with its name.
-// 0, or the cause: the disk's own (full, over quota, too large), else kErrorNoCopyBeside.
-int MakeCopyBeside(int folder, const std::string& name, const std::vector<uint8_t>& content, std::string& copy) {
-  int fd = -1;
-  for (int number = 1; fd < 0 && number < 100; ++number) {
-    copy = name + kInPlaceCopySuffix + (number == 1 ? "" : std::to_string(number));
-    fd = openat(folder, copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0 && errno != EEXIST) break;
+// Writing clears the file's set-user-ID and set-group-ID bits (the kernel does so for anyone
+// without CAP_FSETID); its owner gives them back, as a replaced file keeps them.
+void GiveBackSetIdBits(int fd, const struct stat& old) {
+  struct stat now;
+  if ((old.st_mode & (S_ISUID | S_ISGID)) == 0 || old.st_uid != geteuid() || fstat(fd, &now) != 0 ||
+      (now.st_mode & 07000) == (old.st_mode & 07000))
+    return;
+  if (fchmod(fd, (now.st_mode & 0777) | (old.st_mode & 07000)) != 0) {
+    // The content is saved; only those bits are not (a group the user is not in keeps no set-gid).
   }
-  // The disk's own causes are told as they are; any other means no copy can stand there.
-  const auto cause = [&copy, folder](int error) {
-    if (!copy.empty()) unlinkat(folder, copy.c_str(), 0);
-    copy.clear();
-    return error == ENOSPC || error == EDQUOT || error == EFBIG ? error : kErrorNoCopyBeside;
-  };
-  if (fd < 0) {
-    copy.clear();  // the name that was taken is someone else's
-    return cause(errno);
-  }
-  int error = WriteAll(fd, content.data(), content.size());
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) return cause(error);
-  FlushFolder(folder);
-  return 0;
 }
 
 // Writes the bytes into the file itself, so that it keeps its owner, group, mode, ACL and every
@@ -343,7 +405,8 @@ int MakeCopyBeside(int folder, const std::string& name, const std::vector<uint8_
 // stands whole and flushed beside it (MakeCopyBeside); then it is written from its start, cut to
 // the new length and flushed, and the copy goes. A kill at any moment leaves the whole document
 // under its name or its whole copy beside it. Where the write fails the old content is put back
-// (it takes no more room than it had) and the copy goes once it is. 0, the cause, or kWalkAgain.
+// from the copy (it takes no more room than it had) and the copy goes once it is. Neither content
+// is held in memory, whatever the file's size. 0, the cause, or kWalkAgain.
 int WriteInPlace(int folder, const std::string& name, const struct stat& old, const std::vector<uint8_t>& bytes) {
   const Descriptor fd(openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.fd < 0) {
@@ -357,16 +420,38 @@ int WriteInPlace(int folder, const std::string& name, const struct stat& old, co
   if (!S_ISREG(now.st_mode)) return kErrorNotAFile;
   if (const int flags = fcntl(fd.fd, F_GETFL); flags < 0 || fcntl(fd.fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
     return errno;
-  std::vector<uint8_t> content;
-  if (const int error = ReadAllFrom(fd.fd, content)) return error;
   std::string copy;
-  if (const int error = MakeCopyBeside(folder, name, content, copy)) return error;
+  int copyFd = -1;
+  if (const int error = MakeCopyBeside(folder, name, fd.fd, copy, copyFd)) return error;
+  const Descriptor copied(copyFd);
   Moment(SaveMoment::CopyMade);
-  const int error = Overwrite(fd.fd, bytes, true);
-  if (error != 0 && Overwrite(fd.fd, content, false) != 0) return error;  // the copy stays: it is whole
+  int error = WriteDocumentInPlace(fd.fd, bytes);
+  if (error != 0) {
+    const int restored = CopyContent(copied.fd, fd.fd);
+    if (restored != 0 || fsync(fd.fd) != 0) {
+      GiveBackSetIdBits(fd.fd, now);
+      return error;  // the copy stays: it is whole
+    }
+  }
+  GiveBackSetIdBits(fd.fd, now);
+  if (error == 0 && fsync(fd.fd) != 0) error = errno;
+  if (error == 0) Moment(SaveMoment::WrittenInPlace);
   unlinkat(folder, copy.c_str(), 0);
   FlushFolder(folder);
   return error;
+}
+
+// 0 when the file looked at may be written in its folder: the kernel's protected_regular rule,
+// applied whatever the machine's setting. In a sticky folder that others or its group may write
+// (/tmp, a class's drop folder) anyone may leave a file under any name, the user's chosen one too,
+// so only a file of the user's own or of the folder's owner is written there, in place or replaced;
+// another's is kErrorForeignFile. Root is held to it too, as the kernel holds it.
+int MayWriteFileInFolder(int folder, const struct stat& file) {
+  struct stat info;
+  if (fstat(folder, &info) != 0) return errno;
+  const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  if (shared && file.st_uid != geteuid() && file.st_uid != info.st_uid) return kErrorForeignFile;
+  return 0;
 }
 
 // Replaces name in the held folder with a file holding the bytes (WriteWholeFile), every step
@@ -393,6 +478,8 @@ int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>&
       replacing = false;
     }
   }
+  if (replacing)
+    if (const int refused = MayWriteFileInFolder(folder, old)) return refused;
   if (replacing && !fixedMode && (old.st_nlink > 1 || !MayGiveOwnerAndGroup(old)))
     return WriteInPlace(folder, name, old, bytes);
   NewFilePermissions given;
@@ -443,12 +530,17 @@ int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>&
   return error;
 }
 
+// A save that runs out of memory (names, an ACL) is told as such: it never ends the program.
 FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<uint8_t>& bytes,
                             const std::optional<mode_t>& fixedMode) {
-  return {AtWalkedName(start, path, {}, [&](int folder, const std::string& name) {
-    Moment(SaveMoment::Walked);
-    return ReplaceFile(folder, name, bytes, fixedMode);
-  })};
+  try {
+    return {AtWalkedName(start, path, {}, [&](int folder, const std::string& name) {
+      Moment(SaveMoment::Walked);
+      return ReplaceFile(folder, name, bytes, fixedMode);
+    })};
+  } catch (const std::bad_alloc&) {
+    return {ENOMEM};
+  }
 }
 
 }  // namespace

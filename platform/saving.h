@@ -31,6 +31,10 @@
 //   another user's link there is refused (kErrorForeignLink) and nothing is written. ".." is
 //   the system's: the folder above the one reached, and after a part that is no folder ENOTDIR.
 // - A file the user may not write is refused (EACCES) and left byte for byte.
+// - In a folder that is sticky and that others or its group may write (like /tmp), only a file of
+//   the user's own or of the folder's owner is written, as the kernel's protected_regular rule has
+//   it, whatever the machine's setting: another user's file there, planted under the name before
+//   the save or while it runs, is refused (kErrorForeignFile) and left byte for byte.
 // - The new file may be read and written by the user alone (0600) from the moment it exists, on
 //   every path, named or unnamed: another user can never open it and read the bytes as they are
 //   written. Only once its bytes are written, just before it is named and renamed, is it given its
@@ -45,13 +49,15 @@
 //   write, one of a group the user is not in) or that has several names (hard links) is written in
 //   place instead, so that it keeps its owner, group, mode, ACL and every name: opened from the
 //   held folder without following a link and checked to be the file looked at, its content copied
-//   first to "<name>.tovelin-copy" beside it (kInPlaceCopySuffix; "…-copy2" and on where that name
-//   is taken), which only the user may read, written whole and flushed; then the file is written
-//   from its start, cut to the new length and flushed, and the copy is removed. A kill at any
+//   first (by the kernel, never held in memory) to "<name>.tovelin-copy" beside it
+//   (kInPlaceCopySuffix; "…-copy2" and on where that name is taken, a name shortened at its end
+//   where it would be too long), which only the user may read, written whole and flushed; then the
+//   file is written from its start, cut to the new length and flushed, its set-user-ID and
+//   set-group-ID bits given back where it is the user's, and the copy is removed. A kill at any
 //   moment leaves the whole document under its name or its whole old content in the copy. Where no
 //   copy can be made (a folder the user may not write, a file the user may not read) the save is
-//   refused with kErrorNoCopyBeside, or the disk's own cause (a full disk), and the file is not
-//   touched; where the write fails, the old content is put back and the copy removed.
+//   refused with kErrorNoCopyBeside, or the system's own cause (a full disk), and the file is not
+//   touched; where the write fails, the old content is put back from the copy and the copy removed.
 // - A file that goes between the look at the name and the check that the user may write it (its
 //   owner removed it) leaves the name free: the save goes on as for a new file.
 // - A folder is EISDIR; a pipe, a device or a socket is kErrorNotAFile and stays as it is.
@@ -81,6 +87,8 @@ void MarkNamingForTests(std::atomic<int>* word);
 // Looked: the name looked at, its permission not yet checked. Filling: the temporary file made, no
 // byte of it written yet. Written: every byte written, its permissions not yet given. CopyMade: a
 // save in place has its copy beside the file, whole and flushed, the file not yet touched.
+// HalfWrittenInPlace: half the document written over the file, the rest not yet.
+// WrittenInPlace: the whole document in the file, cut and flushed, its copy not yet removed.
 enum class SaveMoment {
   Walked,
   Looked,
@@ -90,10 +98,15 @@ enum class SaveMoment {
   NamingTemporaryFile,
   Renaming,
   CleaningUp,
-  CopyMade
+  CopyMade,
+  HalfWrittenInPlace,
+  WrittenInPlace
 };
 // What follows a file's name in the name of the copy a save in place keeps beside it meanwhile.
 inline constexpr char kInPlaceCopySuffix[] = ".tovelin-copy";
+// Copies numbered up to this ("<name>.tovelin-copy2" …); where all those names are taken, the
+// copy's name ends in "-" and six random letters instead of a number.
+inline constexpr int kMostNumberedCopies = 999;
 void SetSaveMomentHookForTests(std::function<void(SaveMoment)> hook);
 // Tests: naming an unnamed file fails with this errno (0: it works again), as it would without
 // /proc.

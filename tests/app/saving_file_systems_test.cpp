@@ -9,9 +9,8 @@ using namespace savingtest;
 
 // Without /proc (an empty file system mounted over it, in a mount namespace of the child's own)
 // nothing is read through /proc/self/fd: a replaced file's ACL is read through a descriptor of the
-// file itself and kept whole, and a new file gets what the file system gives one made there. Where
-// the user may not even read the old file, its ACL cannot be read at all: the group (the mask,
-// behind which the named reader was) gets no more than others.
+// file itself (opened for writing where the user may not read it) and kept whole, and a new file
+// gets what the file system gives one made there.
 TEST_F(SavingTest, WithoutProcTheSavedFileKeepsItsAcl) {
   if (getuid() != 0) GTEST_SKIP() << "only root may mount over /proc in a mount namespace of its own";
   const char* const kPrivateDefault = "u::rwx,g::---,o::---";
@@ -31,8 +30,8 @@ TEST_F(SavingTest, WithoutProcTheSavedFileKeepsItsAcl) {
       {"a new file in a folder whose default ACL keeps files private", kPrivateDefault, nullptr, 0, false, 0, nullptr},
       {"a new file in a folder whose default ACL gives the second user rw-", kSecondUsersDefault, nullptr, 0, false, 0,
        nullptr},
-      {"a file the user may write but not read: its named reader loses access", nullptr,
-       "u::-w-,u:65533:r--,g::r--,m::r--,o::---", 0240, true, 0200, "u::-w-,g::---,o::---"},
+      {"a file the user may write but not read keeps its named reader", nullptr,
+       "u::-w-,u:65533:r--,g::r--,m::r--,o::---", 0240, true, 0240, "u::-w-,u:65533:r--,g::r--,m::r--,o::---"},
   };
   std::string skipped;
   int n = 0;

@@ -7,16 +7,40 @@
 // their own beside this one (saving_in_place_test.cpp, saving_file_systems_test.cpp,
 // own_folders_test.cpp).
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+
 #include "saving_fixture.h"
 
 namespace {
 
 using namespace savingtest;
 
-// Where a case runs: who saves (the test's user; root, who may give files to others; another
-// user than root; an ordinary user beside a second one, both taken by root), under which limit,
-// on which disk.
-enum class Runner { Owner, Root, OtherUser, TwoUsers, SizeLimit, SmallDisk };
+// Where a case runs: who saves (the test's user; root, who may give files to others; root whom the
+// file system does not let give a file away, as on a root-squashed share; another user than root;
+// an ordinary user beside a second one, both taken by root), under which limit, on which disk.
+enum class Runner { Owner, Root, RootWithoutChown, OtherUser, TwoUsers, SizeLimit, SmallDisk };
+
+// Takes CAP_CHOWN from this process (root), so that it can no longer give a file to another user.
+// Empty, or why not.
+std::string DropChownCapability() {
+  __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (syscall(SYS_capget, &header, data) != 0) return std::string("capget: ") + strerror(errno);
+  const unsigned bit = 1u << (CAP_CHOWN % 32);
+  data[CAP_CHOWN / 32].effective &= ~bit;
+  data[CAP_CHOWN / 32].permitted &= ~bit;
+  data[CAP_CHOWN / 32].inheritable &= ~bit;
+  if (syscall(SYS_capset, &header, data) != 0) return std::string("capset: ") + strerror(errno);
+  // Proved on a file of its own: the file system now refuses to give it away.
+  char probe[] = "/tmp/tovelin-chown-XXXXXX";
+  const int fd = mkstemp(probe);
+  if (fd < 0) return std::string("no file to prove it on: ") + strerror(errno);
+  const bool given = fchown(fd, kOtherUser, kOtherGroup) == 0;
+  close(fd);
+  unlink(probe);
+  return given ? "a file can still be given away" : "";
+}
 
 struct SaveCase {
   const char* what;
@@ -31,6 +55,43 @@ struct SaveCase {
   // TwoUsers: what kSecondUser does at each moment of the save (SecondUserMeanwhile).
   std::function<void(SaveMoment, const std::string& folder)> meanwhile = {};
 };
+
+// What a case's preparation saw, for its check: both run in the case's own child process.
+std::string g_copySeen;  // the name of the copy a save in place made beside the file
+ino_t g_inodeBefore = 0;
+
+// A file holding the old content under name, with a second name (other.aie) and `earlier` copies
+// an earlier save left beside it, numbered as the save numbers them. The name of the copy the save
+// makes is kept in g_copySeen. The path to save to.
+std::string TwoNamesWithCopies(const std::string& f, const std::string& name, int earlier) {
+  WriteFile(f + "/" + name, kOldContent);
+  std::filesystem::create_hard_link(f + "/" + name, f + "/other.aie");
+  for (int i = 1; i <= earlier; ++i)
+    WriteFile(f + "/" + name + kInPlaceCopySuffix + (i == 1 ? "" : std::to_string(i)), "an earlier copy\n");
+  SetSaveMomentHookForTests([f](SaveMoment now) {
+    if (now != SaveMoment::CopyMade) return;
+    for (const std::string& n : NamesIn(f))
+      if (n.find(".tovelin-copy") != std::string::npos && ContentOf(f + "/" + n) == kOldContent) g_copySeen = n;
+  });
+  return f + "/" + name;
+}
+
+// Empty when the copy seen fits the file system's names (255 bytes, whole UTF-8 characters),
+// begins as the document's name does, and left the earlier copies as they were, and both names
+// show the saved document.
+std::string CopyNameFits(const std::string& f, const std::string& name, int earlier) {
+  std::string out;
+  const size_t stem = g_copySeen.find(kInPlaceCopySuffix);
+  if (g_copySeen.empty() || stem == std::string::npos) return "no copy was seen";
+  if (g_copySeen.size() > 255) out += "the copy's name has " + std::to_string(g_copySeen.size()) + " bytes; ";
+  if (PathForScreen(FilePath(g_copySeen)) != g_copySeen) out += "the copy's name cuts a character; ";
+  if (stem == 0 || name.compare(0, stem, g_copySeen, 0, stem) != 0) out += "the copy is named " + g_copySeen + "; ";
+  for (int i = 1; i <= earlier; ++i)
+    if (ContentOf(f + "/" + name + kInPlaceCopySuffix + (i == 1 ? "" : std::to_string(i))) != "an earlier copy\n")
+      out += "earlier copy " + std::to_string(i) + " changed; ";
+  if (ContentOf(f + "/other.aie") != ContentOf(f + "/" + name)) out += "the other name shows other bytes";
+  return out;
+}
 
 // Runs one case in a child process; the report as InChild gives it.
 std::string RunSaveCase(const SaveCase& c, const std::string& folder) {
@@ -79,6 +140,9 @@ std::string RunSaveCase(const SaveCase& c, const std::string& folder) {
     if (c.meanwhile) secondUser.emplace([&](SaveMoment moment) { c.meanwhile(moment, folder); });
     if ((c.runner == Runner::OtherUser || c.runner == Runner::TwoUsers) && getuid() == 0 && !BecomeOtherUser())
       return report + "skip: " + c.what + ": could not take the id of another user (" + strerror(errno) + ")\n";
+    if (c.runner == Runner::RootWithoutChown)
+      if (const std::string why = DropChownCapability(); !why.empty())
+        return report + "skip: " + c.what + ": CAP_CHOWN cannot be dropped (" + why + ")\n";
     if (c.runner == Runner::SizeLimit) {
       // The program's own start-up, then the limit (ulimit -f).
       char name[] = "tovelin";
@@ -142,6 +206,9 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
             2 * kSizeLimit);
   const bool root = getuid() == 0;
   const std::string longName = std::string(246, 'a') + ".aie";  // 250 bytes
+  std::string twoByteName = "a";  // 253 bytes: "a", 124 times "é", ".aie"
+  for (int i = 0; i < 124; ++i) twoByteName += "\xC3\xA9";
+  twoByteName += ".aie";
   const auto oldFile = [](const std::string& path, mode_t mode = 0644) {
     WriteFile(path, kOldContent);
     chmod(path.c_str(), mode);
@@ -239,6 +306,76 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
          return f + "/doc.aie";
        },
        "doc.aie", ENOSPC, {}, {}},
+      // The document shorter than the file it is written into: the old bytes past its end go.
+      {"a file with a second name, longer than the document", Runner::Owner,
+       [&](const std::string& f) {
+         WriteFile(f + "/doc.aie", std::string(100000, 'o'));
+         std::filesystem::create_hard_link(f + "/doc.aie", f + "/other.aie");
+         return f + "/doc.aie";
+       },
+       "doc.aie", 0, {},
+       [](const std::string& f) -> std::string {
+         return ContentOf(f + "/other.aie") == ContentOf(f + "/doc.aie") ? "" : "the other name shows other bytes";
+       }},
+      // The copy's name fits whatever the document's name, and a free one is found whatever
+      // earlier saves left beside it (left as they are).
+      {"a 250-byte name with a second name", Runner::Owner,
+       [&](const std::string& f) { return TwoNamesWithCopies(f, longName, 0); }, longName, 0, {},
+       [&](const std::string& f) { return CopyNameFits(f, longName, 0); }},
+      {"a 255-byte name with a second name", Runner::Owner,
+       [&](const std::string& f) { return TwoNamesWithCopies(f, std::string(251, 'c') + ".aie", 0); },
+       std::string(251, 'c') + ".aie", 0, {},
+       [&](const std::string& f) { return CopyNameFits(f, std::string(251, 'c') + ".aie", 0); }},
+      {"a 253-byte name of two-byte characters with a second name", Runner::Owner,
+       [&](const std::string& f) { return TwoNamesWithCopies(f, twoByteName, 0); }, twoByteName, 0, {},
+       [&](const std::string& f) { return CopyNameFits(f, twoByteName, 0); }},
+      {"99 earlier copies beside a file with a second name", Runner::Owner,
+       [&](const std::string& f) { return TwoNamesWithCopies(f, "doc.aie", 99); }, "doc.aie", 0, {},
+       [&](const std::string& f) { return CopyNameFits(f, "doc.aie", 99); }},
+      {"every numbered copy's name taken beside a file with a second name", Runner::Owner,
+       [&](const std::string& f) { return TwoNamesWithCopies(f, "doc.aie", kMostNumberedCopies); }, "doc.aie", 0, {},
+       [&](const std::string& f) { return CopyNameFits(f, "doc.aie", kMostNumberedCopies); }},
+      // Writing clears a file's set-user-ID and set-group-ID bits; its owner gets them back.
+      {"the user's own set-user-ID and set-group-ID file with a second name keeps those bits", Runner::OtherUser,
+       [&](const std::string& f) {
+         oldFile(f + "/doc.aie");
+         std::filesystem::create_hard_link(f + "/doc.aie", f + "/other.aie");
+         if (root && (chown(f.c_str(), kOtherUser, kOtherGroup) != 0 ||
+                      chown((f + "/doc.aie").c_str(), kOtherUser, kOtherGroup) != 0))
+           throw std::runtime_error("chown: " + std::string(strerror(errno)));
+         if (chmod((f + "/doc.aie").c_str(), 06775) != 0) throw std::runtime_error("chmod 6775");
+         return f + "/doc.aie";
+       },
+       "doc.aie", 0, {},
+       [](const std::string& f) -> std::string {
+         struct stat s;
+         if (stat((f + "/doc.aie").c_str(), &s) != 0) return "the file is gone";
+         char mode[48];
+         std::snprintf(mode, sizeof mode, "saved as %04o instead of 6775", s.st_mode & 07777);
+         return (s.st_mode & 07777) == 06775 ? "" : mode;
+       }},
+      // Where the file system does not give the new file the old one's owner after all (root
+      // without CAP_CHOWN, as on a root-squashed share), the file is written in place instead.
+      {"another user's file whose owner the file system will not give (root without CAP_CHOWN)",
+       Runner::RootWithoutChown,
+       [&](const std::string& f) {
+         oldFile(f + "/doc.aie", 0640);
+         if (chown((f + "/doc.aie").c_str(), kOtherUser, kOtherGroup) != 0)
+           throw std::runtime_error("chown: " + std::string(strerror(errno)));
+         struct stat s;
+         stat((f + "/doc.aie").c_str(), &s);
+         g_inodeBefore = s.st_ino;
+         return f + "/doc.aie";
+       },
+       "doc.aie", 0, {},
+       [](const std::string& f) -> std::string {
+         struct stat s;
+         if (stat((f + "/doc.aie").c_str(), &s) != 0) return "the file is gone";
+         if (s.st_uid != kOtherUser || s.st_gid != kOtherGroup)
+           return "owner " + std::to_string(s.st_uid) + ":" + std::to_string(s.st_gid) + " instead of 65534:65534";
+         if ((s.st_mode & 07777) != 0640) return "the mode changed";
+         return s.st_ino == g_inodeBefore ? "" : "replaced by another file, not written in place";
+       }},
       {"a 250-byte name", Runner::Owner,
        [&](const std::string& f) {
          oldFile(f + "/" + longName);
@@ -615,7 +752,7 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
   for (const SaveCase& c : cases) {
     const std::string folder = PathOf("case" + std::to_string(++n)).bytes();
     std::filesystem::create_directories(folder);
-    if (c.runner == Runner::Root && !root) {
+    if ((c.runner == Runner::Root || c.runner == Runner::RootWithoutChown) && !root) {
       skipped += std::string(c.what) + ": only root may give a file another owner\n";
       continue;
     }

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "platform/crypto.h"
+#include "platform/file_errors.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
@@ -355,6 +356,20 @@ std::vector<uint8_t> TinyWav() {
   put("data"); u32(dataSize);
   for (uint32_t i = 0; i < dataSize; ++i) w.push_back(static_cast<uint8_t>(i * 7));
   return w;
+}
+
+// Every cause a save or an open may end with is told in its own words; only a cause the program
+// does not know is told by its number.
+TEST(FileErrors, EveryCauseASaveMayMeetIsToldInWords) {
+  for (const int error : {EACCES, EPERM, EROFS, ENOSPC, EDQUOT, ENOENT, ENOTDIR, ENAMETOOLONG, EFBIG, EISDIR, ELOOP,
+                          EIO, ENOMEM, EMFILE, ENFILE, ETXTBSY, kErrorNotAFile, kErrorNoReadPermission,
+                          kErrorForeignLink, kErrorRefusedByCheck, kErrorNotOwnFolder, kErrorOthersMayChangePath,
+                          kErrorNoCopyBeside, kErrorForeignFile}) {
+    const Text text = FileErrorText(error);
+    EXPECT_FALSE(text.empty()) << error;
+    EXPECT_EQ(FindText(text, "代码"), -1) << error << ": told by its number";
+  }
+  EXPECT_NE(FindText(FileErrorText(EXDEV), "18"), -1);
 }
 
 TEST(Sound, PlaysLoopedWavAndNeverFailsWithoutADevice) {
