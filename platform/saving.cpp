@@ -45,18 +45,21 @@ int WriteAll(int fd, const uint8_t* data, size_t size) {
   return 0;
 }
 
-// A short hidden name of its own: ".tovelin-" and six random letters, so the name does not grow
-// with the document's and the file dialogs, which hide dot names, never list it.
-std::string HiddenName(int attempt) {
+// Six random letters, for names nobody can guess or have taken beforehand.
+std::string RandomLetters(int attempt) {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   uint64_t random = 0;
   if (getrandom(&random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random))
     random = static_cast<uint64_t>(getpid()) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(attempt) +
              static_cast<uint64_t>(time(nullptr));
-  std::string leaf = ".tovelin-";
-  for (int i = 0; i < 6; ++i, random /= 62) leaf += kLetters[random % 62];
-  return leaf;
+  std::string letters;
+  for (int i = 0; i < 6; ++i, random /= 62) letters += kLetters[random % 62];
+  return letters;
 }
+
+// A short hidden name of its own: ".tovelin-" and six random letters, so the name does not grow
+// with the document's and the file dialogs, which hide dot names, never list it.
+std::string HiddenName(int attempt) { return ".tovelin-" + RandomLetters(attempt); }
 
 // A new file for a save in the held folder. Unnamed (O_TMPFILE, name left empty) when asked and
 // the file system allows it, so a program killed while writing it leaves nothing; else made under
@@ -333,7 +336,7 @@ size_t LongestName(int folder) {
 // every name the file system allows can have its copy.
 std::string CopyName(const std::string& name, int number, size_t longest) {
   std::string tail = kInPlaceCopySuffix;
-  if (number > kMostNumberedCopies) tail += "-" + HiddenName(number).substr(sizeof(".tovelin-") - 1);
+  if (number > kMostNumberedCopies) tail += "-" + RandomLetters(number);
   else if (number > 1) tail += std::to_string(number);
   size_t kept = std::min(name.size(), longest > tail.size() ? longest - tail.size() : 1);
   while (kept > 1 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
