@@ -93,6 +93,15 @@ std::string CopyNameFits(const std::string& f, const std::string& name, int earl
   return out;
 }
 
+// Empty when doc.aie in f is still kOtherUser's, in their group, with mode 0640; else what changed.
+std::string OtherUsersFileKept(const std::string& f) {
+  struct stat s;
+  if (stat((f + "/doc.aie").c_str(), &s) != 0) return "the file is gone";
+  if (s.st_uid != kOtherUser || s.st_gid != kOtherGroup)
+    return "owner " + std::to_string(s.st_uid) + ":" + std::to_string(s.st_gid) + " instead of 65534:65534";
+  return (s.st_mode & 07777) == 0640 ? "" : "the mode changed";
+}
+
 // Runs one case in a child process; the report as InChild gives it.
 std::string RunSaveCase(const SaveCase& c, const std::string& folder) {
   return InChild([&]() -> std::string {
@@ -267,14 +276,7 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
          chown((f + "/doc.aie").c_str(), kOtherUser, kOtherGroup);
          return f + "/doc.aie";
        },
-       "doc.aie", 0, {},
-       [](const std::string& f) -> std::string {
-         struct stat s;
-         if (stat((f + "/doc.aie").c_str(), &s) != 0) return "the file is gone";
-         if (s.st_uid != kOtherUser || s.st_gid != kOtherGroup)
-           return "owner " + std::to_string(s.st_uid) + ":" + std::to_string(s.st_gid) + " instead of 65534:65534";
-         return (s.st_mode & 07777) == 0640 ? "" : "the mode changed";
-       }},
+       "doc.aie", 0, {}, OtherUsersFileKept},
       // A file with a second name is written in place: both names show the new bytes.
       {"a file with a second name (hard link)", Runner::Owner,
        [&](const std::string& f) {
@@ -369,11 +371,9 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
        },
        "doc.aie", 0, {},
        [](const std::string& f) -> std::string {
+         if (const std::string changed = OtherUsersFileKept(f); !changed.empty()) return changed;
          struct stat s;
-         if (stat((f + "/doc.aie").c_str(), &s) != 0) return "the file is gone";
-         if (s.st_uid != kOtherUser || s.st_gid != kOtherGroup)
-           return "owner " + std::to_string(s.st_uid) + ":" + std::to_string(s.st_gid) + " instead of 65534:65534";
-         if ((s.st_mode & 07777) != 0640) return "the mode changed";
+         stat((f + "/doc.aie").c_str(), &s);
          return s.st_ino == g_inodeBefore ? "" : "replaced by another file, not written in place";
        }},
       {"a 250-byte name", Runner::Owner,
