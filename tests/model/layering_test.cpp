@@ -2,16 +2,17 @@
 // and platform/ (never the toolkit, which platform/wx/ alone includes), so that the analysis and
 // the records can be built and tested without the drawing, the editor or the windows.
 //
-// The build holds most of it: the model is compiled with no folder of the project on its include
-// path but one holding model/ and platform/ without platform/wx/, and none of the libraries the
-// platform uses (CMakeLists.txt; tests/model_layering/ shows includes that reach above the model
-// failing to compile in any build folder). What the compiler still finds is read here from the
-// source tree, include line by include line, wherever the build folder lies: the system's own
-// headers (its folder is always searched, for the standard library), names that start at "/",
-// names that climb with ".." (the folders the compiler searches for the model lie in the build
-// folder, so that a climb of two folders ends there, but from a build folder inside the source
-// tree a few more ".." reach the rest of it, and enough reach any folder from anywhere) and names
-// made by macros, which could hold such a climb.
+// The build holds most of it (CMakeLists.txt), and tests/model_headers_read.cmake judges every
+// file the compiler reads for the model by the compiler's own account, however the include was
+// written. Both see only what this build compiles: an include in a branch of #if that this build
+// does not take (another build type, another compiler, a header some system lacks), or a header the
+// compiler met again after a standard header had read it, escapes them. This test reads every file
+// of model/ line by line as written, whatever the branches, and refuses what could reach above the
+// model in some build: bracketed names outside the standard library, quoted ones neither of model/
+// nor of platform/ nor beside the source, names that climb with ".." or start at "/", and names
+// made by macros, which could hold such a climb. It sees a directive only written on one line with
+// nothing but blanks before "include" (the # or %: aside): comments and line splices there are
+// left to the compiler's account, which reads only the branches taken.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,27 +42,15 @@ std::string IncludeOperand(const std::string& line) {
 }
 
 // The headers of the C++ standard library, those of C it carries included: the only names the
-// model may take from the system's folders.
+// model may take from the system's folders. The compiler's account reads the same list.
 bool IsStandardHeader(const std::string& name) {
-  static const std::set<std::string> headers = {
-      "algorithm", "any", "array", "atomic", "barrier", "bit", "bitset", "charconv", "chrono",
-      "codecvt", "compare", "complex", "concepts", "condition_variable", "coroutine", "deque",
-      "exception", "execution", "expected", "filesystem", "flat_map", "flat_set", "format",
-      "forward_list", "fstream", "functional", "future", "generator", "initializer_list",
-      "iomanip", "ios", "iosfwd", "iostream", "istream", "iterator", "latch", "limits", "list",
-      "locale", "map", "mdspan", "memory", "memory_resource", "mutex", "new", "numbers", "numeric",
-      "optional", "ostream", "print", "queue", "random", "ranges", "ratio", "regex",
-      "scoped_allocator", "semaphore", "set", "shared_mutex", "source_location", "span",
-      "spanstream", "sstream", "stack", "stacktrace", "stdexcept", "stdfloat", "stop_token",
-      "streambuf", "string", "string_view", "syncstream", "system_error", "thread", "tuple",
-      "type_traits", "typeindex", "typeinfo", "unordered_map", "unordered_set", "utility",
-      "valarray", "variant", "vector", "version",
-      "cassert", "cctype", "cerrno", "cfenv", "cfloat", "cinttypes", "climits", "clocale",
-      "cmath", "csetjmp", "csignal", "cstdarg", "cstddef", "cstdint", "cstdio", "cstdlib",
-      "cstring", "ctime", "cuchar", "cwchar", "cwctype",
-      "assert.h", "ctype.h", "errno.h", "fenv.h", "float.h", "inttypes.h", "limits.h",
-      "locale.h", "math.h", "setjmp.h", "signal.h", "stdarg.h", "stddef.h", "stdint.h",
-      "stdio.h", "stdlib.h", "string.h", "time.h", "uchar.h", "wchar.h", "wctype.h"};
+  static const std::set<std::string> headers = [] {
+    std::set<std::string> names;
+    std::ifstream in(std::filesystem::path(TOVELIN_SOURCE_DIR) / "tests/model/standard_headers.txt");
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] != '#') names.insert(line);
+    return names;
+  }();
   return headers.count(name) != 0;
 }
 
