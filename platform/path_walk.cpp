@@ -19,18 +19,6 @@ int OpenFolder(int at, const char* name, HeldFolder& folder) {
   return 0;
 }
 
-// 0 when the link may be followed: the kernel's protected_symlinks rule, applied whatever the
-// machine's setting. In a folder that is sticky and writable by everyone (/tmp, a class share)
-// anyone may put a link, so only the user's own links and the folder owner's are trusted there.
-// Both are looked at through the descriptors held, never by name again.
-int MayFollowLink(const struct stat& link, int folder) {
-  struct stat info;
-  if (fstat(folder, &info) != 0) return errno;
-  const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
-  if (shared && link.st_uid != geteuid() && link.st_uid != info.st_uid) return kErrorForeignLink;
-  return 0;
-}
-
 // The text of the link held open (O_PATH | O_NOFOLLOW). 0, or the errno (ENOENT for an empty
 // link, which names nothing).
 int ReadLink(int link, const struct stat& info, std::string& text) {
@@ -82,6 +70,13 @@ void PushParts(const std::string& text, bool endIsName, std::vector<WalkPart>& t
 }
 
 }  // namespace
+
+int TrustedInStickyFolder(uid_t owner, int folder, mode_t writers, int refusal) {
+  struct stat info;
+  if (fstat(folder, &info) != 0) return errno;
+  const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & writers) != 0;
+  return shared && owner != geteuid() && owner != info.st_uid ? refusal : 0;
+}
 
 bool OthersMayWrite(const struct stat& info) { return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
 
@@ -139,7 +134,10 @@ int WalkPath(int start, const std::string& path, PathEnd end, const WalkOptions&
         if (fstat(here.Descriptor(), &in) != 0) return errno;
         if (OthersMayWrite(in)) return kErrorOthersMayChangePath;  // its owner may put another link there
       }
-      if (const int refused = MayFollowLink(info, here.Descriptor())) return refused;
+      // In a folder that is sticky and writable by everyone (/tmp, a class share) anyone may put a
+      // link, so only the user's own links and the folder owner's are followed there.
+      if (const int refused = TrustedInStickyFolder(info.st_uid, here.Descriptor(), S_IWOTH, kErrorForeignLink))
+        return refused;
       if (options.ownLinksOnly && info.st_uid != geteuid() && info.st_uid != 0) return kErrorNotOwnFolder;
       std::string link;
       if (const int error = ReadLink(opened.Descriptor(), info, link)) return error;

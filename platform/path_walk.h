@@ -41,6 +41,14 @@ bool OthersMayWrite(const struct stat& info);
 // replace the user's or root's.
 bool OnlyTheUserOrRootMayChange(const struct stat& info);
 
+// The kernel's rule for a name in a sticky folder that others may add names to (like /tmp),
+// applied whatever the machine's setting: anyone may have put it there, so only what belongs to
+// the user or to the folder's owner is trusted. `writers` says who besides the owner makes the
+// folder shared: S_IWOTH for links (protected_symlinks), S_IWGRP | S_IWOTH for files
+// (protected_regular). 0 when what `owner` owns may be used in the folder held (its descriptor),
+// else `refusal`, or the errno of looking at the folder. Root is held to it too.
+int TrustedInStickyFolder(uid_t owner, int folder, mode_t writers, int refusal);
+
 // Links followed on one path, as the kernel allows.
 inline constexpr int kMostLinks = 40;
 // Folders one walk makes at most (WalkOptions::makeMissingFolders), so that a walk whose folders

@@ -259,14 +259,15 @@ int TakeSimulatedWriteError() {
   return error;
 }
 
-// The document's bytes written to fd from its start (the first half only, then the simulated
-// error, where a test asked for one). 0, or the errno.
-int WriteDocumentBytes(int fd, const std::vector<uint8_t>& bytes) {
-  if (const int simulated = TakeSimulatedWriteError()) {
-    const int written = WriteAll(fd, bytes.data(), bytes.size() / 2);
-    return written != 0 ? written : simulated;
-  }
-  return WriteAll(fd, bytes.data(), bytes.size());
+// The document's bytes written to fd from where it stands, in two halves with `halfWay` between
+// them (the first half only, then the simulated error, where a test asked for one). 0, or the
+// errno.
+int WriteDocumentBytes(int fd, const std::vector<uint8_t>& bytes, std::optional<SaveMoment> halfWay = std::nullopt) {
+  const size_t half = bytes.size() / 2;
+  if (const int error = WriteAll(fd, bytes.data(), half)) return error;
+  if (halfWay) Moment(*halfWay);
+  if (const int simulated = TakeSimulatedWriteError()) return simulated;
+  return WriteAll(fd, bytes.data() + half, bytes.size() - half);
 }
 
 // The bytes, then the new file's permissions (GivePermissions), then all of it flushed to the
@@ -376,19 +377,6 @@ int MakeCopyBeside(int folder, const std::string& name, int fd, std::string& cop
   return 0;
 }
 
-// The document written over the open file from its start, cut to its length and flushed. Tests
-// may stop it half-way (SaveMoment::HalfWrittenInPlace, SimulateWriteFailureForTests). 0, or the
-// errno.
-int WriteDocumentInPlace(int fd, const std::vector<uint8_t>& bytes) {
-  const size_t half = bytes.size() / 2;
-  if (const int error = WriteAll(fd, bytes.data(), half)) return error;
-  Moment(SaveMoment::HalfWrittenInPlace);
-  if (const int simulated = TakeSimulatedWriteError()) return simulated;
-  if (const int error = WriteAll(fd, bytes.data() + half, bytes.size() - half)) return error;
-  if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;
-  return fsync(fd) != 0 ? errno : 0;
-}
-
 // Writing clears the file's set-user-ID and set-group-ID bits (the kernel does so for anyone
 // without CAP_FSETID); its owner gives them back, as a replaced file keeps them.
 void GiveBackSetIdBits(int fd, const struct stat& old) {
@@ -399,6 +387,25 @@ void GiveBackSetIdBits(int fd, const struct stat& old) {
   if (fchmod(fd, (now.st_mode & 0777) | (old.st_mode & 07000)) != 0) {
     // The content is saved; only those bits are not (a group the user is not in keeps no set-gid).
   }
+}
+
+// The document written over the open file (described by `old`) from its start, cut to its length,
+// its set-id bits given back and flushed. Tests may stop it half-way
+// (SaveMoment::HalfWrittenInPlace, SimulateWriteFailureForTests). 0, or the errno.
+int WriteDocumentInPlace(int fd, const std::vector<uint8_t>& bytes, const struct stat& old) {
+  if (const int error = WriteDocumentBytes(fd, bytes, SaveMoment::HalfWrittenInPlace)) return error;
+  if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;
+  GiveBackSetIdBits(fd, old);
+  return fsync(fd) != 0 ? errno : 0;
+}
+
+// The old content put back into the open file from its copy, its set-id bits given back, and
+// flushed. 0, or the errno.
+int PutBackFromCopy(int fd, int copy, const struct stat& old) {
+  const int error = CopyContent(copy, fd);
+  GiveBackSetIdBits(fd, old);
+  if (error != 0) return error;
+  return fsync(fd) != 0 ? errno : 0;
 }
 
 // Writes the bytes into the file itself, so that it keeps its owner, group, mode, ACL and every
@@ -428,33 +435,12 @@ int WriteInPlace(int folder, const std::string& name, const struct stat& old, co
   if (const int error = MakeCopyBeside(folder, name, fd.fd, copy, copyFd)) return error;
   const Descriptor copied(copyFd);
   Moment(SaveMoment::CopyMade);
-  int error = WriteDocumentInPlace(fd.fd, bytes);
-  if (error != 0) {
-    const int restored = CopyContent(copied.fd, fd.fd);
-    if (restored != 0 || fsync(fd.fd) != 0) {
-      GiveBackSetIdBits(fd.fd, now);
-      return error;  // the copy stays: it is whole
-    }
-  }
-  GiveBackSetIdBits(fd.fd, now);
-  if (error == 0 && fsync(fd.fd) != 0) error = errno;
+  const int error = WriteDocumentInPlace(fd.fd, bytes, now);
+  if (error != 0 && PutBackFromCopy(fd.fd, copied.fd, now) != 0) return error;  // the copy stays: it is whole
   if (error == 0) Moment(SaveMoment::WrittenInPlace);
   unlinkat(folder, copy.c_str(), 0);
   FlushFolder(folder);
   return error;
-}
-
-// 0 when the file looked at may be written in its folder: the kernel's protected_regular rule,
-// applied whatever the machine's setting. In a sticky folder that others or its group may write
-// (/tmp, a class's drop folder) anyone may leave a file under any name, the user's chosen one too,
-// so only a file of the user's own or of the folder's owner is written there, in place or replaced;
-// another's is kErrorForeignFile. Root is held to it too, as the kernel holds it.
-int MayWriteFileInFolder(int folder, const struct stat& file) {
-  struct stat info;
-  if (fstat(folder, &info) != 0) return errno;
-  const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-  if (shared && file.st_uid != geteuid() && file.st_uid != info.st_uid) return kErrorForeignFile;
-  return 0;
 }
 
 // Replaces name in the held folder with a file holding the bytes (WriteWholeFile), every step
@@ -481,8 +467,12 @@ int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>&
       replacing = false;
     }
   }
+  // Anyone may leave a file under the name in a sticky folder that others or its group may write
+  // (/tmp, a class's drop folder): there only the user's own or the folder owner's is written, in
+  // place or replaced, as the kernel's protected_regular rule has it; root is held to it too.
   if (replacing)
-    if (const int refused = MayWriteFileInFolder(folder, old)) return refused;
+    if (const int refused = TrustedInStickyFolder(old.st_uid, folder, S_IWGRP | S_IWOTH, kErrorForeignFile))
+      return refused;
   if (replacing && !fixedMode && (old.st_nlink > 1 || !MayGiveOwnerAndGroup(old)))
     return WriteInPlace(folder, name, old, bytes);
   NewFilePermissions given;

@@ -135,8 +135,14 @@ inline std::string Listed(const std::set<std::string>& names) {
 }
 
 
+// Takes the ids of the ordinary user uid, in group gid with the supplementary groups given (none
+// by default), as root; false (errno set) when that cannot be.
+inline bool BecomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups = {}) {
+  return setgroups(groups.size(), groups.data()) == 0 && setgid(gid) == 0 && setuid(uid) == 0;
+}
+
 // Takes the id of the ordinary user kOtherUser, as root; false (errno set) when that cannot be.
-inline bool BecomeOtherUser() { return setgroups(0, nullptr) == 0 && setgid(kOtherGroup) == 0 && setuid(kOtherUser) == 0; }
+inline bool BecomeOtherUser() { return BecomeUser(kOtherUser, kOtherGroup); }
 
 // A symbolic link that belongs to owner, as if that user had made it.
 inline void PlantLink(const std::string& pointed, const std::string& link, uid_t owner) {
@@ -302,7 +308,7 @@ class SecondUserMeanwhile {
     if (pid_ == 0) {
       close(ask[1]);
       close(done[0]);
-      if (setgroups(0, nullptr) != 0 || setgid(kSecondUser) != 0 || setuid(kSecondUser) != 0) _exit(1);
+      if (!BecomeUser(kSecondUser, kSecondUser)) _exit(1);
       for (unsigned char moment; read(ask[0], &moment, 1) == 1;) {
         unsigned char acted = 1;
         try {
@@ -416,7 +422,7 @@ inline ::testing::AssertionResult SaveUntilKilled(const std::string& path, const
 // its report, "skip: ..." where the id cannot be taken.
 inline std::string AsUser(uid_t uid, gid_t gid, const std::function<std::string()>& body) {
   return InChild([&]() -> std::string {
-    if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+    if (!BecomeUser(uid, gid))
       return "skip: could not take the id of user " + std::to_string(uid) + " (" + strerror(errno) + ")\n";
     return body();
   });

@@ -195,12 +195,6 @@ TEST_F(SavingTest, TheWayBackAfterAKilledSaveKeepsAnotherUsersFileTheirs) {
   EXPECT_EQ(report, "");
 }
 
-// Takes the ids of the ordinary user uid, in group gid with the supplementary groups given, as root.
-// False (errno set) when that cannot be.
-bool BecomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups) {
-  return setgroups(groups.size(), groups.data()) == 0 && setgid(gid) == 0 && setuid(uid) == 0;
-}
-
 // In a sticky folder that others (or its group) may write, like /tmp, anyone may leave a file under
 // the name the user saves to, before the save or while it runs: only a file of the user's own or
 // of the folder's owner is written there, whatever the machine's protected_regular setting. Another

@@ -71,7 +71,7 @@ std::string TwoNamesWithCopies(const std::string& f, const std::string& name, in
   SetSaveMomentHookForTests([f](SaveMoment now) {
     if (now != SaveMoment::CopyMade) return;
     for (const std::string& n : NamesIn(f))
-      if (n.find(".tovelin-copy") != std::string::npos && ContentOf(f + "/" + n) == kOldContent) g_copySeen = n;
+      if (n.find(kInPlaceCopySuffix) != std::string::npos && ContentOf(f + "/" + n) == kOldContent) g_copySeen = n;
   });
   return f + "/" + name;
 }
