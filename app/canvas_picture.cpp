@@ -48,9 +48,10 @@ void SaveCanvasPicture(int which) {
   if (!ShowFileDialog(dialog)) return;
   const FilePath path = DialogFileName(dialog);
   const std::vector<unsigned char> bmp = CanvasGetImage(UnitCanvas(canvas));
-  const FileResult written = WriteWholeFile(path, std::vector<uint8_t>(bmp.begin(), bmp.end()));
+  const FileResult written = WriteWholeFile(path, std::vector<uint8_t>(bmp.begin(), bmp.end()),
+                                            DialogReplacing(dialog) ? SaveTarget::Replace : SaveTarget::NewName);
   if (!written) {
-    ShowMessageBox("无法保存图片文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written.error), "提示",
+    ShowMessageBox("无法保存图片文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written), "提示",
                    kMessageOk | kMessageIconWarning);
     return;
   }

@@ -486,8 +486,8 @@ bool ReadDocumentText(int kind, const Text& text, DocumentContents& result, Docu
   return true;
 }
 
-FileResult WriteDocumentFile(int kind, const FilePath& path, const DocumentContents& contents) {
-  return WriteWholeFile(path, EncipherDocument(DocumentText(kind, contents)));
+FileResult WriteDocumentFile(int kind, const FilePath& path, const DocumentContents& contents, SaveTarget target) {
+  return WriteWholeFile(path, EncipherDocument(DocumentText(kind, contents)), target);
 }
 
 bool ReadDocumentFile(int kind, const FilePath& path, DocumentContents& contents, DocumentRefusal* why,
@@ -606,7 +606,7 @@ bool OpenDocumentFile(int kind, const FilePath& path) {
   return true;
 }
 
-bool SaveDocumentFile(int kind, const FilePath& path) {
+bool SaveDocumentFile(int kind, const FilePath& path, SaveTarget target) {
   FileResult written;
   // A document too large for the memory left is a save that fails with its cause, never the end
   // of the program with the work in it.
@@ -624,7 +624,7 @@ bool SaveDocumentFile(int kind, const FilePath& path) {
                      "提示", kMessageOk | kMessageIconWarning);
       return false;
     }
-    written = WriteDocumentFile(kind, path, contents);
+    written = WriteDocumentFile(kind, path, contents, target);
   } catch (const std::bad_alloc&) {
     written = {ENOMEM};
   }
@@ -634,7 +634,7 @@ bool SaveDocumentFile(int kind, const FilePath& path) {
     RememberFileFolder(path);
     return true;
   }
-  ShowMessageBox("无法保存文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written.error), "提示",
+  ShowMessageBox("无法保存文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written), "提示",
                  kMessageOk | kMessageIconWarning);
   return false;
 }
@@ -652,7 +652,8 @@ bool SaveDocumentDialog(int kind) {
   if (dialog == 0) return false;
   PrepareFileDialog(dialog, kind, 1);
   if (!ShowFileDialog(dialog)) return false;
-  return SaveDocumentFile(kind, DialogFileName(dialog));
+  return SaveDocumentFile(kind, DialogFileName(dialog),
+                          DialogReplacing(dialog) ? SaveTarget::Replace : SaveTarget::NewName);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "model/program_state.h"
 #include "platform/file_path.h"
 #include "platform/files.h"
+#include "platform/saving.h"
 #include "platform/text.h"
 
 // Document kinds: 1 experiment, 2 hand drawing (the mode argument of the dialogs).
@@ -49,7 +50,8 @@ bool ReadDocumentText(int kind, const Text& text, DocumentContents& contents, Do
 // deciphered and checked (false for a missing, broken or foreign file; fileError gets the cause
 // when the file itself could not be read). A file whose first block shows that it is no document
 // of ours (its length against the file's size) is refused as damaged without reading the rest.
-FileResult WriteDocumentFile(int kind, const FilePath& path, const DocumentContents& contents);
+FileResult WriteDocumentFile(int kind, const FilePath& path, const DocumentContents& contents,
+                             SaveTarget target = SaveTarget::Replace);
 bool ReadDocumentFile(int kind, const FilePath& path, DocumentContents& contents, DocumentRefusal* why = nullptr,
                       int* fileError = nullptr);
 
@@ -69,8 +71,9 @@ bool OpenDocumentFile(int kind, const FilePath& path);
 // Writes the lists to the file; a failure is reported with its cause. A document that the reader
 // would refuse is not written at all (reported with what blocks it; a file already there stays
 // as it was). True when written; the document then counts as unchanged, the file dialogs start
-// in its folder, and an experiment's file is the one MainWindow's title names.
-bool SaveDocumentFile(int kind, const FilePath& path);
+// in its folder, and an experiment's file is the one MainWindow's title names. target: what the
+// user agreed to in the save dialog (a name that held nothing is made new; see WriteWholeFile).
+bool SaveDocumentFile(int kind, const FilePath& path, SaveTarget target = SaveTarget::Replace);
 // The dialogs of MainWindow's FileDialog; a cancelled dialog does nothing. Opening first asks
 // about unsaved changes (SaveChangesFirst). Saving returns true when the file was written.
 void OpenDocumentDialog(int kind);

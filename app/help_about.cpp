@@ -136,7 +136,7 @@ void OpenHelpFile() {
     if (!place.Works()) place = cache;
   }
   if (!place.written) {
-    ShowMessageBox("无法写入帮助文件：" + PathForDisplay(place.page) + "\r\n" + FileErrorText(place.written.error), "提示",
+    ShowMessageBox("无法写入帮助文件：" + PathForDisplay(place.page) + "\r\n" + FileErrorText(place.written), "提示",
                    kMessageOk | kMessageIconWarning);
     return;
   }

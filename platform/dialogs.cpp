@@ -132,7 +132,8 @@ bool ShowFileDialog(int unit) {
   const size_t recorded = d.log.size();
   d.log.push_back(r);
   if (!ok) return false;
-  if (kind == 1 && WouldReplaceFile(chosen) &&
+  const bool replacing = kind == 1 && WouldReplaceFile(chosen);
+  if (replacing &&
       ShowMessageBox(ReplaceFileQuestion(chosen), "提示", kMessageYesNo | kMessageIconQuestion) != kAnswerYes) {
     // The dialog ended cancelled, and its record (before the question's) says so.
     DialogRecord& dialog = d.log[recorded];
@@ -141,6 +142,7 @@ bool ShowFileDialog(int unit) {
     return false;
   }
   SetDialogFileName(unit, chosen);
+  SetDialogReplacing(unit, replacing);
   return true;
 }
 

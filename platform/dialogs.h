@@ -38,7 +38,9 @@ int ShowMessageBox(const Text& text, const Text& title, int style = kMessageOk);
 //   is there already (anything but a folder; a link counts as the file it leads to), the
 //   program asks ReplaceFileQuestion (是/否, title "提示") about it, once, whether the extension
 //   was added or typed; 否 or closing the box ends as a cancelled dialog. The desktop's own
-//   dialog asks nothing of its own.
+//   dialog asks nothing of its own. DialogReplacing then tells whether the name held something
+//   the user agreed to replace, or nothing (the save must make it new, and replace nothing that
+//   appears there meanwhile).
 // - open: the name picked when it exists, else that name with the extension appended.
 // The question is recorded after the dialog, whose record tells how it ended (a save cancelled
 // at the question as cancelled); a dialog that ends cancelled leaves DialogFileName as it was.

@@ -1,12 +1,17 @@
 // How a file operation ended, and the causes the program names beyond the system's errno numbers.
 #pragma once
+#include "platform/file_path.h"
 #include "platform/text.h"
 
 // How a file operation ended: error is 0 when it worked, else the errno of the step that
 // failed or one of the program's own causes below (FileErrorText says it in words). Tests as
 // true when it worked.
 struct FileResult {
+  FileResult(int cause = 0) : error(cause) {}  // NOLINT: a cause is a result, as `return {errno}` says
   int error = 0;
+  // Where a save that wrote the file in place failed and the old content could not be put back:
+  // the file is damaged, and this copy beside it holds its whole old content. Else empty.
+  FilePath keptCopy;
   explicit operator bool() const { return error == 0; }
 };
 
@@ -15,8 +20,8 @@ struct FileResult {
 inline constexpr int kErrorNotAFile = 100001;
 // No permission to read the file (EACCES or EPERM while reading: the file or its folder).
 inline constexpr int kErrorNoReadPermission = 100002;
-// A symbolic link another user put in a shared folder (sticky and writable by everyone, like
-// /tmp), which a write does not follow.
+// A symbolic link another user put in a shared folder (sticky, and others or its group may write
+// it, like /tmp), which a write does not follow.
 inline constexpr int kErrorForeignLink = 100003;
 // The reader's check of the first block refused the file (ReadWholeFile with a check).
 inline constexpr int kErrorRefusedByCheck = 100004;
@@ -33,13 +38,25 @@ inline constexpr int kErrorNoCopyBeside = 100007;
 // Another user's file in a folder that is sticky and that others may write (like /tmp), which a
 // save does not write into: anyone may leave a file there under the name the user chose.
 inline constexpr int kErrorForeignFile = 100008;
+// Something appeared under a name that held nothing when the user chose it (a file, a link, a
+// second name of another file): the save makes a new file only, and leaves it as it is.
+inline constexpr int kErrorNameTaken = 100009;
+// A file of the user's own with several names, in a folder others may write, whose group a new
+// file cannot be given: it is neither written in place (the name may be a second name someone put
+// there) nor replaced.
+inline constexpr int kErrorSecondNameInSharedFolder = 100010;
 
 // Why a file operation failed, as a short sentence for a message (code page 936): no
 // permission or a read-only disk, no permission to read, a full disk, a missing folder, a name
 // too long, a file too large, a folder or something else that is no ordinary file, too many
-// links or a circle of them, another user's link or file in a shared folder, the program's own
-// folder that is not the user's alone, a path that others may change, a file to be written in
-// place whose copy cannot be made, a disk error, too little memory, too many open files, a
-// program that is running, or a general fallback that gives the system's error number.
-// Empty for 0.
+// links or a circle of them, another user's link or file in a shared folder, a name taken since
+// it was chosen, a second name in a shared folder, the program's own folder that is not the
+// user's alone, a path that others may change, a file to be written in place whose copy cannot be
+// made, a disk error, too little memory, too many open files, a program that is running, a file
+// another program holds, a network file system that lost the file or the connection, a file
+// system that cannot do it, and so on for every cause a save or an open may meet; a general
+// fallback gives the system's error number. Empty for 0.
 Text FileErrorText(int error);
+// The same for a result; where the save left the file damaged, what happened to it and the copy
+// that holds its old content follow on lines of their own.
+Text FileErrorText(const FileResult& result);

@@ -71,11 +71,11 @@ void PushParts(const std::string& text, bool endIsName, std::vector<WalkPart>& t
 
 }  // namespace
 
-int TrustedInStickyFolder(uid_t owner, int folder, mode_t writers, int refusal) {
+bool TrustedInSharedFolder(uid_t owner, int folder) {
   struct stat info;
-  if (fstat(folder, &info) != 0) return errno;
-  const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & writers) != 0;
-  return shared && owner != geteuid() && owner != info.st_uid ? refusal : 0;
+  if (fstat(folder, &info) != 0) return false;
+  const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  return !shared || owner == geteuid() || owner == info.st_uid;
 }
 
 bool OthersMayWrite(const struct stat& info) { return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
@@ -128,16 +128,19 @@ int WalkPath(int start, const std::string& path, PathEnd end, const WalkOptions&
     struct stat info;
     if (fstat(opened.Descriptor(), &info) != 0) return errno;
     if (S_ISLNK(info.st_mode)) {
+      if (part.last && !options.followLastLink) {
+        name = part.name;
+        break;
+      }
       if (++followed > kMostLinks) return ELOOP;
       if (options.judgeFolders && info.st_uid != geteuid() && info.st_uid != 0) {
         struct stat in;
         if (fstat(here.Descriptor(), &in) != 0) return errno;
         if (OthersMayWrite(in)) return kErrorOthersMayChangePath;  // its owner may put another link there
       }
-      // In a folder that is sticky and writable by everyone (/tmp, a class share) anyone may put a
+      // In a sticky folder others or its group may write (/tmp, a class share) anyone may put a
       // link, so only the user's own links and the folder owner's are followed there.
-      if (const int refused = TrustedInStickyFolder(info.st_uid, here.Descriptor(), S_IWOTH, kErrorForeignLink))
-        return refused;
+      if (!TrustedInSharedFolder(info.st_uid, here.Descriptor())) return kErrorForeignLink;
       if (options.ownLinksOnly && info.st_uid != geteuid() && info.st_uid != 0) return kErrorNotOwnFolder;
       std::string link;
       if (const int error = ReadLink(opened.Descriptor(), info, link)) return error;

@@ -41,13 +41,13 @@ bool OthersMayWrite(const struct stat& info);
 // replace the user's or root's.
 bool OnlyTheUserOrRootMayChange(const struct stat& info);
 
-// The kernel's rule for a name in a sticky folder that others may add names to (like /tmp),
+// The kernel's rules for a name in a sticky folder that others or its group may add names to
+// (/tmp, a class's 1770 folder), links (protected_symlinks) and files (protected_regular) alike,
 // applied whatever the machine's setting: anyone may have put it there, so only what belongs to
-// the user or to the folder's owner is trusted. `writers` says who besides the owner makes the
-// folder shared: S_IWOTH for links (protected_symlinks), S_IWGRP | S_IWOTH for files
-// (protected_regular). 0 when what `owner` owns may be used in the folder held (its descriptor),
-// else `refusal`, or the errno of looking at the folder. Root is held to it too.
-int TrustedInStickyFolder(uid_t owner, int folder, mode_t writers, int refusal);
+// the user or to the folder's owner is trusted. Whether what `owner` owns may be used in the
+// folder held (its descriptor); root is held to it too, and a folder that cannot be looked at
+// trusts nothing.
+bool TrustedInSharedFolder(uid_t owner, int folder);
 
 // Links followed on one path, as the kernel allows.
 inline constexpr int kMostLinks = 40;
@@ -75,15 +75,18 @@ struct WalkOptions {
   // Only links of the user's own or root's are followed; another user's, wherever it is, is
   // refused (kErrorNotOwnFolder): the walk of a link to the program's own folder.
   bool ownLinksOnly = false;
+  // A link that is the path's last part is followed; else the walk ends with its name, for the
+  // caller to judge (a save to a name that held nothing when it was chosen).
+  bool followLastLink = true;
 };
 
 // Walks a path through folder descriptors, from start (a held folder's descriptor, or AT_FDCWD;
 // "/" for an absolute path). Each part is opened on its own without being followed (an automount
 // point on the way is mounted) and what was opened is looked at: a link is read from its
 // descriptor and followed (a chain too, a relative link from its own folder, at most kMostLinks)
-// unless it is another user's in a folder that is sticky and writable by everyone (like /tmp),
-// where only the user's own links and the folder owner's are followed, as the kernel's
-// protected_symlinks rule has it whatever the machine's setting; a folder is entered; ".." is
+// unless it is another user's in a folder that is sticky and that others or its group may write
+// (like /tmp), where only the user's own links and the folder owner's are followed
+// (TrustedInSharedFolder); a folder is entered; ".." is
 // the system's, the folder above the one held. Ends with the folder the path's last part is in,
 // held, and that part's name: it may be anything or missing, a link there followed as well. The
 // name is empty when the path ends in a folder ("/", "a/", "a/..", or every part a folder when

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <ctime>
+#include <limits>
 #include <memory>
 #include <new>
 #include <optional>
@@ -61,24 +63,79 @@ std::string RandomLetters(int attempt) {
 // with the document's and the file dialogs, which hide dot names, never list it.
 std::string HiddenName(int attempt) { return ".tovelin-" + RandomLetters(attempt); }
 
-// A new file for a save in the held folder. Unnamed (O_TMPFILE, name left empty) when asked and
-// the file system allows it, so a program killed while writing it leaves nothing; else made under
-// a hidden name, O_EXCL making sure an existing file or link is never taken. Either way only the
-// user may open it (0600) until FillTemporaryFile has written it: a descriptor another user got
-// before then would read every byte written after. Another mode is for a file that is never
-// written (MeasureNewFilePermissions). The descriptor, or minus the errno.
-int CreateTemporaryFile(int folder, bool unnamed, std::string& name, mode_t mode = 0600) {
+// A descriptor that closes itself, keeping errno as it was.
+struct Descriptor {
+  int fd = -1;
+  Descriptor() = default;
+  explicit Descriptor(int descriptor) : fd(descriptor) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+      Close();
+      fd = other.fd;
+      other.fd = -1;
+    }
+    return *this;
+  }
+  ~Descriptor() { Close(); }
+  void Close() {
+    if (fd < 0) return;
+    const int saved = errno;
+    close(fd);
+    errno = saved;
+    fd = -1;
+  }
+};
+
+// A name a save made in the held folder for a file of its own, removed again unless kept: a save
+// that fails or runs out of memory leaves nothing behind under it.
+class MadeName {
+ public:
+  MadeName() = default;
+  MadeName(const MadeName&) = delete;
+  MadeName& operator=(const MadeName&) = delete;
+  ~MadeName() { Remove(); }
+  void Take(int folder, std::string name) {
+    Remove();
+    folder_ = folder;
+    name_ = std::move(name);
+  }
+  const std::string& Name() const { return name_; }
+  // The name stays, the file under it no longer the save's to remove.
+  void Keep() { name_.clear(); }
+  void Remove() {
+    if (name_.empty()) return;
+    const int saved = errno;
+    unlinkat(folder_, name_.c_str(), 0);
+    errno = saved;
+    name_.clear();
+  }
+
+ private:
+  int folder_ = -1;
+  std::string name_;
+};
+
+// A new file for a save in the held folder, opened with `access` (O_WRONLY, or O_RDWR for one to
+// read back from). Unnamed (O_TMPFILE, name left empty) when asked and the file system allows it,
+// so a program killed while writing it leaves nothing; else made under a hidden name, O_EXCL
+// making sure an existing file or link is never taken. Either way only the user may open it (0600)
+// until it is complete: a descriptor another user got before then would read every byte written
+// after. Another mode is for a file that is never written (MeasureNewFilePermissions). The
+// descriptor, or minus the errno.
+int CreateTemporaryFile(int folder, bool unnamed, std::string& name, int access = O_WRONLY, mode_t mode = 0600) {
   name.clear();
   if (unnamed) {
     const int fd = g_simulatedUnnamedError != 0 ? (errno = g_simulatedUnnamedError, -1)
-                                                : openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+                                                : openat(folder, ".", O_TMPFILE | access | O_CLOEXEC, mode);
     if (fd >= 0) return fd;
     // Refused (an older kernel or a file system without it, or any other cause): the named file
     // below either works or gives the cause the user is told.
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = HiddenName(attempt);
-    const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    const int fd = openat(folder, name.c_str(), access | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
   }
@@ -87,20 +144,102 @@ int CreateTemporaryFile(int folder, bool unnamed, std::string& name, mode_t mode
   return -error;
 }
 
-// Gives an unnamed file a hidden name in the held folder, for the rename: straight from its
-// descriptor where the system allows that (AT_EMPTY_PATH), else through /proc. 0, or the errno.
-int NameTemporaryFile(int fd, int folder, std::string& name) {
+// Gives the unnamed file held by fd the name in the held folder, never replacing anything there:
+// straight from its descriptor where the system allows that (AT_EMPTY_PATH), else through /proc.
+// 0, EEXIST where the name is taken, else the errno (it cannot be named here).
+int LinkUnnamed(int fd, int folder, const std::string& name) {
   if (g_simulatedNamingError != 0) return g_simulatedNamingError;
+  if (linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+  if (errno == EEXIST) return EEXIST;
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = HiddenName(attempt);
-    if (linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
-    if (errno != EEXIST && linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
-    if (errno != EEXIST) break;
+  return linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+// Renames `from` to `to` in the held folder without replacing anything there: by RENAME_NOREPLACE,
+// else (a file system without it, as some FUSE and network ones) by a second name and the removal
+// of the first, else (one without links either) by a plain rename once `to` is seen free, which in
+// that instant could only replace, never follow or write into, what appeared. 0, EEXIST where `to`
+// is taken, or the errno.
+int RenameNoReplace(int folder, const std::string& from, const std::string& to) {
+  if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno == EEXIST) return EEXIST;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+  if (linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0) {
+    unlinkat(folder, from.c_str(), 0);
+    return 0;
   }
-  const int error = errno;
-  name.clear();
-  return error;
+  if (errno == EEXIST) return EEXIST;
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+  struct stat there;
+  if (fstatat(folder, to.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+  if (errno != ENOENT) return errno;
+  return renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? 0 : errno;
+}
+
+// How a file is made whole before it gets a name anyone may see (MakeWholeUnderFreeName).
+struct WholeFile {
+  int access = O_WRONLY;
+  // Fills the new file and flushes it to the disk: 0, or the cause.
+  std::function<int(int fd)> fill;
+  // The attempt-th name to give it, from 1; empty when none is left. Unset: a hidden name of its
+  // own is all it needs (a save's file that a rename then puts in place).
+  std::function<std::string(int attempt)> nameFor;
+  // Runs once the file is complete, just before it is named.
+  std::function<void()> beforeNaming;
+};
+
+// MakeWholeUnderFreeName's answer when every name offered was taken.
+constexpr int kNamesTaken = -3;
+
+// Makes a file in the held folder, fills it whole and only then gives it a name, never replacing,
+// following or writing into anything already under that name: made unnamed and linked in, or,
+// where the file system cannot make an unnamed file or it cannot be named (no /proc), made under
+// a hidden name and renamed without replacing. So the name shows the complete file or nothing; a
+// kill leaves at most a hidden file. `fd` gets the file, open; `named` the name it got, removed
+// again unless the caller keeps it. 0, kNamesTaken, or the cause.
+int MakeWholeUnderFreeName(int folder, const WholeFile& how, Descriptor& fd, MadeName& named) {
+  for (const bool unnamed : {true, false}) {
+    std::string hidden;
+    const int made = CreateTemporaryFile(folder, unnamed, hidden, how.access);
+    if (made < 0) return -made;
+    fd = Descriptor(made);
+    MadeName temporary;
+    if (!hidden.empty()) temporary.Take(folder, hidden);
+    if (const int error = how.fill(fd.fd)) return error;
+    if (!how.nameFor && !hidden.empty()) {  // named already
+      temporary.Keep();
+      named.Take(folder, hidden);
+      return 0;
+    }
+    if (how.beforeNaming) how.beforeNaming();
+    if (!how.nameFor) {
+      for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = HiddenName(attempt);
+        const int error = LinkUnnamed(fd.fd, folder, name);
+        if (error == 0) {
+          named.Take(folder, name);
+          return 0;
+        }
+        if (error != EEXIST) break;
+      }
+      continue;  // it cannot be named: made again under a hidden name from the start
+    }
+    bool linkable = true;
+    for (int attempt = 1; linkable; ++attempt) {
+      const std::string name = how.nameFor(attempt);
+      if (name.empty()) return kNamesTaken;
+      const int error = hidden.empty() ? LinkUnnamed(fd.fd, folder, name) : RenameNoReplace(folder, hidden, name);
+      if (error == 0) {
+        temporary.Keep();
+        named.Take(folder, name);
+        return 0;
+      }
+      if (error == EEXIST) continue;
+      if (!hidden.empty()) return error;
+      linkable = false;  // an unnamed file that cannot be named: made again under a hidden name
+    }
+  }
+  return EIO;  // not reached: the second round makes its file under a hidden name
 }
 
 // An ACL that frees itself.
@@ -108,20 +247,6 @@ struct AclFree {
   void operator()(acl_t acl) const { acl_free(acl); }
 };
 using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
-
-// A descriptor that closes itself, keeping errno as it was.
-struct Descriptor {
-  int fd = -1;
-  explicit Descriptor(int descriptor) : fd(descriptor) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd < 0) return;
-    const int saved = errno;
-    close(fd);
-    errno = saved;
-  }
-};
 
 // The access ACL of the very file that the O_PATH descriptor holds, through /proc/self/fd (libacl's
 // descriptor calls need one opened for reading or writing), which leads to what the descriptor
@@ -139,20 +264,24 @@ Acl AclThroughProc(int fd) {
 }
 
 // The access ACL of the file looked at (held by the O_PATH descriptor `looked`, described by
-// `old`): read through a descriptor of its own, opened from the held folder for reading, else (a
-// file the user may write but not read) for writing, without following a link or waiting, and
-// checked to be that file, so no /proc is needed; where neither open is allowed, through /proc.
+// `old`): read through a descriptor of its own, opened from the held folder for reading without
+// following a link or waiting and checked to be that file, so no /proc is needed; else through
+// /proc; only where neither serves (a file the user may write but not read, without /proc),
+// through a descriptor opened for writing, which file watchers and sync tools see as a write.
 // Null with errno as AclThroughProc.
 Acl ReplacedFileAcl(int folder, const std::string& name, int looked, const struct stat& old) {
-  for (const int access : {O_RDONLY, O_WRONLY}) {
+  const auto throughOpen = [&](int access, bool& opened) -> Acl {
     const Descriptor fd(openat(folder, name.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat opened;
-    if (fd.fd < 0 || fstat(fd.fd, &opened) != 0 || opened.st_dev != old.st_dev || opened.st_ino != old.st_ino)
-      continue;
-    Acl acl(acl_get_fd(fd.fd));
-    if (acl != nullptr || errno == ENOTSUP) return acl;
-  }
-  return AclThroughProc(looked);
+    struct stat info;
+    opened = fd.fd >= 0 && fstat(fd.fd, &info) == 0 && info.st_dev == old.st_dev && info.st_ino == old.st_ino;
+    return opened ? Acl(acl_get_fd(fd.fd)) : nullptr;
+  };
+  bool opened = false;
+  if (Acl acl = throughOpen(O_RDONLY, opened); opened && (acl != nullptr || errno == ENOTSUP)) return acl;
+  if (Acl acl = AclThroughProc(looked); acl != nullptr || errno == ENOTSUP) return acl;
+  Acl acl = throughOpen(O_WRONLY, opened);
+  if (!opened) errno = EACCES;
+  return acl;
 }
 
 // What a save's new file is given once its bytes are written.
@@ -186,7 +315,7 @@ NewFilePermissions ReplacedFilePermissions(int folder, const std::string& name, 
 // at once; it holds nothing. 0, or the errno.
 int MeasureNewFilePermissions(int folder, NewFilePermissions& given) {
   std::string name;
-  const int fd = CreateTemporaryFile(folder, true, name, 0666);
+  const int fd = CreateTemporaryFile(folder, true, name, O_WRONLY, 0666);
   if (fd < 0) return -fd;
   if (!name.empty()) unlinkat(folder, name.c_str(), 0);
   const Descriptor probe(fd);
@@ -293,36 +422,56 @@ void FlushFolder(int folder) {
   close(fd);
 }
 
-// Copies the whole content of `from` to `to`, both from their start, without holding it in
-// memory: by the kernel (copy_file_range) where the file system allows it, else through a bounded
-// buffer. `to` is cut to the length copied. 0, or the errno.
-int CopyContent(int from, int to) {
+
+// Copies the content of `from` to `to`, both from their start, without holding it in memory: by
+// the kernel (copy_file_range) where the file system allows it, else through a bounded buffer,
+// also where the kernel copies nothing at the start (some file systems answer 0 there, as
+// coreutils knows). `to` is cut to the length copied, which `copied` gets. Tests may stop it
+// half-way (halfWay). 0, or the errno.
+int CopyContent(int from, int to, off64_t& copied, std::optional<SaveMoment> halfWay = std::nullopt) {
+  struct stat info;
+  if (fstat(from, &info) != 0) return errno;
   off64_t in = 0, out = 0;
-  for (;;) {
-    const ssize_t n = copy_file_range(from, &in, to, &out, size_t{1} << 30, 0);
-    if (n == 0) return ftruncate(to, out) != 0 ? errno : 0;
-    if (n > 0) continue;
-    if (errno == EINTR) continue;
-    // Refused across file systems or by one that has no such copy: the buffer goes on from there.
-    if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF) break;
-    return errno;
-  }
-  std::vector<uint8_t> buffer(size_t{1} << 16);
-  for (;;) {
-    const ssize_t n = pread(from, buffer.data(), buffer.size(), in);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return ftruncate(to, out) != 0 ? errno : 0;
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t w = pwrite(to, buffer.data() + done, static_cast<size_t>(n - done), out);
-      if (w < 0 && errno == EINTR) continue;
-      if (w < 0) return errno;
-      if (w == 0) return EIO;
-      done += w;
-      out += w;
+  bool byKernel = true;
+  std::vector<uint8_t> buffer;
+  // Copies until `in` reaches end or `from` ends.
+  const auto copyUpTo = [&](off64_t end) -> int {
+    while (in < end) {
+      const size_t want = static_cast<size_t>(std::min<off64_t>(end - in, off64_t{1} << 30));
+      if (byKernel) {
+        const ssize_t n = copy_file_range(from, &in, to, &out, want, 0);
+        if (n > 0) continue;
+        if (n == 0 && in > 0) return 0;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
+          return errno;
+        byKernel = false;  // refused across file systems or by one without it, or nothing copied at the start
+        continue;
+      }
+      if (buffer.empty()) buffer.resize(size_t{1} << 16);
+      const ssize_t n = pread(from, buffer.data(), std::min(buffer.size(), want), in);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return errno;
+      if (n == 0) return 0;
+      for (ssize_t done = 0; done < n;) {
+        const ssize_t w = pwrite(to, buffer.data() + done, static_cast<size_t>(n - done), out);
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) return errno;
+        if (w == 0) return EIO;
+        done += w;
+        out += w;
+      }
+      in += n;
     }
-    in += n;
+    return 0;
+  };
+  if (halfWay) {
+    if (const int error = copyUpTo(info.st_size / 2)) return error;
+    Moment(*halfWay);
   }
+  if (const int error = copyUpTo(std::numeric_limits<off64_t>::max())) return error;
+  copied = out;
+  return ftruncate(to, out) != 0 ? errno : 0;
 }
 
 // The longest name the held folder's file system takes.
@@ -331,48 +480,69 @@ size_t LongestName(int folder) {
   return fstatfs(folder, &info) == 0 && info.f_namelen > 0 ? static_cast<size_t>(info.f_namelen) : NAME_MAX;
 }
 
+// Whether the bytes are UTF-8 throughout (no overlong forms, surrogates or code points past U+10FFFF).
+bool IsUtf8(const std::string& bytes) {
+  for (size_t i = 0; i < bytes.size();) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char lead = byte(i);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                         : lead >= 0xF0 && lead <= 0xF4  ? 4
+                                                                          : 0;
+    if (length == 0 || i + length > bytes.size()) return false;
+    for (size_t k = 1; k < length; ++k)
+      if ((byte(i + k) & 0xC0) != 0x80) return false;
+    if ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xED && byte(i + 1) > 0x9F) ||
+        (lead == 0xF0 && byte(i + 1) < 0x90) || (lead == 0xF4 && byte(i + 1) > 0x8F))
+      return false;
+    i += length;
+  }
+  return true;
+}
+
 // The name of the copy of `name`, the number-th tried: the name followed by kInPlaceCopySuffix and
 // the number from 2 on; past kMostNumberedCopies, "-" and six random letters. A name that would be
-// too long for the file system is shortened at its end (never inside a UTF-8 character), so that
-// every name the file system allows can have its copy.
+// too long for the file system is shortened at its end, so that every name the file system allows
+// can have its copy: never inside a character where the name is UTF-8, else (a name in another
+// encoding, kept byte for byte) by as many bytes as it must.
 std::string CopyName(const std::string& name, int number, size_t longest) {
   std::string tail = kInPlaceCopySuffix;
   if (number > kMostNumberedCopies) tail += "-" + RandomLetters(number);
   else if (number > 1) tail += std::to_string(number);
   size_t kept = std::min(name.size(), longest > tail.size() ? longest - tail.size() : 1);
-  while (kept > 1 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+  if (kept < name.size() && IsUtf8(name))
+    while (kept > 1 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
   return name.substr(0, kept) + tail;
 }
 
-// The copy of a file written in place, beside it (CopyName: a copy a killed save left is never
-// overwritten, and a free name is always found), made so that only the user may read it, never
-// through a link, holding the whole content of `fd` and flushed, with its name. copyFd gets its
-// descriptor, open for reading and writing, so that the old content can be put back from it.
-// 0, or the cause: kErrorNoCopyBeside where the folder may not be written, else the system's
-// (a full disk, over quota, a file too large).
-int MakeCopyBeside(int folder, const std::string& name, int fd, std::string& copy, int& copyFd) {
-  copyFd = -1;
+// The copy of the open file (described by `file`) that a save in place keeps beside it while it
+// writes: made so that only the user may read it, filled with the whole content (copied by the
+// kernel, never held in memory), flushed, checked to hold as many bytes as the file, and only then
+// given its name (CopyName: a copy a killed save left is never overwritten, and a free name is
+// always found) without replacing anything (MakeWholeUnderFreeName). So a copy anyone can see is
+// always whole; a save killed before that leaves none, or a hidden file at most. copyFd gets its
+// descriptor, open for reading and writing, so that the old content can be put back from it;
+// copy its name. 0, or the cause: kErrorNoCopyBeside where the folder may not be written, else
+// the system's (a full disk, over quota, a file too large; EIO for a copy shorter than the file).
+int MakeCopyBeside(int folder, const std::string& name, int fd, Descriptor& copyFd, MadeName& copy) {
   const size_t longest = LongestName(folder);
-  for (int number = 1; copyFd < 0 && number <= kMostNumberedCopies + 100; ++number) {
-    copy = CopyName(name, number, longest);
-    copyFd = openat(folder, copy.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (copyFd < 0 && errno != EEXIST) break;
-  }
-  const auto cause = [](int error) { return error == EACCES || error == EPERM ? kErrorNoCopyBeside : error; };
-  if (copyFd < 0) {
-    const int error = errno;
-    copy.clear();  // the name that was taken is someone else's
-    return cause(error);
-  }
-  int error = CopyContent(fd, copyFd);
-  if (error == 0 && fsync(copyFd) != 0) error = errno;
-  if (error != 0) {
-    close(copyFd);
-    copyFd = -1;
-    unlinkat(folder, copy.c_str(), 0);
-    copy.clear();
-    return cause(error);
-  }
+  WholeFile how;
+  how.access = O_RDWR;
+  how.fill = [fd](int to) -> int {
+    off64_t copied = 0;
+    if (const int error = CopyContent(fd, to, copied, SaveMoment::CopyHalfFilled)) return error;
+    struct stat file, made;
+    if (fstat(fd, &file) != 0 || fstat(to, &made) != 0) return errno;
+    // The copy is what the user is left with should the save be cut: never one shorter than the file.
+    if (copied != file.st_size || made.st_size != file.st_size) return EIO;
+    return fsync(to) != 0 ? errno : 0;
+  };
+  how.nameFor = [&](int number) {
+    return number <= kMostNumberedCopies + 100 ? CopyName(name, number, longest) : std::string();
+  };
+  const int error = MakeWholeUnderFreeName(folder, how, copyFd, copy);
+  if (error == kNamesTaken) return EEXIST;
+  if (error == EACCES || error == EPERM) return kErrorNoCopyBeside;
+  if (error != 0) return error;
   FlushFolder(folder);
   return 0;
 }
@@ -402,23 +572,39 @@ int WriteDocumentInPlace(int fd, const std::vector<uint8_t>& bytes, const struct
 // The old content put back into the open file from its copy, its set-id bits given back, and
 // flushed. 0, or the errno.
 int PutBackFromCopy(int fd, int copy, const struct stat& old) {
-  const int error = CopyContent(copy, fd);
+  off64_t copied = 0;
+  const int error = CopyContent(copy, fd, copied);
   GiveBackSetIdBits(fd, old);
   if (error != 0) return error;
   return fsync(fd) != 0 ? errno : 0;
 }
+
+// What a save is asked to do, and what it leaves to tell.
+struct SaveRequest {
+  const std::vector<uint8_t>& bytes;
+  std::optional<mode_t> fixedMode;
+  SaveTarget target;
+  // Where a save in place failed and the old content could not be put back either: the copy's
+  // name in the folder written, which holds the whole old content.
+  std::string keptCopy;
+};
 
 // Writes the bytes into the file itself, so that it keeps its owner, group, mode, ACL and every
 // name: for a file a new one could not take the place of (another user's, one of a group the user
 // cannot give, one with several names). The file is opened from the held folder without following
 // a link and checked to be the one looked at (`old`). Before it is touched a copy of its content
 // stands whole and flushed beside it (MakeCopyBeside); then it is written from its start, cut to
-// the new length and flushed, and the copy goes. A kill at any moment leaves the whole document
-// under its name or its whole copy beside it. Where the write fails the old content is put back
-// from the copy (it takes no more room than it had) and the copy goes once it is. Neither content
-// is held in memory, whatever the file's size. 0, the cause, or kWalkAgain.
-int WriteInPlace(int folder, const std::string& name, const struct stat& old, const std::vector<uint8_t>& bytes) {
-  const Descriptor fd(openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+// the new length and flushed, and only then does the copy go. A kill at any moment leaves the
+// whole document under its name or its whole copy beside it. Where the write fails the old
+// content is put back from the copy (it takes no more room than it had) and the copy goes once it
+// is flushed; where that fails too, the copy stays and its name is kept in the request. Neither
+// content is held in memory, whatever the file's size. 0, the cause, or kWalkAgain.
+int WriteInPlace(int folder, const std::string& name, const struct stat& old, SaveRequest& request) {
+  constexpr int kOpen = O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+  Descriptor fd(openat(folder, name.c_str(), kOpen | O_NONBLOCK));
+  // A lease another program holds on the file (a file server's) answers at once instead of being
+  // broken; the look showed a regular file, so the open waits for it, as other programs' opens do.
+  if (fd.fd < 0 && errno == EWOULDBLOCK) fd = Descriptor(openat(folder, name.c_str(), kOpen));
   if (fd.fd < 0) {
     if (errno == ELOOP) return kWalkAgain;  // a link there since the look
     if (errno == EACCES || errno == EPERM) return kErrorNoCopyBeside;  // writable, but its copy cannot be read
@@ -430,125 +616,196 @@ int WriteInPlace(int folder, const std::string& name, const struct stat& old, co
   if (!S_ISREG(now.st_mode)) return kErrorNotAFile;
   if (const int flags = fcntl(fd.fd, F_GETFL); flags < 0 || fcntl(fd.fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
     return errno;
-  std::string copy;
-  int copyFd = -1;
-  if (const int error = MakeCopyBeside(folder, name, fd.fd, copy, copyFd)) return error;
-  const Descriptor copied(copyFd);
+  Descriptor copyFd;
+  MadeName copy;
+  if (const int error = MakeCopyBeside(folder, name, fd.fd, copyFd, copy)) return error;
   Moment(SaveMoment::CopyMade);
-  const int error = WriteDocumentInPlace(fd.fd, bytes, now);
-  if (error != 0 && PutBackFromCopy(fd.fd, copied.fd, now) != 0) return error;  // the copy stays: it is whole
+  const int error = WriteDocumentInPlace(fd.fd, request.bytes, now);
+  if (error != 0 && PutBackFromCopy(fd.fd, copyFd.fd, now) != 0) {
+    // Half new, half old: the copy, whole, is the user's way back.
+    request.keptCopy = copy.Name();
+    copy.Keep();
+    return error;
+  }
   if (error == 0) Moment(SaveMoment::WrittenInPlace);
-  unlinkat(folder, copy.c_str(), 0);
+  copy.Remove();
   FlushFolder(folder);
   return error;
 }
 
-// Replaces name in the held folder with a file holding the bytes (WriteWholeFile), every step
-// taken in that folder; the new file gets the fixed mode alone when one is given. A file whose
-// owner and group a new file cannot be given, or that has several names, is written in place.
-// 0, the errno, one of the program's causes, or kWalkAgain.
-int ReplaceFile(int folder, const std::string& name, const std::vector<uint8_t>& bytes,
-                const std::optional<mode_t>& fixedMode) {
-  // Looked at through a descriptor of its own, so that what is read of it is the very file's.
-  const HeldFolder looked(openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-  if (!looked.IsHeld() && errno != ENOENT) return errno;
-  struct stat old;
-  bool replacing = looked.IsHeld();
-  if (replacing && fstat(looked.Descriptor(), &old) != 0) return errno;
-  if (replacing) {
-    if (S_ISLNK(old.st_mode)) return kWalkAgain;
-    if (S_ISDIR(old.st_mode)) return EISDIR;
-    if (!S_ISREG(old.st_mode)) return kErrorNotAFile;  // a device or a pipe is never replaced by a file
-    Moment(SaveMoment::Looked);
-    // A file the user may not write stays as it is, even where its folder would let a rename
-    // replace it. One removed since the look (by its owner, say) has left the name free to take.
-    if (faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
-      if (errno != ENOENT) return errno;
-      replacing = false;
-    }
-  }
-  // Anyone may leave a file under the name in a sticky folder that others or its group may write
-  // (/tmp, a class's drop folder): there only the user's own or the folder owner's is written, in
-  // place or replaced, as the kernel's protected_regular rule has it; root is held to it too.
-  if (replacing)
-    if (const int refused = TrustedInStickyFolder(old.st_uid, folder, S_IWGRP | S_IWOTH, kErrorForeignFile))
-      return refused;
-  if (replacing && !fixedMode && (old.st_nlink > 1 || !MayGiveOwnerAndGroup(old)))
-    return WriteInPlace(folder, name, old, bytes);
+// A file made under a name that held nothing (MakeWholeUnderFreeName): it gets what the file system
+// gives any file made there (or the fixed mode) and the name only once complete, and nothing that
+// appeared under the name since is replaced, followed or written into (kNamesTaken then).
+// 0, kNamesTaken, or the cause.
+int MakeNewFile(int folder, const std::string& name, const SaveRequest& request) {
   NewFilePermissions given;
-  if (fixedMode) given = FixedPermissions(*fixedMode);
-  else if (replacing) given = ReplacedFilePermissions(folder, name, looked.Descriptor(), old);
+  if (request.fixedMode) given = FixedPermissions(*request.fixedMode);
   else if (const int error = MeasureNewFilePermissions(folder, given)) return error;
   Moment(SaveMoment::MakingTemporaryFile);
-  std::string temporary;  // empty while the file has no name
-  int fd = CreateTemporaryFile(folder, true, temporary);
-  if (fd < 0) return -fd;
-  int error = FillTemporaryFile(fd, given, bytes);
-  // An unnamed file gets its name only now, complete, just before the rename.
-  const bool naming = error == 0 && temporary.empty();
-  if (naming) {
+  WholeFile how;
+  how.fill = [&](int fd) { return FillTemporaryFile(fd, given, request.bytes); };
+  how.nameFor = [&name](int attempt) { return attempt == 1 ? name : std::string(); };
+  how.beforeNaming = [] { Moment(SaveMoment::Renaming); };
+  Descriptor fd;
+  MadeName made;
+  if (const int error = MakeWholeUnderFreeName(folder, how, fd, made)) return error;
+  made.Keep();
+  FlushFolder(folder);
+  return 0;
+}
+
+// Replaces the file under name (looked at through the O_PATH descriptor `looked`, described by
+// `old`) with a new file: made whole under a hidden name of its own, given the old file's
+// permissions (or the fixed mode), then renamed over it. Where the file system does not give it
+// the old file's owner after all, the file is written in place. 0, the cause, or kWalkAgain.
+int ReplaceByNewFile(int folder, const std::string& name, int looked, const struct stat& old, SaveRequest& request) {
+  const NewFilePermissions given = request.fixedMode ? FixedPermissions(*request.fixedMode)
+                                                     : ReplacedFilePermissions(folder, name, looked, old);
+  Moment(SaveMoment::MakingTemporaryFile);
+  WholeFile how;
+  how.fill = [&](int fd) { return FillTemporaryFile(fd, given, request.bytes); };
+  how.beforeNaming = [] {
     if (g_namingWord != nullptr) g_namingWord->store(1);
     Moment(SaveMoment::NamingTemporaryFile);
-    if (NameTemporaryFile(fd, folder, temporary) != 0) {
-      // It cannot be named (no /proc, say): the save is made again in a file named from the start.
-      close(fd);
-      fd = CreateTemporaryFile(folder, false, temporary);
-      error = fd < 0 ? -fd : FillTemporaryFile(fd, given, bytes);
+  };
+  struct NamingEnds {
+    ~NamingEnds() {
+      if (g_namingWord != nullptr) g_namingWord->store(0);
     }
-  }
-  if (fd >= 0 && close(fd) != 0 && error == 0) error = errno;
-  bool renameFailed = false;
-  if (error == 0) {
-    Moment(SaveMoment::Renaming);
-    renameFailed = renameat(folder, temporary.c_str(), folder, name.c_str()) != 0;
-    if (renameFailed) error = errno;
-  }
-  if (error != 0 && !temporary.empty()) {
-    Moment(SaveMoment::CleaningUp);
-    unlinkat(folder, temporary.c_str(), 0);
-  }
-  if (naming && g_namingWord != nullptr) g_namingWord->store(0);
-  if (error == 0) {
+  } namingEnds;
+  Descriptor fd;
+  MadeName temporary;
+  const int error = MakeWholeUnderFreeName(folder, how, fd, temporary);
+  // The file system did not take the old file's owner or group after all (root on a network
+  // share, say): a new file would lock its owner out.
+  if (error == kWriteInPlace) return WriteInPlace(folder, name, old, request);
+  if (error != 0) return error;
+  fd.Close();
+  Moment(SaveMoment::Renaming);
+  if (renameat(folder, temporary.Name().c_str(), folder, name.c_str()) == 0) {
+    temporary.Keep();
     FlushFolder(folder);
     return 0;
   }
-  // The file system did not take the old file's owner or group after all (root on a network
-  // share, say): the new file would lock its owner out.
-  if (error == kWriteInPlace) return WriteInPlace(folder, name, old, bytes);
+  const int renameError = errno;
+  Moment(SaveMoment::CleaningUp);
+  temporary.Remove();
   // A name that turned into a link since it was looked at (another user's in a shared folder
   // cannot be renamed over) is walked again, where the rule for shared folders judges it.
   struct stat now;
-  if (renameFailed && fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(now.st_mode))
-    return kWalkAgain;
-  return error;
+  if (fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(now.st_mode)) return kWalkAgain;
+  return renameError;
+}
+
+// How a save goes on from the look at the name.
+enum class SaveWay { MakeNew, Replace, WriteInPlace };
+
+// Decides how the name in the held folder is saved from what the look found there (`old`, unset
+// for nothing), by what the user agreed to, whose the file is, the names it has and the folder.
+// 0 with the way; else the refusal, the errno, or kWalkAgain.
+int DecideSave(int folder, const std::string& name, const SaveRequest& request, const struct stat* old,
+               SaveWay& way) {
+  way = SaveWay::MakeNew;
+  if (old == nullptr) return 0;
+  if (S_ISDIR(old->st_mode)) return EISDIR;
+  // A name that held nothing when the user chose it: whatever is there now appeared since, someone
+  // else's doing, and nothing is written into it, through it or over it.
+  if (request.target == SaveTarget::NewName) return kErrorNameTaken;
+  if (S_ISLNK(old->st_mode)) return kWalkAgain;  // a link since the walk, judged by the next one
+  if (!S_ISREG(old->st_mode)) return kErrorNotAFile;  // a device or a pipe is never replaced by a file
+  Moment(SaveMoment::Looked);
+  // A file the user may not write stays as it is, even where its folder would let a rename
+  // replace it. One removed since the look (by its owner, say) has left the name free to take.
+  if (faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
+  // Anyone may leave a file under the name in a sticky folder that others or its group may write.
+  if (!TrustedInSharedFolder(old->st_uid, folder)) return kErrorForeignFile;
+  way = SaveWay::Replace;
+  if (request.fixedMode) return 0;
+  const bool mayGive = MayGiveOwnerAndGroup(*old);
+  struct stat in;
+  if (old->st_nlink > 1 && fstat(folder, &in) == 0 && OthersMayWrite(in)) {
+    // Whoever may write the folder may have put this second name there, of a file of the user's kept
+    // elsewhere: the name is given a new file, the other names keep theirs. Another user's file
+    // (a teacher's) is theirs to have given several names, and is written in place.
+    if (mayGive) return 0;
+    if (old->st_uid == geteuid()) return kErrorSecondNameInSharedFolder;
+    way = SaveWay::WriteInPlace;
+    return 0;
+  }
+  if (old->st_nlink > 1 || !mayGive) way = SaveWay::WriteInPlace;
+  return 0;
+}
+
+// Saves name in the held folder (WriteWholeFile), every step taken in that folder: looked at
+// through a descriptor of its own, so that what is read of it is the very file's, then made new,
+// replaced or written in place as DecideSave has it. 0, the cause, or kWalkAgain.
+int SaveInFolder(int folder, const std::string& name, SaveRequest& request) {
+  const HeldFolder looked(openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!looked.IsHeld() && errno != ENOENT) return errno;
+  struct stat old;
+  if (looked.IsHeld() && fstat(looked.Descriptor(), &old) != 0) return errno;
+  SaveWay way;
+  if (const int error = DecideSave(folder, name, request, looked.IsHeld() ? &old : nullptr, way)) return error;
+  switch (way) {
+    case SaveWay::Replace: return ReplaceByNewFile(folder, name, looked.Descriptor(), old, request);
+    case SaveWay::WriteInPlace: return WriteInPlace(folder, name, old, request);
+    case SaveWay::MakeNew: break;
+  }
+  const int error = MakeNewFile(folder, name, request);
+  if (error != kNamesTaken) return error;
+  // Something appeared under the free name: refused where the user chose a name that held nothing,
+  // else walked again and judged as what it is.
+  return request.target == SaveTarget::NewName ? kErrorNameTaken : kWalkAgain;
+}
+
+// The held folder's path, as the system names it (/proc/self/fd), for a message; empty where it
+// cannot be known.
+std::string FolderPath(int folder) {
+  std::string path(PATH_MAX, '\0');
+  const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(folder)).c_str(), path.data(), path.size());
+  if (n <= 0 || static_cast<size_t>(n) >= path.size() || path[0] != '/') return {};
+  path.resize(static_cast<size_t>(n));
+  return path;
 }
 
 // A save that runs out of memory (names, an ACL) is told as such: it never ends the program.
 FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<uint8_t>& bytes,
-                            const std::optional<mode_t>& fixedMode) {
+                            const std::optional<mode_t>& fixedMode, SaveTarget target) {
+  SaveRequest request{bytes, fixedMode, target, {}};
+  FileResult result;
+  // A name that held nothing is made new: a link put there since is never followed.
+  WalkOptions options;
+  options.followLastLink = target == SaveTarget::Replace;
   try {
-    return {AtWalkedName(start, path, {}, [&](int folder, const std::string& name) {
+    result.error = AtWalkedName(start, path, options, [&](int folder, const std::string& name) {
       Moment(SaveMoment::Walked);
-      return ReplaceFile(folder, name, bytes, fixedMode);
-    })};
+      const int error = SaveInFolder(folder, name, request);
+      if (!request.keptCopy.empty()) {
+        const std::string in = FolderPath(folder);
+        result.keptCopy = in.empty() ? FolderOfPath(path) / FilePath(request.keptCopy)
+                                     : FilePath(in) / FilePath(request.keptCopy);
+      }
+      return error;
+    });
   } catch (const std::bad_alloc&) {
-    return {ENOMEM};
+    result.error = ENOMEM;
   }
+  return result;
 }
 
 }  // namespace
 
-FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes) {
-  return WriteWholeFileAt(AT_FDCWD, path, bytes, std::nullopt);
+FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes, SaveTarget target) {
+  return WriteWholeFileAt(AT_FDCWD, path, bytes, std::nullopt, target);
 }
 
 FileResult WriteWholeFile(const HeldFolder& folder, const FilePath& path, const std::vector<uint8_t>& bytes) {
-  return WriteWholeFileAt(folder.Descriptor(), path, bytes, std::nullopt);
+  return WriteWholeFileAt(folder.Descriptor(), path, bytes, std::nullopt, SaveTarget::Replace);
 }
 
 FileResult WriteWholeFileWithMode(const HeldFolder& folder, const FilePath& path, const std::vector<uint8_t>& bytes,
                                   mode_t mode) {
-  return WriteWholeFileAt(folder.Descriptor(), path, bytes, mode);
+  return WriteWholeFileAt(folder.Descriptor(), path, bytes, mode, SaveTarget::Replace);
 }
 
 FileResult OpenLockFile(const HeldFolder& start, const FilePath& path, int& fd) {

@@ -34,6 +34,7 @@ struct UnitRecord {
   int period = 0;
   int dialogKind = 0;
   FilePath fileName;
+  bool dialogReplacing = false;
   Text defaultExtension, filter, dialogTitle;
   UnitHandlers on;
   int* idSlot = nullptr;
@@ -742,6 +743,10 @@ void SetDialogKind(int unit, int kind) {
 FilePath DialogFileName(int unit) { return Read(unit).fileName; }
 void SetDialogFileName(int unit, const FilePath& name) {
   if (UnitRecord* r = Find(unit)) r->fileName = name;
+}
+bool DialogReplacing(int unit) { return Read(unit).dialogReplacing; }
+void SetDialogReplacing(int unit, bool replacing) {
+  if (UnitRecord* r = Find(unit)) r->dialogReplacing = replacing;
 }
 Text DialogDefaultExtension(int unit) { return Read(unit).defaultExtension; }
 void SetDialogDefaultExtension(int unit, const Text& e) {

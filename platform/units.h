@@ -267,6 +267,10 @@ void SetDialogKind(int unit, int kind);
 // generic text property writer does not reach it.
 FilePath DialogFileName(int unit);
 void SetDialogFileName(int unit, const FilePath& name);
+// After a save dialog the user confirmed: whether the name chosen held something the user agreed
+// to replace (false: it held nothing then, and the save makes it new).
+bool DialogReplacing(int unit);
+void SetDialogReplacing(int unit, bool replacing);
 Text DialogDefaultExtension(int unit);
 void SetDialogDefaultExtension(int unit, const Text& extension);
 Text DialogFilter(int unit);

@@ -287,6 +287,7 @@ inline const char* MomentName(SaveMoment moment) {
     case SaveMoment::NamingTemporaryFile: return "before naming";
     case SaveMoment::Renaming: return "before the rename";
     case SaveMoment::CleaningUp: return "before the clean-up";
+    case SaveMoment::CopyHalfFilled: return "half-way through filling the copy beside the file";
     case SaveMoment::CopyMade: return "once the copy beside the file is made";
     case SaveMoment::HalfWrittenInPlace: return "half-way through writing the file in place";
     case SaveMoment::WrittenInPlace: return "once the file is written in place and flushed";

@@ -290,7 +290,7 @@ TEST_F(SavingTest, ALargeFileWithTwoNamesIsSavedWithinASmallAddressSpace) {
     std::string out;
     if (getuid() == 0) {
       if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-          mount("tovelin-test", folder.c_str(), "tmpfs", 0, "size=1200m") != 0)
+          mount("tovelin-test", folder.c_str(), "tmpfs", 0, "size=1200m,mode=0755") != 0)
         out += "note: no tmpfs of its own (" + std::string(strerror(errno)) + "), the test's folder instead\n";
     }
     struct statvfs disk;

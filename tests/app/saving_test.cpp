@@ -496,7 +496,7 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
     const std::set<std::string> left = HiddenFilesUnder(f);
     return left.empty() ? "" : "temporary files left: " + Listed(left);
   };
-  for (const SaveMoment moment : {SaveMoment::Walked, SaveMoment::MakingTemporaryFile, SaveMoment::NamingTemporaryFile,
+  for (const SaveMoment moment : {SaveMoment::Walked, SaveMoment::MakingTemporaryFile, SaveMoment::Written,
                                   SaveMoment::Renaming}) {
     // Acts the first time the save reaches the moment (a save that walks again reaches it again).
     const auto at = [moment](const std::function<void(const std::string&)>& act) {
@@ -559,14 +559,17 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
       {"a folder on the path renamed and replaced by another user's link before the clean-up", Runner::TwoUsers,
        [](const std::string& f) {
          OwnedFile(OwnedFolder(f + "/home", kOtherUser, 0755) + "/precious.txt", kOtherUser);
-         OwnedFolder(OwnedFolder(f + "/share", 0, 01777) + "/work", kSecondUser, 01777);
+         OwnedFile(OwnedFolder(OwnedFolder(f + "/share", 0, 01777) + "/work", kSecondUser, 01777) + "/doc.aie",
+                   kOtherUser);
          return f + "/share/work/doc.aie";
        },
        "home/precious.txt", EPERM, {}, [=](const std::string& f) { return precious(f) + nothingHidden(f); },
        [](SaveMoment now, const std::string& f) {
          if (now == SaveMoment::Renaming) {
-           // A folder of theirs under the name makes the rename fail (the sticky folder keeps it
-           // theirs), so the temporary file is removed.
+           // The folder's owner puts a folder of theirs under the name, which makes the rename over
+           // the user's file fail (the sticky folder keeps it theirs), so the temporary file is
+           // removed.
+           std::filesystem::rename(f + "/share/work/doc.aie", f + "/share/work/doc.old");
            std::filesystem::create_directory(f + "/share/work/doc.aie");
          } else if (now == SaveMoment::CleaningUp) {
            std::filesystem::rename(f + "/share/work", f + "/share/work.old");
@@ -603,11 +606,12 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
     const char* what;
     std::function<void()> arrange;  // in the saving process, before the save
     bool namedFromStart;            // the hidden name is there while the bytes are written
+    bool unnamedFirst = false;      // an unnamed file is written first, then again under a hidden name
   };
   const std::vector<PrivatePath> privatePaths = {
       {"an unnamed file", [] {}, false},
       {"no unnamed files (NFS, FUSE)", [] { SimulateNoUnnamedFilesForTests(EOPNOTSUPP); }, true},
-      {"an unnamed file that cannot be named", [] { SimulateNamingFailureForTests(ENOENT); }, true},
+      {"an unnamed file that cannot be named", [] { SimulateNamingFailureForTests(ENOENT); }, true, true},
   };
   // Rows that name an ACL run only where the file system keeps ACLs (tried in the row's folder).
   struct PrivateMode {
@@ -737,7 +741,10 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
                  if (fd < 0 && (mayOpen || errno != EACCES))
                    throw std::runtime_error(name + ": " + strerror(errno) + " " + MomentName(now));
                }
-               if (now == SaveMoment::Renaming && !hidden)
+               // A new file made unnamed is linked in under its name at once, with no hidden name;
+               // where it cannot be, it is made again under one.
+               if (now == SaveMoment::Renaming && !hidden && way.unnamedFirst && !seenWhileFilling) return;
+               if (now == SaveMoment::Renaming && !hidden && (mode.old != 0 || way.namedFromStart))
                  throw std::runtime_error("no temporary file to open before the rename");
                if (now == SaveMoment::Renaming && way.namedFromStart && !seenWhileFilling)
                  throw std::runtime_error("no temporary file to open while its bytes were written");
@@ -861,7 +868,7 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
                               : WriteWholeFile(FilePath(doc), bytes)))
           out += "not saved\n";
         SetSaveMomentHookForTests({});
-        if (filled == 0 || written != filled || renamed != 1) out += "the save's moments were not reached\n";
+        if (filled == 0 || written != filled || renamed == 0) out += "the save's moments were not reached\n";
         struct stat info;
         if (stat(doc.c_str(), &info) != 0 || (info.st_mode & 07777) != mode.saved) {
           char line[64];
