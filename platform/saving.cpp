@@ -19,11 +19,13 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
 // Tests: the errno the next whole-file write fails with, half-way through its data.
 int g_simulatedWriteError = 0;
+int g_simulatedPutBackError = 0;
 // Tests: marks the moments in which a killed save leaves its hidden name behind.
 std::atomic<int>* g_namingWord = nullptr;
 std::function<void(SaveMoment)> g_momentHook;
@@ -572,6 +574,7 @@ int WriteDocumentInPlace(int fd, const std::vector<uint8_t>& bytes, const struct
 // The old content put back into the open file from its copy, its set-id bits given back, and
 // flushed. 0, or the errno.
 int PutBackFromCopy(int fd, int copy, const struct stat& old) {
+  if (const int simulated = std::exchange(g_simulatedPutBackError, 0)) return simulated;
   off64_t copied = 0;
   const int error = CopyContent(copy, fd, copied);
   GiveBackSetIdBits(fd, old);
@@ -826,6 +829,8 @@ FileResult OpenLockFile(const HeldFolder& start, const FilePath& path, int& fd) 
 }
 
 void SimulateWriteFailureForTests(int error) { g_simulatedWriteError = error; }
+
+void SimulatePutBackFailureForTests(int error) { g_simulatedPutBackError = error; }
 
 void MarkNamingForTests(std::atomic<int>* word) { g_namingWord = word; }
 

@@ -104,6 +104,9 @@ FileResult OpenLockFile(const HeldFolder& folder, const FilePath& path, int& fd)
 // Tests: the next WriteWholeFile fails with this errno half-way through writing its data, as a
 // disk that fills up would.
 void SimulateWriteFailureForTests(int error);
+// Tests: the next save in place that puts the old content back from its copy fails to with this
+// errno, as a disk that gives out would.
+void SimulatePutBackFailureForTests(int error);
 // Tests: *word is 1 while a save names its unnamed file and renames it over the file (the short
 // moment in which a save killed can still leave the hidden name behind), else 0. The word
 // may lie in memory shared with another process; null stops the marking.

@@ -295,13 +295,13 @@ inline const char* MomentName(SaveMoment moment) {
   return "?";
 }
 
-// The second user at work while a save runs: a process of kSecondUser's that acts at each moment
-// the save reaches (SaveMoment) while the save waits for it, so that a name changes between two
-// steps of the save exactly, whatever the machine's speed. Started as root, before the saving
-// process takes another user's id.
+// The second user at work while a save runs: a process of kSecondUser's (or of `who`'s; root for
+// what only root could do) that acts at each moment the save reaches (SaveMoment) while the save
+// waits for it, so that a name changes between two steps of the save exactly, whatever the
+// machine's speed. Started as root, before the saving process takes another user's id.
 class SecondUserMeanwhile {
  public:
-  explicit SecondUserMeanwhile(const std::function<void(SaveMoment)>& act) {
+  explicit SecondUserMeanwhile(const std::function<void(SaveMoment)>& act, uid_t who = kSecondUser) {
     int ask[2], done[2];
     if (pipe(ask) != 0 || pipe(done) != 0) return;
     std::fflush(nullptr);
@@ -309,7 +309,7 @@ class SecondUserMeanwhile {
     if (pid_ == 0) {
       close(ask[1]);
       close(done[0]);
-      if (!BecomeUser(kSecondUser, kSecondUser)) _exit(1);
+      if (who != 0 && !BecomeUser(who, who)) _exit(1);
       for (unsigned char moment; read(ask[0], &moment, 1) == 1;) {
         unsigned char acted = 1;
         try {
