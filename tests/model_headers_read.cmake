@@ -4,7 +4,8 @@
 # with -E, whose line markers give each file entered, by the path it was reached by, and its
 # includer. A file entered must be
 # - one of the links the build made for the model (LAYER/sources/model/, LAYER/include/model/,
-#   LAYER/include/platform/), judged by that path, not by where the link points;
+#   LAYER/include/platform/), judged by that path, not by where the link points (model_links.cmake
+#   judges where they lead);
 # - or a file in the compiler's own system folders; one that a file of model/ includes itself must
 #   be a header of the standard library by its name there (model/standard_headers.txt). The
 #   platform headers stand on the system and may include any of them.
