@@ -4,7 +4,8 @@
 # with -E, whose line markers give each file entered, by the path it was reached by, and its
 # includer. A file entered must be
 # - one of the links the build made for the model (LAYER/sources/model/, LAYER/include/model/,
-#   LAYER/include/platform/), judged by that path, not by where the link points;
+#   LAYER/include/platform/), judged by that path, not by where the link points (model_links.cmake
+#   judges where they lead);
 # - or a file in the compiler's own system folders; one that a file of model/ includes itself must
 #   be a header of the standard library by its name there (model/standard_headers.txt). The
 #   platform headers stand on the system and may include any of them.
@@ -14,7 +15,9 @@
 #
 # Without FILES: every model source, and every header of model/ alone (a header only the upper
 # layers include is read by no model source). With MODEL, a file of model/ that has no link or no
-# command, as after adding a file without configuring again, fails too.
+# command, as after adding a file without configuring again, fails too. FILES are judged as model
+# sources, each compiled in a folder of its own: what lies beside one counts as the model's, as
+# what lies beside the model's sources does.
 cmake_minimum_required(VERSION 3.25)
 foreach(v COMMANDS LAYER OUT)
   if(NOT DEFINED ${v})
@@ -115,8 +118,8 @@ function(tovelin_system_name path var)
 endfunction()
 
 # Runs the preprocessor on main (extra: what follows -o on its command line) and judges each file
-# it enters; label names the run in faults.
-function(tovelin_judge label directory args main extra)
+# it enters, those in the folder beside as the model's; label names the run in faults.
+function(tovelin_judge label directory args main extra beside)
   if(NOT args)
     tovelin_fault("${label}: no command compiles it in ${COMMANDS}: configure the build folder")
     set(TOVELIN_FAULTS "${TOVELIN_FAULTS}" PARENT_SCOPE)
@@ -173,7 +176,7 @@ function(tovelin_judge label directory args main extra)
     list(GET kinds -1 includer_kind)
     list(GET paths -1 includer)
     cmake_path(ABSOLUTE_PATH name BASE_DIRECTORY "${directory}" NORMALIZE OUTPUT_VARIABLE path)
-    cmake_path(IS_PREFIX TOVELIN_sources_model "${path}" in_sources)
+    cmake_path(IS_PREFIX beside "${path}" in_sources)
     cmake_path(IS_PREFIX TOVELIN_include_model "${path}" in_model)
     cmake_path(IS_PREFIX TOVELIN_include_platform "${path}" in_platform)
     if(path STREQUAL main OR in_sources OR in_model)
@@ -229,7 +232,11 @@ foreach(f IN LISTS runs)
   cmake_path(SET f NORMALIZE "${f}")
   cmake_path(RELATIVE_PATH f BASE_DIRECTORY "${LAYER}" OUTPUT_VARIABLE label)
   tovelin_command_of("${f}" directory args)
-  tovelin_judge("${label}" "${directory}" "${args}" "${f}" "${f}")
+  set(beside "${TOVELIN_sources_model}")
+  if(DEFINED FILES)
+    cmake_path(GET f PARENT_PATH beside)
+  endif()
+  tovelin_judge("${label}" "${directory}" "${args}" "${f}" "${f}" "${beside}")
   math(EXPR judged "${judged} + 1")
 endforeach()
 
@@ -239,7 +246,8 @@ if(NOT DEFINED FILES)
   file(GLOB_RECURSE headers LIST_DIRECTORIES false "${TOVELIN_include_model}/*.h")
   foreach(h IN LISTS headers)
     cmake_path(RELATIVE_PATH h BASE_DIRECTORY "${LAYER}" OUTPUT_VARIABLE label)
-    tovelin_judge("${label} (alone)" "${directory}" "${args}" "${TOVELIN_EMPTY}" "-include;${h};${TOVELIN_EMPTY}")
+    tovelin_judge("${label} (alone)" "${directory}" "${args}" "${TOVELIN_EMPTY}" "-include;${h};${TOVELIN_EMPTY}"
+                  "${TOVELIN_sources_model}")
     math(EXPR judged "${judged} + 1")
   endforeach()
   if(DEFINED MODEL)

@@ -12,7 +12,8 @@
 // nor of platform/ nor beside the source, names that climb with ".." or start at "/", and names
 // made by macros, which could hold such a climb. It sees a directive only written on one line with
 // nothing but blanks before "include" (the # or %: aside): comments and line splices there are
-// left to the compiler's account, which reads only the branches taken.
+// left to the compiler's account, which reads only the branches taken. It reads through links;
+// where those in model/ lead is judged by tests/model_links.cmake.
 #include <gtest/gtest.h>
 
 #include <filesystem>
