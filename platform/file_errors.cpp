@@ -64,6 +64,7 @@ Text FileErrorText(int error) {
     case EOPNOTSUPP:
     case ENOSYS: return "文件所在的文件系统不支持这个操作。";
     case EINTR: return "操作被打断了，请再试一次。";
+    case EXDEV: return "这个操作不能跨越不同的磁盘或挂载点。";
     case E2BIG:
     case ERANGE: return "文件的访问控制列表（ACL）太大，无法保存。";
     default: return "读写文件时出错（系统错误代码 " + std::to_string(error) + "）。";

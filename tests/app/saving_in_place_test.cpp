@@ -2,7 +2,10 @@
 // one with several names keep their owner, group, mode, ACL and every name, beside a copy of
 // their old content while they are written.
 
+#include <sys/inotify.h>
 #include <sys/statvfs.h>
+
+#include "saving_calls.h"
 
 #include "saving_fixture.h"
 
@@ -95,16 +98,16 @@ TEST_F(SavingTest, AnotherUsersFileIsWrittenInPlaceAndKeepsEverything) {
   if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
 }
 
-// Runs a save of bytes over path in a child process of its own that kills itself half-way through
-// writing the file in place (SaveMoment::HalfWrittenInPlace), so that every such save is cut there
-// whatever the machine's speed. Success when the child was killed there.
-::testing::AssertionResult SaveKilledHalfWayInPlace(const std::string& path, const std::vector<uint8_t>& bytes) {
+// Runs a save of bytes over path in a child process of its own that kills itself at `moment`, so
+// that every such save is cut there whatever the machine's speed. Success when the child was
+// killed there.
+::testing::AssertionResult SaveKilledAt(SaveMoment moment, const std::string& path, const std::vector<uint8_t>& bytes) {
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid < 0) return ::testing::AssertionFailure() << "fork: " << strerror(errno);
   if (pid == 0) {
-    SetSaveMomentHookForTests([](SaveMoment now) {
-      if (now == SaveMoment::HalfWrittenInPlace) kill(getpid(), SIGKILL);
+    SetSaveMomentHookForTests([moment](SaveMoment now) {
+      if (now == moment) kill(getpid(), SIGKILL);
     });
     WriteWholeFile(FilePath(path), bytes);
     _exit(0);
@@ -113,86 +116,353 @@ TEST_F(SavingTest, AnotherUsersFileIsWrittenInPlaceAndKeepsEverything) {
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "the save was not killed half-way through writing the file (status "
-                                       << status << ")";
+  return ::testing::AssertionFailure() << "the save was not killed " << MomentName(moment) << " (status " << status
+                                       << ")";
 }
 
-// The way back the docs give after a killed save in place: the copy's content copied into the file
-// (cp, which writes the file in place), then the copy removed. 0, or what failed.
-std::string CopyTheCopyBack(const std::string& path) {
-  const std::string copy = path + kInPlaceCopySuffix;
-  if (const int status = RunProgram({"cp", copy, path}); status != 0)
-    return "cp ended with status " + std::to_string(status) + "\n";
-  return unlink(copy.c_str()) == 0 ? "" : std::string("the copy cannot be removed: ") + strerror(errno) + "\n";
+// The copies a save in place left beside doc in its folder.
+std::vector<std::string> CopiesBeside(const std::string& doc) {
+  std::vector<std::string> copies;
+  const std::string stem = FileNameOfPath(FilePath(doc)).bytes() + kInPlaceCopySuffix;
+  for (const std::string& name : NamesIn(FolderOfPath(FilePath(doc)).bytes()))
+    if (name.rfind(stem, 0) == 0) copies.push_back(FolderOfPath(FilePath(doc)).bytes() + "/" + name);
+  return copies;
 }
 
-// Saves in place (a file with a second name) killed half-way through writing the file, at a moment
-// the save itself marks, so that every round cuts the document whatever the machine's load: the
-// old content stands whole in its copy beside it, which only the user may read, and both names
-// stay one file. The docs' way back (the copy copied into the file, then removed) gives the old
-// content back under both names.
-TEST_F(SavingTest, KilledSavesInPlaceLeaveTheDocumentOrItsCopyWhole) {
-  const std::string folder = PathOf("killed-in-place").bytes();
-  std::filesystem::create_directories(folder);
-  std::mt19937 random(7);
-  const TwoContents two(random);
-  const std::string path = folder + "/doc.aie";
-  ASSERT_TRUE(WriteWholeFile(FilePath(path), two.first));
-  std::filesystem::create_hard_link(path, folder + "/other.aie");
-  constexpr int kRounds = 40;
-  for (int round = 0; round < kRounds; ++round) {
-    const std::vector<uint8_t>& old = round % 2 == 0 ? two.first : two.second;
-    const std::vector<uint8_t>& saved = round % 2 == 0 ? two.second : two.first;
-    ASSERT_TRUE(SaveKilledHalfWayInPlace(path, saved)) << "round " << round;
-    struct stat info;
-    ASSERT_EQ(stat(path.c_str(), &info), 0);
-    ASSERT_EQ(info.st_nlink, 2u) << "round " << round << ": the names are no longer one file";
-    ASSERT_FALSE(two.IsOneWhole(ContentOf(path))) << "round " << round << ": the kill did not cut the document";
-    const std::string copy = path + kInPlaceCopySuffix;
-    ASSERT_EQ(NamesIn(folder), (std::set<std::string>{"doc.aie", "other.aie", "doc.aie" + std::string(kInPlaceCopySuffix)}))
-        << "round " << round;
-    ASSERT_EQ(stat(copy.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0600u) << "round " << round << ": the copy is not the user's alone";
-    ASSERT_TRUE(ContentOf(copy) == std::string(old.begin(), old.end()))
-        << "round " << round << ": the copy does not hold the old content whole";
-    ASSERT_EQ(CopyTheCopyBack(path), "") << "round " << round;
-    ASSERT_TRUE(ContentOf(path) == std::string(old.begin(), old.end())) << "round " << round << ": not put back";
-    ASSERT_EQ(stat(path.c_str(), &info), 0);
-    ASSERT_EQ(info.st_nlink, 2u) << "round " << round << ": the way back split the names";
-    // The next round saves over what this one put back.
-    ASSERT_TRUE(WriteWholeFile(FilePath(path), saved)) << "round " << round;
-    ASSERT_TRUE(ContentOf(folder + "/other.aie") == std::string(saved.begin(), saved.end()));
+// The docs' way back after a save in place was cut, as the user takes it: the document is opened
+// first; where it opens, the save finished (or never began) and only the copy is removed; only
+// where it is refused as damaged is the copy's content copied into it (cp, which writes the file
+// in place), and then the copy removed. `opens` stands for opening it in the program. Empty, or
+// what failed.
+std::string TakeTheWayBack(const std::string& doc, const std::function<bool()>& opens) {
+  const std::vector<std::string> copies = CopiesBeside(doc);
+  if (!opens()) {
+    if (copies.size() != 1) return "the document is damaged beside " + std::to_string(copies.size()) + " copies\n";
+    if (const int status = RunProgram({"cp", copies[0], doc}); status != 0)
+      return "cp ended with status " + std::to_string(status) + "\n";
   }
+  for (const std::string& copy : copies)
+    if (unlink(copy.c_str()) != 0) return "the copy cannot be removed: " + std::string(strerror(errno)) + "\n";
+  return "";
 }
 
-// The docs' way back after a save in place of another user's file was killed (a pupil saving a
-// teacher's document that has an entry for the pupil): the pupil copies the copy back into the
-// file and removes it; the teacher keeps the file, its group, mode and ACL, and reads it.
-TEST_F(SavingTest, TheWayBackAfterAKilledSaveKeepsAnotherUsersFileTheirs) {
-  if (getuid() != 0) GTEST_SKIP() << "only root may act as two ordinary users";
-  const std::string folder = OwnedFolder(PathOf("way-back").bytes(), 0, 0777);
-  const std::string doc = folder + "/doc.aie";
+// Saves in place cut at each of their moments (while the copy is filled, once it is made, half-way
+// through writing the file, once the file is written), of a file with a second name and of a
+// teacher's document with an entry that lets a pupil write it (another user's, root only): any copy the user can see
+// holds the old content whole, and the docs' way back leaves the document whole (the old one, or
+// the new one once it was written), its names one file, its owner and mode as they were, and
+// nothing beside it.
+TEST_F(SavingTest, ASaveInPlaceCutAtAnyMomentLeavesAWholeCopyAndTheWayBackAWholeDocument) {
+  BuildExperiment();
+  const std::vector<uint8_t> oldDocument = EncipherDocument(DocumentText(kExperimentDocument, CurrentDocument(kExperimentDocument)));
+  for (int i = 0; i < 10; ++i) Place(kKindLamp, 100 + 60 * i, 400);
+  const std::vector<uint8_t> newDocument = EncipherDocument(DocumentText(kExperimentDocument, CurrentDocument(kExperimentDocument)));
+  const std::string oldText(oldDocument.begin(), oldDocument.end()), newText(newDocument.begin(), newDocument.end());
+  const bool root = getuid() == 0;
+  struct Way {
+    const char* what;
+    bool teacher;  // a teacher's document in a shared 0777 folder, saved by a pupil; else two names
+  };
+  const Way ways[] = {{"a file with a second name", false}, {"a teacher's document a pupil may write", true}};
   std::string skipped;
-  try {
-    OwnedFile(doc, kSecondUser, 0600);
-    SetAcl(doc, ACL_TYPE_ACCESS, "u::rw-,u:65534:rw-,g::---,m::rw-,o::---");
-  } catch (const CaseCannotRun& e) {
-    GTEST_SKIP() << e.what();
+  int n = 0;
+  for (const Way& way : ways) {
+    for (const SaveMoment moment :
+         {SaveMoment::CopyHalfFilled, SaveMoment::CopyMade, SaveMoment::HalfWrittenInPlace, SaveMoment::WrittenInPlace}) {
+      const std::string what = std::string(way.what) + ", cut " + MomentName(moment);
+      if (way.teacher && !root) {
+        skipped += what + ": only root may act as two ordinary users\n";
+        continue;
+      }
+      const std::string folder = PathOf("cut" + std::to_string(++n)).bytes();
+      if (way.teacher) OwnedFolder(folder, 0, 0777);
+      else std::filesystem::create_directories(folder);
+      const std::string doc = folder + "/doc.aie";
+      WriteFile(doc, oldText);
+      std::set<std::string> names = {"doc.aie"};
+      if (way.teacher) {
+        // The teacher's own, with an entry that lets the pupil write it; open to everyone where the
+        // file system keeps no ACLs.
+        if (chown(doc.c_str(), kSecondUser, kSecondUser) != 0 || chmod(doc.c_str(), 0600) != 0) FAIL() << strerror(errno);
+        try {
+          SetAcl(doc, ACL_TYPE_ACCESS, "u::rw-,u:65534:rw-,g::---,m::rw-,o::---");
+        } catch (const CaseCannotRun&) {
+          chmod(doc.c_str(), 0666);
+        }
+      } else {
+        std::filesystem::create_hard_link(doc, folder + "/other.aie");
+        names.insert("other.aie");
+      }
+      const std::string before = OwnershipOf(doc);
+      const auto saver = [&]() -> std::string {
+        const ::testing::AssertionResult killed = SaveKilledAt(moment, doc, newDocument);
+        if (!killed) return std::string(killed.message()) + "\n";
+        std::string out;
+        for (const std::string& copy : CopiesBeside(doc))
+          if (ContentOf(copy) != oldText)
+            out += "the copy " + FileNameOfPath(FilePath(copy)).bytes() + " holds " +
+                   std::to_string(ContentOf(copy).size()) + " bytes, not the old content whole\n";
+        return out + TakeTheWayBack(doc, [&] {
+                 DocumentContents read;
+                 return ReadDocumentFile(kExperimentDocument, FilePath(doc), read);
+               });
+      };
+      std::string report = way.teacher ? AsUser(kOtherUser, kOtherGroup, saver) : InChild(saver);
+      if (report.rfind("skip: ", 0) == 0) {
+        JudgeRow(what, report, skipped);
+        continue;
+      }
+      const std::string& expected = moment == SaveMoment::WrittenInPlace ? newText : oldText;
+      if (ContentOf(doc) != expected)
+        report += std::string("the document is ") +
+                  (ContentOf(doc) == oldText ? "the old one" : ContentOf(doc) == newText ? "the new one" : "damaged") +
+                  " after the way back\n";
+      if (OwnershipOf(doc) != before) report += "was " + before + ", is " + OwnershipOf(doc) + "\n";
+      if (!way.teacher && ContentOf(folder + "/other.aie") != ContentOf(doc)) report += "the names are two files\n";
+      if (NamesIn(folder) != names) report += "the folder holds " + Listed(NamesIn(folder)) + "\n";
+      JudgeRow(what, report, skipped);
+    }
   }
-  const std::string before = OwnershipOf(doc);
-  std::string report = AsUser(kOtherUser, kOtherGroup, [&]() -> std::string {
-    const ::testing::AssertionResult killed = SaveKilledHalfWayInPlace(doc, std::vector<uint8_t>(3000, 's'));
-    if (!killed) return std::string(killed.message()) + "\n";
-    if (ContentOf(doc + kInPlaceCopySuffix) != kOldContent) return "the copy does not hold the old content\n";
-    return CopyTheCopyBack(doc);
+  if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
+}
+
+// Whether the file holds exactly the content, compared a block at a time.
+bool FileHolds(const std::string& path, const std::string& content) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  static char block[1 << 20];
+  size_t at = 0;
+  bool same = true;
+  for (ssize_t n; same && (n = read(fd, block, sizeof block)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    same = n > 0 && at + static_cast<size_t>(n) <= content.size() && memcmp(block, content.data() + at, n) == 0;
+    if (same) at += static_cast<size_t>(n);
+  }
+  close(fd);
+  return same && at == content.size();
+}
+
+// A watcher on the folder kills the save the moment a copy's name appears in it (a large file with
+// two names, on a tmpfs of the test's own where it can): every copy anyone can see then holds the
+// old content whole, so the docs' way back always leaves the document old or new, whole.
+TEST_F(SavingTest, ASaveKilledAsItsCopyAppearsLeavesThatCopyWhole) {
+  constexpr int kRounds = 10;
+  constexpr size_t kSize = size_t{32} << 20;
+  const std::string folder = PathOf("watched").bytes();
+  std::filesystem::create_directories(folder);
+  const std::string report = InChild([&]() -> std::string {
+    std::string out;
+    if (getuid() == 0 &&
+        (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+         mount("tovelin-test", folder.c_str(), "tmpfs", 0, "size=200m,mode=0755") != 0))
+      out += "note: no tmpfs of its own (" + std::string(strerror(errno)) + "), the test's folder instead\n";
+    std::mt19937_64 random(13);
+    std::string oldText(kSize, '\0'), newText(kSize, '\0');
+    for (size_t i = 0; i < kSize; i += 8) {
+      const uint64_t word = random();
+      memcpy(&oldText[i], &word, 8);
+      const uint64_t flipped = word ^ 0x5A5A5A5A5A5A5A5Aull;
+      memcpy(&newText[i], &flipped, 8);
+    }
+    const std::vector<uint8_t> newBytes(newText.begin(), newText.end());
+    const std::string doc = folder + "/doc.aie", other = folder + "/other.aie";
+    WriteFile(doc, oldText);
+    std::filesystem::create_hard_link(doc, other);
+    const auto whole = [&] { return FileHolds(doc, oldText) || FileHolds(doc, newText); };
+    int cut = 0;
+    for (int round = 0; round < kRounds; ++round) {
+      const std::string at = "round " + std::to_string(round) + ": ";
+      if (!FileHolds(doc, oldText)) WriteFile(doc, oldText);  // in place: both names
+      const int watch = inotify_init1(IN_CLOEXEC);
+      if (watch < 0 || inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0)
+        return "skip: no inotify watch on the folder (" + std::string(strerror(errno)) + ")\n";
+      std::fflush(nullptr);
+      const pid_t saver = fork();
+      if (saver == 0) {
+        WriteWholeFile(FilePath(doc), newBytes);
+        _exit(0);
+      }
+      // Waits for the copy's name, however long the save takes to get there.
+      bool seen = false;
+      alignas(inotify_event) char events[4096];
+      while (!seen) {
+        pollfd ready = {watch, POLLIN, 0};
+        if (poll(&ready, 1, 100) == 0) {
+          int status;
+          if (waitpid(saver, &status, WNOHANG) == saver) break;  // done without a copy seen
+          continue;
+        }
+        const ssize_t got = read(watch, events, sizeof events);
+        for (ssize_t i = 0; i < got;) {
+          const auto* event = reinterpret_cast<const inotify_event*>(events + i);
+          if (event->len > 0 && std::string(event->name).find(kInPlaceCopySuffix) != std::string::npos) seen = true;
+          i += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+      }
+      if (seen) kill(saver, SIGKILL);
+      close(watch);
+      int status = 0;
+      while (waitpid(saver, &status, 0) < 0 && errno == EINTR) {
+      }
+      if (WIFSIGNALED(status)) ++cut;
+      for (const std::string& copy : CopiesBeside(doc))
+        if (!FileHolds(copy, oldText))
+          out += at + "a copy holds " + std::to_string(ContentOf(copy).size()) + " bytes, not the old content whole\n";
+      out += TakeTheWayBack(doc, whole);
+      if (!whole()) out += at + "the document is damaged after the way back\n";
+      struct stat one, two;
+      if (stat(doc.c_str(), &one) != 0 || stat(other.c_str(), &two) != 0 || one.st_ino != two.st_ino)
+        out += at + "the names are two files\n";
+      if (NamesIn(folder) != std::set<std::string>{"doc.aie", "other.aie"})
+        out += at + "the folder holds " + Listed(NamesIn(folder)) + "\n";
+    }
+    return out + "note: " + std::to_string(cut) + " of " + std::to_string(kRounds) + " saves were killed\n";
   });
-  if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report.substr(6);
-  if (OwnershipOf(doc) != before) report += "was " + before + ", is " + OwnershipOf(doc) + "\n";
-  if (NamesIn(folder) != std::set<std::string>{"doc.aie"}) report += "the folder holds " + Listed(NamesIn(folder)) + "\n";
-  report += AsUser(kSecondUser, kSecondUser, [&]() -> std::string {
-    return ContentOf(doc) == kOldContent ? "" : "the teacher reads " + ContentOf(doc).substr(0, 40) + "\n";
-  });
-  EXPECT_EQ(report, "");
+  std::string faults;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("note: ", 0) == 0) std::printf("%s\n", line.c_str());
+    else if (line.rfind("skip: ", 0) == 0) GTEST_SKIP() << line.substr(6);
+    else faults += line + "\n";
+  }
+  EXPECT_EQ(faults, "");
+}
+
+// Where writing the file fails and putting its old content back fails too, the file is half new,
+// half old: the user is told so, with the name of the copy that holds the old content whole, which
+// stays; the experiment stays unsaved, and the docs' way back gives the old document back.
+TEST_F(SavingTest, AFailedPutBackKeepsTheCopyAndTellsTheUserWhereTheOldDocumentIs) {
+  BuildExperiment();
+  const std::vector<uint8_t> oldDocument = EncipherDocument(DocumentText(kExperimentDocument, CurrentDocument(kExperimentDocument)));
+  const std::string oldText(oldDocument.begin(), oldDocument.end());
+  for (int i = 0; i < 10; ++i) Place(kKindLamp, 100 + 60 * i, 400);
+  const std::string folder = PathOf("put-back").bytes();
+  std::filesystem::create_directories(folder);
+  const std::string doc = folder + "/doc.aie";
+  WriteFile(doc, oldText);
+  std::filesystem::create_hard_link(doc, folder + "/other.aie");
+  SimulateWriteFailureForTests(ENOSPC);
+  SimulatePutBackFailureForTests(EIO);
+  EXPECT_FALSE(SaveDocumentFile(kExperimentDocument, FilePath(doc)));
+  SimulatePutBackFailureForTests(0);
+  const std::string copy = doc + kInPlaceCopySuffix;
+  EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"doc.aie", "other.aie", "doc.aie" + std::string(kInPlaceCopySuffix)}));
+  EXPECT_TRUE(ContentOf(copy) == oldText) << "the copy does not hold the old document whole";
+  const std::vector<DialogRecord> messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  const Text expected = "无法保存文件：" + PathForDisplay(FilePath(doc)) + "\r\n" + FileErrorText(ENOSPC) +
+                        "\r\n文件只写入了一部分，原来的内容也没能放回去，现在已经损坏。它原来的全部内容在这个副本里：\r\n" +
+                        PathForDisplay(FilePath(copy));
+  EXPECT_EQ(Cp936ToUtf8(messages[0].text), Cp936ToUtf8(expected));
+  EXPECT_TRUE(DocumentChanged(kExperimentDocument)) << "the experiment counts as saved";
+  EXPECT_EQ(TakeTheWayBack(doc, [&] {
+              DocumentContents read;
+              return ReadDocumentFile(kExperimentDocument, FilePath(doc), read);
+            }),
+            "");
+  EXPECT_TRUE(ContentOf(doc) == oldText && ContentOf(folder + "/other.aie") == oldText)
+      << "the way back did not give the old document back under both names";
+}
+
+// The order that makes a save in place safe from a crash, as the calls of the system show it: the
+// copy is flushed, and the folder that names it, before the file is written; the file is flushed,
+// written or put back, before the copy's name is removed.
+TEST_F(SavingTest, ASaveInPlaceFlushesTheCopyBeforeTheWriteAndTheFileBeforeTheCopyGoes) {
+  const std::string folder = PathOf("order").bytes();
+  std::filesystem::create_directories(folder);
+  const std::string doc = folder + "/doc.aie";
+  struct stat info;
+  for (const bool fails : {false, true}) {
+    const std::string what = fails ? "the write fails and the old content is put back: " : "the save succeeds: ";
+    WriteFile(doc, kOldContent);
+    if (!std::filesystem::exists(folder + "/other.aie")) std::filesystem::create_hard_link(doc, folder + "/other.aie");
+    ASSERT_EQ(stat(doc.c_str(), &info), 0);
+    struct stat in;
+    ASSERT_EQ(stat(folder.c_str(), &in), 0);
+    if (fails) SimulateWriteFailureForTests(ENOSPC);
+    SetSaveMomentHookForTests(RecordMoment);
+    RecordCalls(true);
+    const FileResult result = WriteWholeFile(FilePath(doc), std::vector<uint8_t>(3000, 's'));
+    const std::vector<RecordedCall> calls = RecordedCalls();
+    RecordCalls(false);
+    SetSaveMomentHookForTests({});
+    EXPECT_EQ(result.error, fails ? ENOSPC : 0) << what;
+    // Where each step happened in the record, -1 for never.
+    const auto first = [&](const std::function<bool(const RecordedCall&)>& is, size_t from = 0) -> long {
+      for (size_t i = from; i < calls.size(); ++i)
+        if (is(calls[i])) return static_cast<long>(i);
+      return -1;
+    };
+    const auto last = [&](const std::function<bool(const RecordedCall&)>& is, long before) -> long {
+      for (long i = before - 1; i >= 0; --i)
+        if (is(calls[static_cast<size_t>(i)])) return i;
+      return -1;
+    };
+    const auto moment = [](SaveMoment m) {
+      return [m](const RecordedCall& c) { return c.kind == RecordedCall::Moment && c.moment == m; };
+    };
+    const auto flushOfCopy = [&](const RecordedCall& c) {
+      return c.kind == RecordedCall::Flush && !c.folder && c.inode != info.st_ino;
+    };
+    const long writing = first(moment(SaveMoment::HalfWrittenInPlace));
+    const long copyRemoved = first([](const RecordedCall& c) {
+      return c.kind == RecordedCall::Remove && c.name.find(kInPlaceCopySuffix) != std::string::npos;
+    });
+    ASSERT_GE(writing, 0) << what << "the file was not written in place";
+    ASSERT_GE(copyRemoved, 0) << what << "the copy was not removed";
+    const long copyFlushed = last(flushOfCopy, writing);
+    EXPECT_GE(copyFlushed, 0) << what << "the copy was not flushed before the file was written";
+    EXPECT_GE(first([&](const RecordedCall& c) { return c.kind == RecordedCall::Flush && c.folder && c.inode == in.st_ino; },
+                    static_cast<size_t>(std::max(copyFlushed, 0L))),
+              0)
+        << what << "the folder was not flushed once the copy had its name";
+    EXPECT_LT(first([&](const RecordedCall& c) { return c.kind == RecordedCall::Flush && c.folder && c.inode == in.st_ino; },
+                    static_cast<size_t>(std::max(copyFlushed, 0L))),
+              writing)
+        << what << "the folder was flushed only after the file was written";
+    EXPECT_GE(last([&](const RecordedCall& c) { return c.kind == RecordedCall::Flush && c.inode == info.st_ino; },
+                   copyRemoved),
+              writing)
+        << what << "the file was not flushed between its write and the copy's removal";
+  }
+}
+
+// A lease another program holds on the file (as a file server's oplocks) is broken, as other
+// programs' opens break it, and the save in place goes on: it does not fail at once.
+TEST_F(SavingTest, ALeaseOnTheFileIsWaitedForNotTakenForAFailure) {
+  const std::string folder = PathOf("lease").bytes();
+  std::filesystem::create_directories(folder);
+  const std::string doc = folder + "/doc.aie";
+  WriteFile(doc, kOldContent);
+  std::filesystem::create_hard_link(doc, folder + "/other.aie");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  std::fflush(nullptr);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    // Holds a read lease and gives it up when the kernel says another open wants the file.
+    static int fd = -1;
+    fd = open(doc.c_str(), O_RDONLY | O_CLOEXEC);
+    signal(SIGIO, [](int) { fcntl(fd, F_SETLEASE, F_UNLCK); });
+    const char answer = fd >= 0 && fcntl(fd, F_SETLEASE, F_RDLCK) == 0 ? 'y' : 'n';
+    if (write(ready[1], &answer, 1) != 1) _exit(1);
+    for (;;) pause();
+  }
+  char answer = 'n';
+  ASSERT_EQ(read(ready[0], &answer, 1), 1);
+  close(ready[0]);
+  close(ready[1]);
+  if (answer != 'y') {
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    GTEST_SKIP() << "no lease can be taken here (fs.leases-enable, or the file system)";
+  }
+  const std::string saved(3000, 's');
+  const FileResult result = WriteWholeFile(FilePath(doc), std::vector<uint8_t>(saved.begin(), saved.end()));
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_EQ(result.error, 0) << Cp936ToUtf8(FileErrorText(result.error));
+  EXPECT_EQ(ContentOf(folder + "/other.aie"), saved);
 }
 
 // In a sticky folder that others (or its group) may write, like /tmp, anyone may leave a file under
@@ -200,11 +470,14 @@ TEST_F(SavingTest, TheWayBackAfterAKilledSaveKeepsAnotherUsersFileTheirs) {
 // of the folder's owner is written there, whatever the machine's protected_regular setting. Another
 // user's is refused in words and left as it was, by root too, whom no permission would stop; a
 // teacher's file in the teacher's own sticky drop folder is still written in place, keeping its
-// owner, and the user's own file is saved. The user is kOtherUser; kSecondUser is the third party
-// or the teacher; kClassGroup holds both where the folder is its group's.
+// owner, and the user's own file is saved. Where the teacher renames a third user's file over
+// their own once the save has looked at it, that file is refused as well and stays empty: what is
+// written in place is checked to be the very file looked at. The user is kOtherUser; kSecondUser is
+// the third party or the teacher; kClassGroup holds both where the folder is its group's.
 TEST_F(SavingTest, InASharedStickyFolderOnlyTheUsersOrTheFolderOwnersFileIsWritten) {
   if (getuid() != 0) GTEST_SKIP() << "only root may act as two ordinary users";
   constexpr gid_t kClassGroup = 65529;
+  constexpr uid_t kThirdUser = 65532;
   struct Row {
     const char* what;
     uid_t folderOwner;
@@ -212,8 +485,11 @@ TEST_F(SavingTest, InASharedStickyFolderOnlyTheUsersOrTheFolderOwnersFileIsWritt
     mode_t folderMode;
     uid_t fileOwner;       // the file's owner and group (its own), 0666 and empty
     bool plantedMeanwhile;  // kSecondUser makes it once the save has walked the path, else it is there
+    // Once the save has looked at the teacher's file there, the teacher (kSecondUser, who owns the
+    // folder) renames a third user's 0666 file over it: the file finally under the name.
     bool byRoot;           // root saves, else kOtherUser (in kClassGroup too)
     int cause;             // 0: saved
+    bool swappedAtLook = false;
   };
   const Row rows[] = {
       {"a third user's 0666 file in root's sticky 1777 folder", 0, 0, 01777, kSecondUser, false, false,
@@ -227,6 +503,8 @@ TEST_F(SavingTest, InASharedStickyFolderOnlyTheUsersOrTheFolderOwnersFileIsWritt
       {"the teacher's 0666 file in the teacher's own sticky 1777 drop folder: written in place", kSecondUser,
        kSecondUser, 01777, kSecondUser, false, false, 0},
       {"the user's own file in root's sticky 1777 folder", 0, 0, 01777, kOtherUser, false, false, 0},
+      {"a third user's 0666 file renamed by the folder's owner over their own file once the save has looked at it",
+       kSecondUser, kSecondUser, 01777, kThirdUser, false, false, kErrorForeignFile, true},
   };
   const std::string saved(3000, 's');
   std::string skipped;
@@ -243,16 +521,23 @@ TEST_F(SavingTest, InASharedStickyFolderOnlyTheUsersOrTheFolderOwnersFileIsWritt
         throw std::runtime_error("no file planted: " + std::string(strerror(errno)));
       close(fd);
     };
-    if (!row.plantedMeanwhile) plant();
+    if (row.swappedAtLook) {
+      OwnedFile(doc, kSecondUser, 0666);
+      OwnedFile(folder + "/third.aie", kThirdUser, 0666);
+      truncate((folder + "/third.aie").c_str(), 0);
+    } else if (!row.plantedMeanwhile) {
+      plant();
+    }
     struct stat old = {};
     if (!row.plantedMeanwhile) stat(doc.c_str(), &old);
     std::string report = InChild([&]() -> std::string {
       std::optional<SecondUserMeanwhile> third;
-      if (row.plantedMeanwhile)
+      if (row.plantedMeanwhile || row.swappedAtLook)
         third.emplace([&, done = false](SaveMoment now) mutable {
-          if (now != SaveMoment::Walked || done) return;
+          if (now != (row.swappedAtLook ? SaveMoment::Looked : SaveMoment::Walked) || done) return;
           done = true;
-          plant();
+          if (row.swappedAtLook) std::filesystem::rename(folder + "/third.aie", doc);
+          else plant();
         });
       if (!row.byRoot && !BecomeUser(kOtherUser, kOtherGroup, {kClassGroup}))
         return std::string("skip: could not take the id of another user (") + strerror(errno) + ")\n";
@@ -282,6 +567,10 @@ TEST_F(SavingTest, InASharedStickyFolderOnlyTheUsersOrTheFolderOwnersFileIsWritt
 // nothing is left beside it. The file lies on a tmpfs of the test's own where it can (root), so
 // that its copy costs no disk.
 TEST_F(SavingTest, ALargeFileWithTwoNamesIsSavedWithinASmallAddressSpace) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "under AddressSanitizer the address space in use counts its shadow memory, terabytes: a limit a "
+                  "little above it measures nothing";
+#endif
   constexpr off_t kOldSize = off_t{512} << 20;
   constexpr size_t kHeadroom = size_t{64} << 20;
   const std::string folder = PathOf("large").bytes();

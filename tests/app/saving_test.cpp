@@ -8,6 +8,7 @@
 // own_folders_test.cpp).
 
 #include <linux/capability.h>
+#include <sys/inotify.h>
 #include <sys/syscall.h>
 
 #include "saving_fixture.h"
@@ -56,36 +57,47 @@ struct SaveCase {
   std::function<void(SaveMoment, const std::string& folder)> meanwhile = {};
 };
 
-// What a case's preparation saw, for its check: both run in the case's own child process.
-std::string g_copySeen;  // the name of the copy a save in place made beside the file
-ino_t g_inodeBefore = 0;
+// What a case's preparation saw, for its check: both run in the case's own child process, which
+// holds the one object both rows' functions share.
+struct Seen {
+  std::string copy;  // the name of the copy a save in place made beside the file
+  ino_t inode = 0;   // the file's before the save
+};
 
 // A file holding the old content under name, with a second name (other.aie) and `earlier` copies
 // an earlier save left beside it, numbered as the save numbers them. The name of the copy the save
-// makes is kept in g_copySeen. The path to save to.
-std::string TwoNamesWithCopies(const std::string& f, const std::string& name, int earlier) {
+// makes goes to seen. The path to save to.
+std::string TwoNamesWithCopies(const std::string& f, const std::string& name, int earlier,
+                               const std::shared_ptr<Seen>& seen) {
   WriteFile(f + "/" + name, kOldContent);
   std::filesystem::create_hard_link(f + "/" + name, f + "/other.aie");
   for (int i = 1; i <= earlier; ++i)
     WriteFile(f + "/" + name + kInPlaceCopySuffix + (i == 1 ? "" : std::to_string(i)), "an earlier copy\n");
-  SetSaveMomentHookForTests([f](SaveMoment now) {
+  SetSaveMomentHookForTests([f, seen](SaveMoment now) {
     if (now != SaveMoment::CopyMade) return;
     for (const std::string& n : NamesIn(f))
-      if (n.find(kInPlaceCopySuffix) != std::string::npos && ContentOf(f + "/" + n) == kOldContent) g_copySeen = n;
+      if (n.find(kInPlaceCopySuffix) != std::string::npos && ContentOf(f + "/" + n) == kOldContent) seen->copy = n;
   });
   return f + "/" + name;
 }
 
-// Empty when the copy seen fits the file system's names (255 bytes, whole UTF-8 characters),
-// begins as the document's name does, and left the earlier copies as they were, and both names
-// show the saved document.
-std::string CopyNameFits(const std::string& f, const std::string& name, int earlier) {
+// Empty when the copy seen fits the file system's names (255 bytes), keeps as much of the
+// document's name as fits (cut between whole characters where the name is UTF-8, else byte for
+// byte), left the earlier copies as they were, and both names show the saved document.
+std::string CopyNameFits(const std::string& f, const std::string& name, int earlier, const Seen& seen) {
   std::string out;
-  const size_t stem = g_copySeen.find(kInPlaceCopySuffix);
-  if (g_copySeen.empty() || stem == std::string::npos) return "no copy was seen";
-  if (g_copySeen.size() > 255) out += "the copy's name has " + std::to_string(g_copySeen.size()) + " bytes; ";
-  if (PathForScreen(FilePath(g_copySeen)) != g_copySeen) out += "the copy's name cuts a character; ";
-  if (stem == 0 || name.compare(0, stem, g_copySeen, 0, stem) != 0) out += "the copy is named " + g_copySeen + "; ";
+  const std::string& copy = seen.copy;
+  const size_t stem = copy.find(kInPlaceCopySuffix);
+  if (copy.empty() || stem == std::string::npos) return "no copy was seen";
+  if (copy.size() > 255) out += "the copy's name has " + std::to_string(copy.size()) + " bytes; ";
+  const size_t fits = std::min(name.size(), 255 - (copy.size() - stem));
+  if (PathForScreen(FilePath(name)) == name) {
+    if (PathForScreen(FilePath(copy)) != copy) out += "the copy's name cuts a character; ";
+    if (stem + 3 < fits) out += "the copy keeps " + std::to_string(stem) + " bytes of the name, not " + std::to_string(fits) + "; ";
+  } else if (stem != fits) {
+    out += "the copy keeps " + std::to_string(stem) + " bytes of a name in another encoding, not " + std::to_string(fits) + "; ";
+  }
+  if (stem == 0 || name.compare(0, stem, copy, 0, stem) != 0) out += "the copy is named " + copy + "; ";
   for (int i = 1; i <= earlier; ++i)
     if (ContentOf(f + "/" + name + kInPlaceCopySuffix + (i == 1 ? "" : std::to_string(i))) != "an earlier copy\n")
       out += "earlier copy " + std::to_string(i) + " changed; ";
@@ -218,10 +230,15 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
   std::string twoByteName = "a";  // 253 bytes: "a", 124 times "é", ".aie"
   for (int i = 0; i < 124; ++i) twoByteName += "\xC3\xA9";
   twoByteName += ".aie";
+  std::string gbkName;  // 250 bytes: 123 times "啊" in GBK, which the program keeps byte for byte, ".aie"
+  for (int i = 0; i < 123; ++i) gbkName += "\xB0\xA1";
+  gbkName += ".aie";
   const auto oldFile = [](const std::string& path, mode_t mode = 0644) {
     WriteFile(path, kOldContent);
     chmod(path.c_str(), mode);
   };
+  // Shared by a row's preparation and its check, in the row's child process.
+  const auto seen = std::make_shared<Seen>();
   const auto made = [](const std::string& folder, const char* sub) {
     std::filesystem::create_directories(folder + "/" + sub);
     return folder + "/" + sub;
@@ -322,21 +339,24 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
       // The copy's name fits whatever the document's name, and a free one is found whatever
       // earlier saves left beside it (left as they are).
       {"a 250-byte name with a second name", Runner::Owner,
-       [&](const std::string& f) { return TwoNamesWithCopies(f, longName, 0); }, longName, 0, {},
-       [&](const std::string& f) { return CopyNameFits(f, longName, 0); }},
+       [&, seen](const std::string& f) { return TwoNamesWithCopies(f, longName, 0, seen); }, longName, 0, {},
+       [&, seen](const std::string& f) { return CopyNameFits(f, longName, 0, *seen); }},
       {"a 255-byte name with a second name", Runner::Owner,
-       [&](const std::string& f) { return TwoNamesWithCopies(f, std::string(251, 'c') + ".aie", 0); },
+       [&, seen](const std::string& f) { return TwoNamesWithCopies(f, std::string(251, 'c') + ".aie", 0, seen); },
        std::string(251, 'c') + ".aie", 0, {},
-       [&](const std::string& f) { return CopyNameFits(f, std::string(251, 'c') + ".aie", 0); }},
+       [&, seen](const std::string& f) { return CopyNameFits(f, std::string(251, 'c') + ".aie", 0, *seen); }},
       {"a 253-byte name of two-byte characters with a second name", Runner::Owner,
-       [&](const std::string& f) { return TwoNamesWithCopies(f, twoByteName, 0); }, twoByteName, 0, {},
-       [&](const std::string& f) { return CopyNameFits(f, twoByteName, 0); }},
+       [&, seen](const std::string& f) { return TwoNamesWithCopies(f, twoByteName, 0, seen); }, twoByteName, 0, {},
+       [&, seen](const std::string& f) { return CopyNameFits(f, twoByteName, 0, *seen); }},
+      {"a 250-byte name in GBK bytes (no UTF-8) with a second name", Runner::Owner,
+       [&, seen](const std::string& f) { return TwoNamesWithCopies(f, gbkName, 0, seen); }, gbkName, 0, {},
+       [&, seen](const std::string& f) { return CopyNameFits(f, gbkName, 0, *seen); }},
       {"99 earlier copies beside a file with a second name", Runner::Owner,
-       [&](const std::string& f) { return TwoNamesWithCopies(f, "doc.aie", 99); }, "doc.aie", 0, {},
-       [&](const std::string& f) { return CopyNameFits(f, "doc.aie", 99); }},
+       [&, seen](const std::string& f) { return TwoNamesWithCopies(f, "doc.aie", 99, seen); }, "doc.aie", 0, {},
+       [&, seen](const std::string& f) { return CopyNameFits(f, "doc.aie", 99, *seen); }},
       {"every numbered copy's name taken beside a file with a second name", Runner::Owner,
-       [&](const std::string& f) { return TwoNamesWithCopies(f, "doc.aie", kMostNumberedCopies); }, "doc.aie", 0, {},
-       [&](const std::string& f) { return CopyNameFits(f, "doc.aie", kMostNumberedCopies); }},
+       [&, seen](const std::string& f) { return TwoNamesWithCopies(f, "doc.aie", kMostNumberedCopies, seen); },
+       "doc.aie", 0, {}, [&, seen](const std::string& f) { return CopyNameFits(f, "doc.aie", kMostNumberedCopies, *seen); }},
       // Writing clears a file's set-user-ID and set-group-ID bits; its owner gets them back.
       {"the user's own set-user-ID and set-group-ID file with a second name keeps those bits", Runner::OtherUser,
        [&](const std::string& f) {
@@ -360,21 +380,21 @@ TEST_F(SavingTest, EachCaseKeepsTheOldFileOrWritesTheNewOneWholeAndSaysWhy) {
       // without CAP_CHOWN, as on a root-squashed share), the file is written in place instead.
       {"another user's file whose owner the file system will not give (root without CAP_CHOWN)",
        Runner::RootWithoutChown,
-       [&](const std::string& f) {
+       [&, seen](const std::string& f) {
          oldFile(f + "/doc.aie", 0640);
          if (chown((f + "/doc.aie").c_str(), kOtherUser, kOtherGroup) != 0)
            throw std::runtime_error("chown: " + std::string(strerror(errno)));
          struct stat s;
          stat((f + "/doc.aie").c_str(), &s);
-         g_inodeBefore = s.st_ino;
+         seen->inode = s.st_ino;
          return f + "/doc.aie";
        },
        "doc.aie", 0, {},
-       [](const std::string& f) -> std::string {
+       [seen](const std::string& f) -> std::string {
          if (const std::string changed = OtherUsersFileKept(f); !changed.empty()) return changed;
          struct stat s;
          stat((f + "/doc.aie").c_str(), &s);
-         return s.st_ino == g_inodeBefore ? "" : "replaced by another file, not written in place";
+         return s.st_ino == seen->inode ? "" : "replaced by another file, not written in place";
        }},
       {"a 250-byte name", Runner::Owner,
        [&](const std::string& f) {
@@ -893,6 +913,39 @@ TEST_F(SavingTest, TheTemporaryFileIsTheUsersAloneUntilItsBytesAreWritten) {
     }
   }
   if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
+}
+
+// The ACL of a replaced file the user may write but not read is read through /proc, not through a
+// descriptor opened for writing: file watchers and sync tools would take that for a write of the
+// user's file at every save.
+TEST_F(SavingTest, AWriteOnlyFilesAclIsReadWithoutOpeningItForWriting) {
+  if (getuid() != 0) GTEST_SKIP() << "only root may act as another user, who may not read the file";
+  if (access("/proc/self/fd", R_OK) != 0) GTEST_SKIP() << "no /proc: a descriptor for writing is all there is";
+  const std::string folder = OwnedFolder(PathOf("write-only").bytes(), kOtherUser, 0755);
+  const std::string doc = folder + "/doc.aie";
+  OwnedFile(doc, kOtherUser, 0200);
+  const std::string report = InChild([&]() -> std::string {
+    // Watched as root: a watch needs the right to read the file.
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (watch < 0 || inotify_add_watch(watch, doc.c_str(), IN_CLOSE_WRITE) < 0)
+      return "skip: no inotify watch on the file (" + std::string(strerror(errno)) + ")\n";
+    if (!BecomeOtherUser()) return std::string("skip: could not take the id of another user (") + strerror(errno) + ")\n";
+    std::string out;
+    if (!WriteWholeFile(FilePath(doc), std::vector<uint8_t>(1000, 'x'))) out += "not saved\n";
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;)
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if ((event->mask & IN_CLOSE_WRITE) != 0) out += "the old file was opened for writing and closed\n";
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    close(watch);
+    struct stat info;
+    if (stat(doc.c_str(), &info) != 0 || (info.st_mode & 07777) != 0200) out += "the saved file is not 0200\n";
+    return out;
+  });
+  if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report.substr(6);
+  EXPECT_EQ(report, "");
 }
 
 // Saves killed where the file system has no unnamed files: the document stays one content whole;

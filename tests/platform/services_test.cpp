@@ -359,17 +359,43 @@ std::vector<uint8_t> TinyWav() {
 }
 
 // Every cause a save or an open may end with is told in its own words; only a cause the program
-// does not know is told by its number.
+// does not know is told by its number. The causes are listed by the calls a save and an open make,
+// as their manual pages give them, and by what the file systems they meet answer; left out are
+// only those that mean the program itself passed something wrong (EBADF, EFAULT) or wrote to
+// something it never writes to (a pipe or a socket: EPIPE, EDESTADDRREQ).
 TEST(FileErrors, EveryCauseASaveMayMeetIsToldInWords) {
-  for (const int error : {EACCES, EPERM, EROFS, ENOSPC, EDQUOT, ENOENT, ENOTDIR, ENAMETOOLONG, EFBIG, EISDIR, ELOOP,
-                          EIO, ENOMEM, EMFILE, ENFILE, ETXTBSY, kErrorNotAFile, kErrorNoReadPermission,
-                          kErrorForeignLink, kErrorRefusedByCheck, kErrorNotOwnFolder, kErrorOthersMayChangePath,
-                          kErrorNoCopyBeside, kErrorForeignFile}) {
-    const Text text = FileErrorText(error);
-    EXPECT_FALSE(text.empty()) << error;
-    EXPECT_EQ(FindText(text, "代码"), -1) << error << ": told by its number";
-  }
-  EXPECT_NE(FindText(FileErrorText(EXDEV), "18"), -1);
+  const std::map<std::string, std::vector<int>> causes = {
+      {"openat", {EACCES, EBUSY, EDQUOT, EEXIST, EFBIG, EINTR, EINVAL, EISDIR, ELOOP, EMFILE, ENAMETOOLONG, ENFILE,
+                  ENODEV, ENOENT, ENOMEM, ENOSPC, ENOTDIR, ENXIO, EOPNOTSUPP, EOVERFLOW, EPERM, EROFS, ETXTBSY,
+                  EWOULDBLOCK}},
+      {"linkat", {EACCES, EDQUOT, EEXIST, EIO, ELOOP, EMLINK, ENAMETOOLONG, ENOENT, ENOMEM, ENOSPC, ENOTDIR, EPERM,
+                  EROFS, EXDEV, EINVAL}},
+      {"renameat2", {EACCES, EBUSY, EDQUOT, EINVAL, EISDIR, ELOOP, EMLINK, ENAMETOOLONG, ENOENT, ENOMEM, ENOSPC,
+                     ENOTDIR, ENOTEMPTY, EEXIST, EPERM, EROFS, EXDEV}},
+      {"unlinkat", {EACCES, EBUSY, EIO, EISDIR, ELOOP, ENAMETOOLONG, ENOENT, ENOMEM, ENOTDIR, EPERM, EROFS}},
+      {"write, pwrite", {EAGAIN, EDQUOT, EFBIG, EINTR, EINVAL, EIO, ENOSPC, EPERM}},
+      {"read, pread", {EAGAIN, EINTR, EINVAL, EIO, EISDIR}},
+      {"fsync", {EIO, EROFS, EINVAL, ENOSPC, EDQUOT}},
+      {"ftruncate", {EINTR, EINVAL, EFBIG, EIO, EISDIR, EPERM, EROFS, ETXTBSY}},
+      {"fchown, fchmod", {EIO, ENOENT, EPERM, EROFS, ELOOP, ENOMEM}},
+      {"copy_file_range", {EFBIG, EINVAL, EIO, EISDIR, ENOMEM, ENOSPC, EOPNOTSUPP, EOVERFLOW, EPERM, ETXTBSY}},
+      {"an ACL (fsetxattr, fgetxattr)", {EDQUOT, ENOSPC, ENOTSUP, EPERM, ERANGE, E2BIG}},
+      {"mkdirat", {EACCES, EDQUOT, EEXIST, ELOOP, EMLINK, ENAMETOOLONG, ENOENT, ENOMEM, ENOSPC, ENOTDIR, EPERM, EROFS}},
+      {"fstat, fstatfs, readlinkat", {EACCES, EIO, ELOOP, ENAMETOOLONG, ENOENT, ENOMEM, ENOTDIR, EOVERFLOW, ENOSYS}},
+      {"an NFS, CIFS or FUSE file system", {ESTALE, ENOTCONN, ETIMEDOUT, ECONNABORTED, ECONNRESET, EHOSTDOWN,
+                                            EHOSTUNREACH, ENETDOWN, ENETUNREACH, EREMOTEIO, ENOLINK, ECOMM}},
+      {"a damaged file system", {EUCLEAN, EBADMSG}},
+      {"the program's own", {kErrorNotAFile, kErrorNoReadPermission, kErrorForeignLink, kErrorRefusedByCheck,
+                             kErrorNotOwnFolder, kErrorOthersMayChangePath, kErrorNoCopyBeside, kErrorForeignFile,
+                             kErrorNameTaken, kErrorSecondNameInSharedFolder}},
+  };
+  for (const auto& [by, errors] : causes)
+    for (const int error : errors) {
+      const Text text = FileErrorText(error);
+      EXPECT_FALSE(text.empty()) << by << ": " << error;
+      EXPECT_EQ(FindText(text, "代码"), -1) << by << ": " << error << " is told by its number";
+    }
+  EXPECT_NE(FindText(FileErrorText(ECHILD), "10"), -1) << "an unknown cause is told by its number";
 }
 
 TEST(Sound, PlaysLoopedWavAndNeverFailsWithoutADevice) {
