@@ -7,6 +7,22 @@ namespace {
 
 using namespace savingtest;
 
+// What a file made in folder with mode 0666 gets there, by this process under its umask, as the
+// shell's ": >" makes one: "mode 0644, ACL u::rw-,..." (the file is removed again).
+std::string WhatANewFileGets(const std::string& folder) {
+  const std::string oracle = folder + "/oracle";
+  const int fd = open(oracle.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return std::string("no file to compare with: ") + strerror(errno);
+  struct stat made;
+  fstat(fd, &made);
+  const std::string acl = AclText(acl_get_fd(fd));
+  close(fd);
+  unlink(oracle.c_str());
+  char mode[32];
+  std::snprintf(mode, sizeof mode, "mode %04o, ", made.st_mode & 07777);
+  return mode + acl;
+}
+
 // Without /proc (an empty file system mounted over it, in a mount namespace of the child's own)
 // nothing is read through /proc/self/fd: a replaced file's ACL is read through a descriptor of the
 // file itself (opened for writing where the user may not read it) and kept whole, and a new file

@@ -51,7 +51,6 @@ using namespace testbuild;
 constexpr uid_t kOtherUser = 65534;  // nobody
 constexpr gid_t kOtherGroup = 65534;
 constexpr uid_t kSecondUser = 65533;  // a second ordinary user, who plants links in shared folders
-constexpr rlim_t kSizeLimit = 512;  // bytes, for the file-size limit
 // A folder's default ACL that gives kSecondUser read and write.
 inline const char* const kSecondUsersDefault = "u::rwx,u:65533:rw-,g::r-x,m::rwx,o::r-x";
 inline const std::string kOldContent = "the file as it was before the save\n";
@@ -181,58 +180,6 @@ struct AclFree {
 };
 using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
 
-// The permissions of an ACL entry: 4 read, 2 write, 1 execute.
-inline int PermsOf(acl_entry_t entry) {
-  acl_permset_t set;
-  if (acl_get_permset(entry, &set) != 0) return 0;
-  return (acl_get_perm(set, ACL_READ) == 1 ? 4 : 0) | (acl_get_perm(set, ACL_WRITE) == 1 ? 2 : 0) |
-         (acl_get_perm(set, ACL_EXECUTE) == 1 ? 1 : 0);
-}
-
-// What an ACL lets anyone but the file's owner do, entry by entry ("user:65533 4", say; named
-// entries and the owning group's through the mask); empty when nothing.
-inline std::string WhatOthersGet(acl_t acl) {
-  int mask = 7;
-  acl_entry_t entry;
-  for (int at = ACL_FIRST_ENTRY; acl_get_entry(acl, at, &entry) == 1; at = ACL_NEXT_ENTRY) {
-    acl_tag_t tag;
-    if (acl_get_tag_type(entry, &tag) == 0 && tag == ACL_MASK) mask = PermsOf(entry);
-  }
-  std::string given;
-  for (int at = ACL_FIRST_ENTRY; acl_get_entry(acl, at, &entry) == 1; at = ACL_NEXT_ENTRY) {
-    acl_tag_t tag;
-    if (acl_get_tag_type(entry, &tag) != 0 || tag == ACL_USER_OBJ || tag == ACL_MASK) continue;
-    const int perms = PermsOf(entry) & (tag == ACL_OTHER ? 7 : mask);
-    if (perms == 0) continue;
-    std::string who = tag == ACL_USER ? "user:" : tag == ACL_GROUP ? "group:" : tag == ACL_GROUP_OBJ ? "group" : "other";
-    if (tag == ACL_USER || tag == ACL_GROUP) {
-      void* id = acl_get_qualifier(entry);
-      if (id != nullptr) who += std::to_string(*static_cast<unsigned*>(id));
-      acl_free(id);
-    }
-    given += (given.empty() ? "" : ", ") + who + " " + std::to_string(perms);
-  }
-  return given;
-}
-
-// Empty when the open file is the user's alone: mode 0600 and, where the file system keeps ACLs,
-// no entry that lets anyone else do anything; else what it is.
-inline std::string NotTheUsersAlone(int fd) {
-  struct stat info;
-  if (fstat(fd, &info) != 0) return std::string("not to be looked at: ") + strerror(errno);
-  std::string why;
-  if ((info.st_mode & 07777) != 0600) {
-    char mode[32];
-    std::snprintf(mode, sizeof mode, "is %04o", info.st_mode & 07777);
-    why = mode;
-  }
-  const Acl acl(acl_get_fd(fd));
-  if (acl == nullptr && errno != ENOTSUP) return why + (why.empty() ? "" : ", ") + "its ACL cannot be read";
-  if (acl != nullptr && !WhatOthersGet(acl.get()).empty())
-    why += (why.empty() ? "" : ", ") + ("its ACL gives " + WhatOthersGet(acl.get()));
-  return why;
-}
-
 // A case that cannot run here (a file system that keeps no ACLs): skipped with the reason.
 struct CaseCannotRun : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -263,17 +210,6 @@ inline std::string AclText(acl_t taken) {
   std::string sorted;
   for (const std::string& entry : entries) sorted += (sorted.empty() ? "" : ",") + entry;
   return sorted;
-}
-
-// Bytes this process has read so far (rchar of /proc/self/io), or -1 when it cannot be known.
-inline long long BytesReadSoFar() {
-  std::ifstream in("/proc/self/io");
-  for (std::string key; in >> key;) {
-    long long value = 0;
-    if (!(in >> value)) break;
-    if (key == "rchar:") return value;
-  }
-  return -1;
 }
 
 // The temporary files of saves (".tovelin-" names) anywhere under folder, links not followed.
@@ -367,65 +303,13 @@ inline void JudgeRow(const std::string& what, const std::string& report, std::st
   else EXPECT_EQ(report, "") << what;
 }
 
-// What a file made in folder with mode 0666 gets there, by this process under its umask, as the
-// shell's ": >" makes one: "mode 0644, ACL u::rw-,..." (the file is removed again).
-inline std::string WhatANewFileGets(const std::string& folder) {
-  const std::string oracle = folder + "/oracle";
-  const int fd = open(oracle.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return std::string("no file to compare with: ") + strerror(errno);
-  struct stat made;
-  fstat(fd, &made);
-  const std::string acl = AclText(acl_get_fd(fd));
-  close(fd);
-  unlink(oracle.c_str());
-  char mode[32];
-  std::snprintf(mode, sizeof mode, "mode %04o, ", made.st_mode & 07777);
-  return mode + acl;
-}
-
-// The same of a file there, described as WhatANewFileGets does.
+// A file's mode and ACL, for a comparison: "mode 0644, u::rw-,...".
 inline std::string WhatTheFileHas(const std::string& path) {
   struct stat info;
   if (stat(path.c_str(), &info) != 0) return std::string("not there: ") + strerror(errno);
   char mode[32];
   std::snprintf(mode, sizeof mode, "mode %04o, ", info.st_mode & 07777);
   return mode + AclText(acl_get_file(path.c_str(), ACL_TYPE_ACCESS));
-}
-
-// Two 4 MiB contents that differ in every byte, so that a file a killed save leaves is seen to be
-// one of them whole.
-struct TwoContents {
-  std::vector<uint8_t> first, second;
-  explicit TwoContents(std::mt19937& random) : first(4 << 20), second(4 << 20) {
-    for (size_t i = 0; i < first.size(); ++i) first[i] = static_cast<uint8_t>(random());
-    for (size_t i = 0; i < second.size(); ++i) second[i] = static_cast<uint8_t>(first[i] ^ 0x5A);
-  }
-  bool IsOneWhole(const std::string& text) const {
-    return text == std::string(first.begin(), first.end()) || text == std::string(second.begin(), second.end());
-  }
-};
-
-// A child that saves the two contents over path in turn (inChild runs in it first), killed
-// somewhere in its first few saves; delay is how long it ran, in ns. Where a kill lands is left to
-// chance; the saves are large, so that most kills land while data is written.
-inline ::testing::AssertionResult SaveUntilKilled(const std::string& path, const TwoContents& two, std::mt19937& random,
-                                           const std::function<void()>& inChild, long& delay) {
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid < 0) return ::testing::AssertionFailure() << "fork: " << strerror(errno);
-  if (pid == 0) {
-    inChild();
-    for (int i = 0;; ++i) WriteWholeFile(FilePath(path), i % 2 == 0 ? two.second : two.first);
-  }
-  delay = std::uniform_int_distribution<long>(0, 60'000'000)(random);
-  const timespec pause = {0, delay};
-  nanosleep(&pause, nullptr);
-  kill(pid, SIGKILL);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "the saving child ended otherwise than by the kill (status " << status << ")";
 }
 
 
@@ -437,13 +321,6 @@ inline std::string AsUser(uid_t uid, gid_t gid, const std::function<std::string(
       return "skip: could not take the id of user " + std::to_string(uid) + " (" + strerror(errno) + ")\n";
     return body();
   });
-}
-
-// Owner, group, mode and ACL of a file, for a before-and-after comparison.
-inline std::string OwnershipOf(const std::string& path) {
-  struct stat info;
-  if (stat(path.c_str(), &info) != 0) return std::string("not there: ") + strerror(errno);
-  return std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) + ", " + WhatTheFileHas(path);
 }
 
 

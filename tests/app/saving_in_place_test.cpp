@@ -13,6 +13,13 @@ namespace {
 
 using namespace savingtest;
 
+// Owner, group, mode and ACL of a file, for a before-and-after comparison.
+std::string OwnershipOf(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return std::string("not there: ") + strerror(errno);
+  return std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) + ", " + WhatTheFileHas(path);
+}
+
 // Another user's file that the user may write (a teacher's document with an entry for the pupil in
 // a shared folder, a plain 0666 one) cannot be replaced by a file of the user's without locking its
 // owner out, so it is written in place: it keeps its owner, group, mode and ACL, and its owner

@@ -17,6 +17,107 @@ namespace {
 
 using namespace savingtest;
 
+constexpr rlim_t kSizeLimit = 512;  // bytes, for the file-size limit
+
+// The permissions of an ACL entry: 4 read, 2 write, 1 execute.
+int PermsOf(acl_entry_t entry) {
+  acl_permset_t set;
+  if (acl_get_permset(entry, &set) != 0) return 0;
+  return (acl_get_perm(set, ACL_READ) == 1 ? 4 : 0) | (acl_get_perm(set, ACL_WRITE) == 1 ? 2 : 0) |
+         (acl_get_perm(set, ACL_EXECUTE) == 1 ? 1 : 0);
+}
+
+// What an ACL lets anyone but the file's owner do, entry by entry ("user:65533 4", say; named
+// entries and the owning group's through the mask); empty when nothing.
+std::string WhatOthersGet(acl_t acl) {
+  int mask = 7;
+  acl_entry_t entry;
+  for (int at = ACL_FIRST_ENTRY; acl_get_entry(acl, at, &entry) == 1; at = ACL_NEXT_ENTRY) {
+    acl_tag_t tag;
+    if (acl_get_tag_type(entry, &tag) == 0 && tag == ACL_MASK) mask = PermsOf(entry);
+  }
+  std::string given;
+  for (int at = ACL_FIRST_ENTRY; acl_get_entry(acl, at, &entry) == 1; at = ACL_NEXT_ENTRY) {
+    acl_tag_t tag;
+    if (acl_get_tag_type(entry, &tag) != 0 || tag == ACL_USER_OBJ || tag == ACL_MASK) continue;
+    const int perms = PermsOf(entry) & (tag == ACL_OTHER ? 7 : mask);
+    if (perms == 0) continue;
+    std::string who = tag == ACL_USER ? "user:" : tag == ACL_GROUP ? "group:" : tag == ACL_GROUP_OBJ ? "group" : "other";
+    if (tag == ACL_USER || tag == ACL_GROUP) {
+      void* id = acl_get_qualifier(entry);
+      if (id != nullptr) who += std::to_string(*static_cast<unsigned*>(id));
+      acl_free(id);
+    }
+    given += (given.empty() ? "" : ", ") + who + " " + std::to_string(perms);
+  }
+  return given;
+}
+
+// Empty when the open file is the user's alone: mode 0600 and, where the file system keeps ACLs,
+// no entry that lets anyone else do anything; else what it is.
+std::string NotTheUsersAlone(int fd) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return std::string("not to be looked at: ") + strerror(errno);
+  std::string why;
+  if ((info.st_mode & 07777) != 0600) {
+    char mode[32];
+    std::snprintf(mode, sizeof mode, "is %04o", info.st_mode & 07777);
+    why = mode;
+  }
+  const Acl acl(acl_get_fd(fd));
+  if (acl == nullptr && errno != ENOTSUP) return why + (why.empty() ? "" : ", ") + "its ACL cannot be read";
+  if (acl != nullptr && !WhatOthersGet(acl.get()).empty())
+    why += (why.empty() ? "" : ", ") + ("its ACL gives " + WhatOthersGet(acl.get()));
+  return why;
+}
+
+// Bytes this process has read so far (rchar of /proc/self/io), or -1 when it cannot be known.
+long long BytesReadSoFar() {
+  std::ifstream in("/proc/self/io");
+  for (std::string key; in >> key;) {
+    long long value = 0;
+    if (!(in >> value)) break;
+    if (key == "rchar:") return value;
+  }
+  return -1;
+}
+
+// Two 4 MiB contents that differ in every byte, so that a file a killed save leaves is seen to be
+// one of them whole.
+struct TwoContents {
+  std::vector<uint8_t> first, second;
+  explicit TwoContents(std::mt19937& random) : first(4 << 20), second(4 << 20) {
+    for (size_t i = 0; i < first.size(); ++i) first[i] = static_cast<uint8_t>(random());
+    for (size_t i = 0; i < second.size(); ++i) second[i] = static_cast<uint8_t>(first[i] ^ 0x5A);
+  }
+  bool IsOneWhole(const std::string& text) const {
+    return text == std::string(first.begin(), first.end()) || text == std::string(second.begin(), second.end());
+  }
+};
+
+// A child that saves the two contents over path in turn (inChild runs in it first), killed
+// somewhere in its first few saves; delay is how long it ran, in ns. Where a kill lands is left to
+// chance; the saves are large, so that most kills land while data is written.
+::testing::AssertionResult SaveUntilKilled(const std::string& path, const TwoContents& two, std::mt19937& random,
+                                           const std::function<void()>& inChild, long& delay) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return ::testing::AssertionFailure() << "fork: " << strerror(errno);
+  if (pid == 0) {
+    inChild();
+    for (int i = 0;; ++i) WriteWholeFile(FilePath(path), i % 2 == 0 ? two.second : two.first);
+  }
+  delay = std::uniform_int_distribution<long>(0, 60'000'000)(random);
+  const timespec pause = {0, delay};
+  nanosleep(&pause, nullptr);
+  kill(pid, SIGKILL);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the saving child ended otherwise than by the kill (status " << status << ")";
+}
+
 // Where a case runs: who saves (the test's user; root, who may give files to others; root whom the
 // file system does not let give a file away, as on a root-squashed share; another user than root;
 // an ordinary user beside a second one, both taken by root), under which limit, on which disk.
