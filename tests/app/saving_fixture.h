@@ -296,6 +296,22 @@ class SecondUserMeanwhile {
   std::string faults_;
 };
 
+// A child's report taken apart: its notes printed, the reason of its first skip, and the rest,
+// its faults.
+struct ChildReport {
+  std::string skip, faults;
+};
+inline ChildReport SplitReport(const std::string& report) {
+  ChildReport judged;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("note: ", 0) == 0) std::printf("%s\n", line.c_str());
+    else if (line.rfind("skip: ", 0) == 0 && judged.skip.empty()) judged.skip = line.substr(6);
+    else if (line.rfind("skip: ", 0) != 0) judged.faults += line + "\n";
+  }
+  return judged;
+}
+
 // A row's report: one that starts "skip: " adds the row and its reason to skipped; any other must
 // be empty.
 inline void JudgeRow(const std::string& what, const std::string& report, std::string& skipped) {

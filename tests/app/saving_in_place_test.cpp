@@ -325,14 +325,9 @@ TEST_F(SavingTest, ASaveKilledAsItsCopyAppearsLeavesThatCopyWhole) {
     }
     return out + "note: " + std::to_string(cut) + " of " + std::to_string(kRounds) + " saves were killed\n";
   });
-  std::string faults;
-  std::istringstream lines(report);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("note: ", 0) == 0) std::printf("%s\n", line.c_str());
-    else if (line.rfind("skip: ", 0) == 0) GTEST_SKIP() << line.substr(6);
-    else faults += line + "\n";
-  }
-  EXPECT_EQ(faults, "");
+  const ChildReport judged = SplitReport(report);
+  if (!judged.skip.empty()) GTEST_SKIP() << judged.skip;
+  EXPECT_EQ(judged.faults, "");
 }
 
 // Where writing the file fails and putting its old content back fails too, the file is half new,
@@ -613,14 +608,9 @@ TEST_F(SavingTest, ALargeFileWithTwoNamesIsSavedWithinASmallAddressSpace) {
     if (NamesIn(folder) != std::set<std::string>{"doc.aie", "other.aie"}) out += "the folder holds " + Listed(NamesIn(folder)) + "\n";
     return out;
   });
-  std::string faults;
-  std::istringstream lines(report);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("note: ", 0) == 0) std::printf("%s\n", line.c_str());
-    else if (line.rfind("skip: ", 0) == 0) GTEST_SKIP() << line.substr(6);
-    else faults += line + "\n";
-  }
-  EXPECT_EQ(faults, "");
+  const ChildReport judged = SplitReport(report);
+  if (!judged.skip.empty()) GTEST_SKIP() << judged.skip;
+  EXPECT_EQ(judged.faults, "");
 }
 
 }  // namespace
