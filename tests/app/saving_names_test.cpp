@@ -27,7 +27,7 @@ TEST_F(SavingTest, ANameThatHeldNothingWhenChosenIsMadeNew) {
     mode_t share;  // the shared folder's mode
     // What appears at share/doc.aie, made by `planter`: kSecondUser, or root for a second name of
     // the user's file (as where protected_hardlinks is off, or the file is one the planter may
-    // write).
+    // write). Unset: nothing appears, and the save makes the file.
     std::function<void(const std::string& f)> appear;
     uid_t planter;
     // What must stay as it was (relative to the case's folder) and what it is then.
@@ -68,6 +68,8 @@ TEST_F(SavingTest, ANameThatHeldNothingWhenChosenIsMadeNew) {
        {{"home/precious.aie", untouched}}},
       {"a picture: another user's link to the user's file, in a 0777 folder", 0777, linkToPrecious, kSecondUser,
        {{"home/precious.aie", untouched}}, true},
+      {"nothing appears, in a sticky 1777 folder", 01777, {}, 0, {{"home/precious.aie", untouched}}},
+      {"a picture: nothing appears, in a sticky 1777 folder", 01777, {}, 0, {{"home/precious.aie", untouched}}, true},
   };
   std::string skipped;
   int n = 0;
@@ -75,6 +77,7 @@ TEST_F(SavingTest, ANameThatHeldNothingWhenChosenIsMadeNew) {
     for (const When when : {When::BeforeTheSave, When::Walked, When::Renaming}) {
       // A picture is chosen and saved in one step: it meets a name appearing during the save.
       if (row.picture && when == When::BeforeTheSave) continue;
+      if (!row.appear && when != When::Walked) continue;
       const std::string what = std::string(row.what) +
                                (when == When::BeforeTheSave ? ", between the choice and the save"
                                 : when == When::Walked      ? ", once the save has walked the path"
@@ -87,7 +90,7 @@ TEST_F(SavingTest, ANameThatHeldNothingWhenChosenIsMadeNew) {
       std::string report = InChild([&]() -> std::string {
         const SaveMoment moment = when == When::Walked ? SaveMoment::Walked : SaveMoment::Renaming;
         std::optional<SecondUserMeanwhile> planter;
-        if (when != When::BeforeTheSave)
+        if (when != When::BeforeTheSave && row.appear)
           planter.emplace(
               [&, done = false](SaveMoment now) mutable {
                 if (done || now != moment) return;
@@ -122,6 +125,15 @@ TEST_F(SavingTest, ANameThatHeldNothingWhenChosenIsMadeNew) {
         std::string out = planter ? planter->Faults() : "";
         if (DialogReplacing(dialog)) out += "the dialog took the free name for one to replace\n";
         const std::vector<DialogRecord> messages = MessagesShown();
+        if (!row.appear) {
+          // Saved: a document reads back; a picture is followed by the question whether to view it.
+          DocumentContents back;
+          if (row.picture ? messages.size() != 1 || FindText(messages[0].text, "成功保存") == -1
+                          : !messages.empty() || DocumentChanged(kExperimentDocument) ||
+                                !ReadDocumentFile(kExperimentDocument, FilePath(chosen), back))
+            out += "not saved" + (messages.empty() ? std::string() : ": " + Cp936ToUtf8(messages[0].text)) + "\n";
+          return out;
+        }
         const Text expected = Text(row.picture ? "无法保存图片文件：" : "无法保存文件：") +
                               PathForDisplay(FilePath(chosen)) + "\r\n" + FileErrorText(kErrorNameTaken);
         if (messages.size() != 1 || messages[0].text != expected)
@@ -138,7 +150,7 @@ TEST_F(SavingTest, ANameThatHeldNothingWhenChosenIsMadeNew) {
       for (const auto& [kept, was] : row.kept)
         if (const std::string state = StateOf(f + "/" + kept); state != was) report += kept + " is " + state + "\n";
       struct stat appeared;
-      if (lstat(chosen.c_str(), &appeared) != 0) report += "what appeared is gone\n";
+      if (lstat(chosen.c_str(), &appeared) != 0) report += row.appear ? "what appeared is gone\n" : "nothing was saved\n";
       if (NamesIn(f + "/share") != std::set<std::string>{"doc.aie"})
         report += "the shared folder holds " + Listed(NamesIn(f + "/share")) + "\n";
       JudgeRow(what, report, skipped);
@@ -195,6 +207,8 @@ TEST_F(SavingTest, ANameTheUserAgreedToReplaceLeadsToNoOtherFile) {
        {{"home/private.aie", untouched}, {"share/doc.aie", untouched}}, {}},
       {"a classmate's link in a 1770 class folder, to the classmate's file in their own sticky folder", 0, kClassGroup,
        01770, classmatesLink(kSecondUser), kErrorForeignLink, {{"mate/file.aie", "a file holding "}}, {}},
+      {"the user's own file in root's sticky 1777 folder", 0, 0, 01777,
+       [](const std::string& f) { OwnedFile(f + "/share/doc.aie", kOtherUser); }, 0, {}, {"share/doc.aie"}},
       {"the user's own link in a 1770 class folder, to the classmate's file in their own sticky folder", 0,
        kClassGroup, 01770, classmatesLink(kOtherUser), 0, {}, {"mate/file.aie"}},
       {"a second name in the user's own folder: written in place", kOtherUser, kOtherGroup, 0755,
