@@ -368,7 +368,7 @@ TEST_F(SavingTest, AFailedPutBackKeepsTheCopyAndTellsTheUserWhereTheOldDocumentI
 
 // The order that makes a save in place safe from a crash, as the calls of the system show it: the
 // copy is flushed, and the folder that names it, before the file is written; the file is flushed,
-// written or put back, before the copy's name is removed.
+// written or put back, before the copy's name is removed. No descriptor stays open either way.
 TEST_F(SavingTest, ASaveInPlaceFlushesTheCopyBeforeTheWriteAndTheFileBeforeTheCopyGoes) {
   const std::string folder = PathOf("order").bytes();
   std::filesystem::create_directories(folder);
@@ -382,6 +382,7 @@ TEST_F(SavingTest, ASaveInPlaceFlushesTheCopyBeforeTheWriteAndTheFileBeforeTheCo
     struct stat in;
     ASSERT_EQ(stat(folder.c_str(), &in), 0);
     if (fails) SimulateWriteFailureForTests(ENOSPC);
+    const size_t open = NamesIn("/proc/self/fd").size();
     SetSaveMomentHookForTests(RecordMoment);
     RecordCalls(true);
     const FileResult result = WriteWholeFile(FilePath(doc), std::vector<uint8_t>(3000, 's'));
@@ -389,6 +390,7 @@ TEST_F(SavingTest, ASaveInPlaceFlushesTheCopyBeforeTheWriteAndTheFileBeforeTheCo
     RecordCalls(false);
     SetSaveMomentHookForTests({});
     EXPECT_EQ(result.error, fails ? ENOSPC : 0) << what;
+    EXPECT_EQ(NamesIn("/proc/self/fd").size(), open) << what << "a descriptor was left open";
     // Where each step happened in the record, -1 for never.
     const auto first = [&](const std::function<bool(const RecordedCall&)>& is, size_t from = 0) -> long {
       for (size_t i = from; i < calls.size(); ++i)
