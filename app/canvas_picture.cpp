@@ -48,8 +48,8 @@ void SaveCanvasPicture(int which) {
   if (!ShowFileDialog(dialog)) return;
   const FilePath path = DialogFileName(dialog);
   const std::vector<unsigned char> bmp = CanvasGetImage(UnitCanvas(canvas));
-  const FileResult written = WriteWholeFile(path, std::vector<uint8_t>(bmp.begin(), bmp.end()),
-                                            DialogReplacing(dialog) ? SaveTarget::Replace : SaveTarget::NewName);
+  const FileResult written =
+      WriteWholeFile(path, std::vector<uint8_t>(bmp.begin(), bmp.end()), DialogSaveTarget(dialog));
   if (!written) {
     ShowMessageBox("无法保存图片文件：" + PathForDisplay(path) + "\r\n" + FileErrorText(written), "提示",
                    kMessageOk | kMessageIconWarning);

@@ -652,8 +652,7 @@ bool SaveDocumentDialog(int kind) {
   if (dialog == 0) return false;
   PrepareFileDialog(dialog, kind, 1);
   if (!ShowFileDialog(dialog)) return false;
-  return SaveDocumentFile(kind, DialogFileName(dialog),
-                          DialogReplacing(dialog) ? SaveTarget::Replace : SaveTarget::NewName);
+  return SaveDocumentFile(kind, DialogFileName(dialog), DialogSaveTarget(dialog));
 }
 
 namespace {

@@ -146,6 +146,8 @@ bool ShowFileDialog(int unit) {
   return true;
 }
 
+SaveTarget DialogSaveTarget(int unit) { return DialogReplacing(unit) ? SaveTarget::Replace : SaveTarget::NewName; }
+
 Text ReplaceFileQuestion(const FilePath& path) {
   return "文件已存在：" + PathForDisplay(path) + "\r\n是否替换它？";
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/file_path.h"
+#include "platform/saving.h"
 #include "platform/text.h"
 
 // Button sets and icons (added together), as the program's message boxes name them.
@@ -45,6 +46,9 @@ int ShowMessageBox(const Text& text, const Text& title, int style = kMessageOk);
 // The question is recorded after the dialog, whose record tells how it ended (a save cancelled
 // at the question as cancelled); a dialog that ends cancelled leaves DialogFileName as it was.
 bool ShowFileDialog(int fileDialogUnit);
+// What a confirmed save dialog leaves the save to do: replace what the name held, as the user
+// agreed, or make the name new (DialogReplacing).
+SaveTarget DialogSaveTarget(int fileDialogUnit);
 // "文件已存在：" and the path, then on a second line "是否替换它？".
 Text ReplaceFileQuestion(const FilePath& path);
 // Where file dialogs start: the folder of the last file opened or saved in this run (while it

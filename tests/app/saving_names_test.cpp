@@ -100,13 +100,13 @@ TEST_F(SavingTest, ANameThatHeldNothingWhenChosenIsMadeNew) {
               row.planter);
         const int dialog = MainWindow().fileDialog;
         ScriptFileDialogAnswer(FilePath(chosen));
-        bool replacing = false;
+        SaveTarget target = SaveTarget::Replace;
         if (when == When::BeforeTheSave) {
           // The dialog sees the name free; then it is taken, before the user's save begins.
           SetDialogKind(dialog, 1);
           SetDialogDefaultExtension(dialog, "aie");
           if (!ShowFileDialog(dialog)) return "the dialog was not confirmed\n";
-          replacing = DialogReplacing(dialog);
+          target = DialogSaveTarget(dialog);
           const std::string planted = AsUser(row.planter, row.planter, [&]() -> std::string {
             row.appear(f);
             return "";
@@ -116,8 +116,7 @@ TEST_F(SavingTest, ANameThatHeldNothingWhenChosenIsMadeNew) {
         if (!BecomeUser(kOtherUser, kOtherGroup))
           return std::string("skip: could not take the id of another user (") + strerror(errno) + ")\n";
         if (when == When::BeforeTheSave)
-          SaveDocumentFile(kExperimentDocument, DialogFileName(dialog),
-                           replacing ? SaveTarget::Replace : SaveTarget::NewName);
+          SaveDocumentFile(kExperimentDocument, DialogFileName(dialog), target);
         else if (row.picture)
           SaveCanvasPicture(1);
         else
