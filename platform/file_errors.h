@@ -20,8 +20,8 @@ struct FileResult {
 inline constexpr int kErrorNotAFile = 100001;
 // No permission to read the file (EACCES or EPERM while reading: the file or its folder).
 inline constexpr int kErrorNoReadPermission = 100002;
-// A symbolic link another user put in a shared folder (sticky, and others or its group may write
-// it, like /tmp), which a write does not follow.
+// A symbolic link another user put in a shared folder (one that others or its group may write,
+// like /tmp or a 0777 folder), which a write does not follow.
 inline constexpr int kErrorForeignLink = 100003;
 // The reader's check of the first block refused the file (ReadWholeFile with a check).
 inline constexpr int kErrorRefusedByCheck = 100004;

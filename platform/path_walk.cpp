@@ -71,10 +71,10 @@ void PushParts(const std::string& text, bool endIsName, std::vector<WalkPart>& t
 
 }  // namespace
 
-bool TrustedInSharedFolder(uid_t owner, int folder) {
+bool TrustedInSharedFolder(uid_t owner, int folder, SharedName what) {
   struct stat info;
   if (fstat(folder, &info) != 0) return false;
-  const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  const bool shared = OthersMayWrite(info) && (what == SharedName::Link || (info.st_mode & S_ISVTX) != 0);
   return !shared || owner == geteuid() || owner == info.st_uid;
 }
 
@@ -138,9 +138,9 @@ int WalkPath(int start, const std::string& path, PathEnd end, const WalkOptions&
         if (fstat(here.Descriptor(), &in) != 0) return errno;
         if (OthersMayWrite(in)) return kErrorOthersMayChangePath;  // its owner may put another link there
       }
-      // In a sticky folder others or its group may write (/tmp, a class share) anyone may put a
-      // link, so only the user's own links and the folder owner's are followed there.
-      if (!TrustedInSharedFolder(info.st_uid, here.Descriptor())) return kErrorForeignLink;
+      // In a folder others or its group may write (/tmp, a class share, a 0777 one) anyone may put
+      // a link, so only the user's own links and the folder owner's are followed there.
+      if (!TrustedInSharedFolder(info.st_uid, here.Descriptor(), SharedName::Link)) return kErrorForeignLink;
       if (options.ownLinksOnly && info.st_uid != geteuid() && info.st_uid != 0) return kErrorNotOwnFolder;
       std::string link;
       if (const int error = ReadLink(opened.Descriptor(), info, link)) return error;

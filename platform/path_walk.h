@@ -41,13 +41,18 @@ bool OthersMayWrite(const struct stat& info);
 // replace the user's or root's.
 bool OnlyTheUserOrRootMayChange(const struct stat& info);
 
-// The kernel's rules for a name in a sticky folder that others or its group may add names to
-// (/tmp, a class's 1770 folder), links (protected_symlinks) and files (protected_regular) alike,
-// applied whatever the machine's setting: anyone may have put it there, so only what belongs to
-// the user or to the folder's owner is trusted. Whether what `owner` owns may be used in the
-// folder held (its descriptor); root is held to it too, and a folder that cannot be looked at
-// trusts nothing.
-bool TrustedInSharedFolder(uid_t owner, int folder);
+// What a name in a folder that others may add names to is, for TrustedInSharedFolder.
+enum class SharedName { Link, File };
+// Whether a name that `owner` owns may be used in the folder held (its descriptor), where anyone
+// who may write the folder may have put it there: only what belongs to the user or to the folder's
+// owner is trusted. A link is judged in every folder that others or its group may write, sticky or
+// not: stricter than the kernel's protected_symlinks, which judges links in sticky folders only,
+// since in a folder without the sticky bit anyone who may write it may also rename their link over
+// the user's own file. A file is judged in a sticky folder that others or its group may write (/tmp,
+// a class's 1770 folder), as the kernel's protected_regular rule has it; in a folder without the
+// sticky bit another user's file is theirs to have put there (a teacher's). Applied whatever the
+// machine's settings, and to root too; a folder that cannot be looked at trusts nothing.
+bool TrustedInSharedFolder(uid_t owner, int folder, SharedName what);
 
 // Links followed on one path, as the kernel allows.
 inline constexpr int kMostLinks = 40;
@@ -84,10 +89,10 @@ struct WalkOptions {
 // "/" for an absolute path). Each part is opened on its own without being followed (an automount
 // point on the way is mounted) and what was opened is looked at: a link is read from its
 // descriptor and followed (a chain too, a relative link from its own folder, at most kMostLinks)
-// unless it is another user's in a folder that is sticky and that others or its group may write
-// (like /tmp), where only the user's own links and the folder owner's are followed
-// (TrustedInSharedFolder); a folder is entered; ".." is
-// the system's, the folder above the one held. Ends with the folder the path's last part is in,
+// unless it is another user's in a folder that others or its group may write (like /tmp, or a
+// 0777 folder), where only the user's own links and the folder owner's are followed
+// (TrustedInSharedFolder); a folder is entered; ".." is the system's, the folder above the one
+// held. Ends with the folder the path's last part is in,
 // held, and that part's name: it may be anything or missing, a link there followed as well. The
 // name is empty when the path ends in a folder ("/", "a/", "a/..", or every part a folder when
 // end is PathEnd::Folder). 0, or the cause: ELOOP, kErrorForeignLink, ENOTDIR for a part that is

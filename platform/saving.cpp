@@ -1,6 +1,7 @@
 #include "platform/saving.h"
 
 #include <acl/libacl.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/acl.h>
 #include <sys/random.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -20,6 +22,8 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+
+#include "platform/saving_test_hooks.h"
 
 namespace {
 
@@ -36,11 +40,36 @@ void Moment(SaveMoment moment) {
   if (g_momentHook) g_momentHook(moment);
 }
 
-// 0, or the errno of the write that failed.
-int WriteAll(int fd, const uint8_t* data, size_t size) {
+// How a step of a save ends: finished, saved (cause 0) or not (the errno or the program's cause),
+// or with what only the walk or the decision may act on. Only the decision chooses how a name is
+// saved: a step that learns something that decision rested on hands it back instead of choosing
+// another way itself.
+struct Step {
+  enum Way {
+    Finished,
+    // The name turned into a link after the walk: the path is walked again.
+    WalkAgain,
+    // Every name offered was taken (MakeWholeUnderFreeName).
+    NamesTaken,
+    // The file system did not give a new file the replaced file's owner or group.
+    OwnersNotTaken
+  };
+  Way way = Finished;
+  int cause = 0;
+  Step(int finishedWith = 0) : cause(finishedWith) {}  // NOLINT: a cause ends a step, as `return errno;` says
+  static Step Then(Way way) {
+    Step step;
+    step.way = way;
+    return step;
+  }
+  bool Ends() const { return way != Finished || cause != 0; }
+};
+
+// 0, or the errno of the write that failed: the bytes written to fd at offset.
+int WriteAllAt(int fd, const uint8_t* data, size_t size, off_t offset) {
   size_t done = 0;
   while (done < size) {
-    const ssize_t n = write(fd, data + done, size - done);
+    const ssize_t n = pwrite(fd, data + done, size - done, offset + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno;
     if (n == 0) return EIO;
@@ -181,8 +210,8 @@ int RenameNoReplace(int folder, const std::string& from, const std::string& to) 
 // How a file is made whole before it gets a name anyone may see (MakeWholeUnderFreeName).
 struct WholeFile {
   int access = O_WRONLY;
-  // Fills the new file and flushes it to the disk: 0, or the cause.
-  std::function<int(int fd)> fill;
+  // Fills the new file and flushes it to the disk: 0, the cause, or Step::OwnersNotTaken.
+  std::function<Step(int fd)> fill;
   // The attempt-th name to give it, from 1; empty when none is left. Unset: a hidden name of its
   // own is all it needs (a save's file that a rename then puts in place).
   std::function<std::string(int attempt)> nameFor;
@@ -190,16 +219,14 @@ struct WholeFile {
   std::function<void()> beforeNaming;
 };
 
-// MakeWholeUnderFreeName's answer when every name offered was taken.
-constexpr int kNamesTaken = -3;
-
 // Makes a file in the held folder, fills it whole and only then gives it a name, never replacing,
 // following or writing into anything already under that name: made unnamed and linked in, or,
 // where the file system cannot make an unnamed file or it cannot be named (no /proc), made under
 // a hidden name and renamed without replacing. So the name shows the complete file or nothing; a
 // kill leaves at most a hidden file. `fd` gets the file, open; `named` the name it got, removed
-// again unless the caller keeps it. 0, kNamesTaken, or the cause.
-int MakeWholeUnderFreeName(int folder, const WholeFile& how, Descriptor& fd, MadeName& named) {
+// again unless the caller keeps it. Finished (0 or the cause), Step::NamesTaken, or what the fill
+// answered.
+Step MakeWholeUnderFreeName(int folder, const WholeFile& how, Descriptor& fd, MadeName& named) {
   for (const bool unnamed : {true, false}) {
     std::string hidden;
     const int made = CreateTemporaryFile(folder, unnamed, hidden, how.access);
@@ -207,7 +234,7 @@ int MakeWholeUnderFreeName(int folder, const WholeFile& how, Descriptor& fd, Mad
     fd = Descriptor(made);
     MadeName temporary;
     if (!hidden.empty()) temporary.Take(folder, hidden);
-    if (const int error = how.fill(fd.fd)) return error;
+    if (const Step filled = how.fill(fd.fd); filled.Ends()) return filled;
     if (!how.nameFor && !hidden.empty()) {  // named already
       temporary.Keep();
       named.Take(folder, hidden);
@@ -229,7 +256,7 @@ int MakeWholeUnderFreeName(int folder, const WholeFile& how, Descriptor& fd, Mad
     bool linkable = true;
     for (int attempt = 1; linkable; ++attempt) {
       const std::string name = how.nameFor(attempt);
-      if (name.empty()) return kNamesTaken;
+      if (name.empty()) return Step::Then(Step::NamesTaken);
       const int error = hidden.empty() ? LinkUnnamed(fd.fd, folder, name) : RenameNoReplace(folder, hidden, name);
       if (error == 0) {
         temporary.Keep();
@@ -335,12 +362,8 @@ NewFilePermissions FixedPermissions(mode_t mode) {
   return given;
 }
 
-// ReplaceFile's answer where the replaced file's owner or group cannot be given to a new file:
-// the file is written in place instead.
-constexpr int kWriteInPlace = -2;
-
 // Whether a new file can be given the replaced file's owner and group: root may give any, an
-// ordinary user only their own files, in a group they are in.
+// ordinary user only their own files, in a group they are in (their own or a supplementary one).
 bool MayGiveOwnerAndGroup(const struct stat& old) {
   if (geteuid() == 0) return true;
   if (old.st_uid != geteuid()) return false;
@@ -352,11 +375,11 @@ bool MayGiveOwnerAndGroup(const struct stat& old) {
   return got > 0 && std::find(groups.begin(), groups.begin() + got, old.st_gid) != groups.begin() + got;
 }
 
-// Gives the new file the replaced file's owner and group (kWriteInPlace where the file system
-// does not take them), then its ACL, which sets the mode's permission bits, then the rest of the
-// mode; where the file system keeps no ACLs, the mode. Where a step fails the file stays the
-// user's alone. 0, or kWriteInPlace.
-int GivePermissions(int fd, const NewFilePermissions& given) {
+// Gives the new file the replaced file's owner and group (Step::OwnersNotTaken where the file
+// system does not take them), then its ACL, which sets the mode's permission bits, then the rest
+// of the mode; where the file system keeps no ACLs, the mode. Where a step fails the file stays
+// the user's alone.
+Step GivePermissions(int fd, const NewFilePermissions& given) {
   if (given.owner || given.group) {
     if (fchown(fd, given.owner.value_or(static_cast<uid_t>(-1)), given.group.value_or(static_cast<gid_t>(-1))) != 0) {
       // Checked below.
@@ -364,7 +387,7 @@ int GivePermissions(int fd, const NewFilePermissions& given) {
     struct stat now;
     if (fstat(fd, &now) != 0 || (given.owner && now.st_uid != *given.owner) ||
         (given.group && now.st_gid != *given.group))
-      return kWriteInPlace;
+      return Step::Then(Step::OwnersNotTaken);
   }
   const Acl acl(given.acl != nullptr ? acl_dup(given.acl.get()) : acl_from_mode(given.mode));
   if (acl == nullptr) return 0;
@@ -384,31 +407,28 @@ int GivePermissions(int fd, const NewFilePermissions& given) {
 }
 
 // The errno a test asked the next save to fail with half-way through its data, taken once.
-int TakeSimulatedWriteError() {
-  const int error = g_simulatedWriteError;
-  g_simulatedWriteError = 0;
-  return error;
-}
+int TakeSimulatedWriteError() { return std::exchange(g_simulatedWriteError, 0); }
 
-// The document's bytes written to fd from where it stands, in two halves with `halfWay` between
-// them (the first half only, then the simulated error, where a test asked for one). 0, or the
-// errno.
-int WriteDocumentBytes(int fd, const std::vector<uint8_t>& bytes, std::optional<SaveMoment> halfWay = std::nullopt) {
-  const size_t half = bytes.size() / 2;
-  if (const int error = WriteAll(fd, bytes.data(), half)) return error;
+// The document's bytes from `from` on written to fd at the same places, in two halves with
+// `halfWay` between them (the first half only, then the simulated error, where a test asked for
+// one): half-way through the document, or at `from` where that lies past it. 0, or the errno.
+int WriteDocumentBytes(int fd, const std::vector<uint8_t>& bytes, size_t from = 0,
+                       std::optional<SaveMoment> halfWay = std::nullopt) {
+  const size_t half = std::max(from, bytes.size() / 2);
+  if (const int error = WriteAllAt(fd, bytes.data() + from, half - from, static_cast<off_t>(from))) return error;
   if (halfWay) Moment(*halfWay);
   if (const int simulated = TakeSimulatedWriteError()) return simulated;
-  return WriteAll(fd, bytes.data() + half, bytes.size() - half);
+  return WriteAllAt(fd, bytes.data() + half, bytes.size() - half, static_cast<off_t>(half));
 }
 
 // The bytes, then the new file's permissions (GivePermissions), then all of it flushed to the
-// disk. The file stays the user's alone until its bytes are in. 0, the errno, or kWriteInPlace.
-int FillTemporaryFile(int fd, const NewFilePermissions& given, const std::vector<uint8_t>& bytes) {
+// disk. The file stays the user's alone until its bytes are in. 0, the errno, or
+// Step::OwnersNotTaken.
+Step FillTemporaryFile(int fd, const NewFilePermissions& given, const std::vector<uint8_t>& bytes) {
   Moment(SaveMoment::Filling);
-  const int error = WriteDocumentBytes(fd, bytes);
-  if (error != 0) return error;
+  if (const int error = WriteDocumentBytes(fd, bytes)) return error;
   Moment(SaveMoment::Written);
-  if (const int kept = GivePermissions(fd, given)) return kept;
+  if (const Step given_ = GivePermissions(fd, given); given_.Ends()) return given_;
   return fsync(fd) != 0 ? errno : 0;
 }
 
@@ -424,30 +444,33 @@ void FlushFolder(int folder) {
   close(fd);
 }
 
-
-// Copies the content of `from` to `to`, both from their start, without holding it in memory: by
-// the kernel (copy_file_range) where the file system allows it, else through a bounded buffer,
-// also where the kernel copies nothing at the start (some file systems answer 0 there, as
-// coreutils knows). `to` is cut to the length copied, which `copied` gets. Tests may stop it
-// half-way (halfWay). 0, or the errno.
-int CopyContent(int from, int to, off64_t& copied, std::optional<SaveMoment> halfWay = std::nullopt) {
+// Copies the bytes of `from` from `begin` up to `end` (or to where `from` ends, if sooner) to the
+// same places in `to`, without holding them in memory: by the kernel (copy_file_range) where the
+// file system allows it, else through a bounded buffer. The kernel's copy may answer 0 before the
+// end (some file systems do, at the start or part-way, as coreutils knows): only where that lies at
+// or past `from`'s length is it taken for the end, else the buffer goes on from there. `copied`
+// gets the number of bytes copied. Tests may stop it half-way through `from` (halfWay). 0, or the
+// errno.
+int CopyBytes(int from, int to, off64_t begin, off64_t end, off64_t& copied,
+              std::optional<SaveMoment> halfWay = std::nullopt) {
+  copied = 0;
   struct stat info;
   if (fstat(from, &info) != 0) return errno;
-  off64_t in = 0, out = 0;
+  off64_t in = begin, out = begin;
   bool byKernel = true;
   std::vector<uint8_t> buffer;
-  // Copies until `in` reaches end or `from` ends.
-  const auto copyUpTo = [&](off64_t end) -> int {
-    while (in < end) {
-      const size_t want = static_cast<size_t>(std::min<off64_t>(end - in, off64_t{1} << 30));
+  // Copies until `in` reaches stop or `from` ends.
+  const auto copyUpTo = [&](off64_t stop) -> int {
+    while (in < stop) {
+      const size_t want = static_cast<size_t>(std::min<off64_t>(stop - in, off64_t{1} << 30));
       if (byKernel) {
         const ssize_t n = copy_file_range(from, &in, to, &out, want, 0);
         if (n > 0) continue;
-        if (n == 0 && in > 0) return 0;
+        if (n == 0 && in >= info.st_size) return 0;
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
           return errno;
-        byKernel = false;  // refused across file systems or by one without it, or nothing copied at the start
+        byKernel = false;  // refused across file systems or by one without it, or a 0 short of the end
         continue;
       }
       if (buffer.empty()) buffer.resize(size_t{1} << 16);
@@ -455,25 +478,21 @@ int CopyContent(int from, int to, off64_t& copied, std::optional<SaveMoment> hal
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return errno;
       if (n == 0) return 0;
-      for (ssize_t done = 0; done < n;) {
-        const ssize_t w = pwrite(to, buffer.data() + done, static_cast<size_t>(n - done), out);
-        if (w < 0 && errno == EINTR) continue;
-        if (w < 0) return errno;
-        if (w == 0) return EIO;
-        done += w;
-        out += w;
-      }
+      if (const int error = WriteAllAt(to, buffer.data(), static_cast<size_t>(n), out)) return error;
       in += n;
+      out += n;
     }
     return 0;
   };
+  const auto ended = [&](int error) {
+    copied = out - begin;
+    return error;
+  };
   if (halfWay) {
-    if (const int error = copyUpTo(info.st_size / 2)) return error;
+    if (const int error = copyUpTo(std::min(end, std::max(begin, info.st_size / 2)))) return ended(error);
     Moment(*halfWay);
   }
-  if (const int error = copyUpTo(std::numeric_limits<off64_t>::max())) return error;
-  copied = out;
-  return ftruncate(to, out) != 0 ? errno : 0;
+  return ended(copyUpTo(end));
 }
 
 // The longest name the held folder's file system takes.
@@ -529,9 +548,10 @@ int MakeCopyBeside(int folder, const std::string& name, int fd, Descriptor& copy
   const size_t longest = LongestName(folder);
   WholeFile how;
   how.access = O_RDWR;
-  how.fill = [fd](int to) -> int {
+  how.fill = [fd](int to) -> Step {
     off64_t copied = 0;
-    if (const int error = CopyContent(fd, to, copied, SaveMoment::CopyHalfFilled)) return error;
+    if (const int error = CopyBytes(fd, to, 0, std::numeric_limits<off64_t>::max(), copied, SaveMoment::CopyHalfFilled))
+      return error;
     struct stat file, made;
     if (fstat(fd, &file) != 0 || fstat(to, &made) != 0) return errno;
     // The copy is what the user is left with should the save be cut: never one shorter than the file.
@@ -541,10 +561,10 @@ int MakeCopyBeside(int folder, const std::string& name, int fd, Descriptor& copy
   how.nameFor = [&](int number) {
     return number <= kMostNumberedCopies + 100 ? CopyName(name, number, longest) : std::string();
   };
-  const int error = MakeWholeUnderFreeName(folder, how, copyFd, copy);
-  if (error == kNamesTaken) return EEXIST;
-  if (error == EACCES || error == EPERM) return kErrorNoCopyBeside;
-  if (error != 0) return error;
+  const Step made = MakeWholeUnderFreeName(folder, how, copyFd, copy);
+  if (made.way == Step::NamesTaken) return EEXIST;
+  if (made.cause == EACCES || made.cause == EPERM) return kErrorNoCopyBeside;
+  if (made.cause != 0) return made.cause;
   FlushFolder(folder);
   return 0;
 }
@@ -561,25 +581,52 @@ void GiveBackSetIdBits(int fd, const struct stat& old) {
   }
 }
 
-// The document written over the open file (described by `old`) from its start, cut to its length,
-// its set-id bits given back and flushed. Tests may stop it half-way
-// (SaveMoment::HalfWrittenInPlace, SimulateWriteFailureForTests). 0, or the errno.
-int WriteDocumentInPlace(int fd, const std::vector<uint8_t>& bytes, const struct stat& old) {
-  if (const int error = WriteDocumentBytes(fd, bytes, SaveMoment::HalfWrittenInPlace)) return error;
-  if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;
+// Writes the open file (described by `old`) over in place, so that wherever the writing stops (a
+// kill, a power cut, a failure) the file starts with kUnfinishedHead zero bytes until it is whole,
+// and the program refuses it as damaged rather than opening a mix of two contents: the head made
+// zeros and flushed; the rest written from kUnfinishedHead on (writeRest), the file cut to `size`
+// and flushed; only then the head written (writeHead), the set-id bits given back, and flushed.
+// 0, or the errno.
+int WriteOverInPlace(int fd, off_t size, const struct stat& old, const std::function<int()>& writeRest,
+                     const std::function<int()>& writeHead) {
+  static constexpr std::array<uint8_t, kUnfinishedHead> kZeros{};
+  if (const int error = WriteAllAt(fd, kZeros.data(), kZeros.size(), 0)) return error;
+  if (fsync(fd) != 0) return errno;
+  if (const int error = writeRest()) return error;
+  if (ftruncate(fd, size) != 0) return errno;
+  if (fsync(fd) != 0) return errno;
+  if (const int error = writeHead()) return error;
   GiveBackSetIdBits(fd, old);
   return fsync(fd) != 0 ? errno : 0;
 }
 
-// The old content put back into the open file from its copy, its set-id bits given back, and
-// flushed. 0, or the errno.
+// The document written over the open file (described by `old`) in place (WriteOverInPlace).
+// Tests may stop it half-way (SaveMoment::HalfWrittenInPlace, SimulateWriteFailureForTests).
+// 0, or the errno.
+int WriteDocumentInPlace(int fd, const std::vector<uint8_t>& bytes, const struct stat& old) {
+  const size_t head = std::min(bytes.size(), kUnfinishedHead);
+  return WriteOverInPlace(
+      fd, static_cast<off_t>(bytes.size()), old,
+      [&] { return WriteDocumentBytes(fd, bytes, head, SaveMoment::HalfWrittenInPlace); },
+      [&] { return WriteAllAt(fd, bytes.data(), head, 0); });
+}
+
+// The old content put back into the open file from its copy, in place as the document was
+// written (WriteOverInPlace), and checked to be all of it: a copy that comes back short (the
+// kernel's copy or a read stopping early) is a put-back that failed. 0, or the errno.
 int PutBackFromCopy(int fd, int copy, const struct stat& old) {
   if (const int simulated = std::exchange(g_simulatedPutBackError, 0)) return simulated;
-  off64_t copied = 0;
-  const int error = CopyContent(copy, fd, copied);
-  GiveBackSetIdBits(fd, old);
-  if (error != 0) return error;
-  return fsync(fd) != 0 ? errno : 0;
+  struct stat info;
+  if (fstat(copy, &info) != 0) return errno;
+  const off64_t head = std::min<off64_t>(info.st_size, kUnfinishedHead);
+  const auto copyWhole = [&](off64_t begin, off64_t end) {
+    off64_t copied = 0;
+    const int error = CopyBytes(copy, fd, begin, end, copied);
+    return error != 0 ? error : copied == end - begin ? 0 : EIO;
+  };
+  return WriteOverInPlace(
+      fd, info.st_size, old, [&] { return head < info.st_size ? copyWhole(head, info.st_size) : 0; },
+      [&] { return copyWhole(0, head); });
 }
 
 // What a save is asked to do, and what it leaves to tell.
@@ -596,26 +643,28 @@ struct SaveRequest {
 // name: for a file a new one could not take the place of (another user's, one of a group the user
 // cannot give, one with several names). The file is opened from the held folder without following
 // a link and checked to be the one looked at (`old`). Before it is touched a copy of its content
-// stands whole and flushed beside it (MakeCopyBeside); then it is written from its start, cut to
-// the new length and flushed, and only then does the copy go. A kill at any moment leaves the
-// whole document under its name or its whole copy beside it. Where the write fails the old
-// content is put back from the copy (it takes no more room than it had) and the copy goes once it
-// is flushed; where that fails too, the copy stays and its name is kept in the request. Neither
-// content is held in memory, whatever the file's size. 0, the cause, or kWalkAgain.
-int WriteInPlace(int folder, const std::string& name, const struct stat& old, SaveRequest& request) {
+// stands whole and flushed beside it (MakeCopyBeside); then it is written over (WriteOverInPlace),
+// and only once it is whole and flushed does the copy go. A kill or a power cut at any moment
+// leaves the whole document under its name, or a file the program refuses as damaged with its
+// whole copy beside it (or the file untouched). Where the write fails the old content is put back
+// from the copy in the same way (it takes no more room than it had) and the copy goes once it is
+// flushed; where that fails too, the copy stays and its name is kept in the request. Neither
+// content is held in memory, whatever the file's size. Finished (0 or the cause), or
+// Step::WalkAgain.
+Step WriteInPlace(int folder, const std::string& name, const struct stat& old, SaveRequest& request) {
   constexpr int kOpen = O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
   Descriptor fd(openat(folder, name.c_str(), kOpen | O_NONBLOCK));
   // A lease another program holds on the file (a file server's) answers at once instead of being
   // broken; the look showed a regular file, so the open waits for it, as other programs' opens do.
   if (fd.fd < 0 && errno == EWOULDBLOCK) fd = Descriptor(openat(folder, name.c_str(), kOpen));
   if (fd.fd < 0) {
-    if (errno == ELOOP) return kWalkAgain;  // a link there since the look
+    if (errno == ELOOP) return Step::Then(Step::WalkAgain);  // a link there since the look
     if (errno == EACCES || errno == EPERM) return kErrorNoCopyBeside;  // writable, but its copy cannot be read
     return errno;
   }
   struct stat now;
   if (fstat(fd.fd, &now) != 0) return errno;
-  if (now.st_dev != old.st_dev || now.st_ino != old.st_ino) return kWalkAgain;  // another file under the name
+  if (now.st_dev != old.st_dev || now.st_ino != old.st_ino) return Step::Then(Step::WalkAgain);  // another file
   if (!S_ISREG(now.st_mode)) return kErrorNotAFile;
   if (const int flags = fcntl(fd.fd, F_GETFL); flags < 0 || fcntl(fd.fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
     return errno;
@@ -625,7 +674,7 @@ int WriteInPlace(int folder, const std::string& name, const struct stat& old, Sa
   Moment(SaveMoment::CopyMade);
   const int error = WriteDocumentInPlace(fd.fd, request.bytes, now);
   if (error != 0 && PutBackFromCopy(fd.fd, copyFd.fd, now) != 0) {
-    // Half new, half old: the copy, whole, is the user's way back.
+    // Refused as damaged now: the copy, whole, is the user's way back.
     request.keptCopy = copy.Name();
     copy.Keep();
     return error;
@@ -638,9 +687,9 @@ int WriteInPlace(int folder, const std::string& name, const struct stat& old, Sa
 
 // A file made under a name that held nothing (MakeWholeUnderFreeName): it gets what the file system
 // gives any file made there (or the fixed mode) and the name only once complete, and nothing that
-// appeared under the name since is replaced, followed or written into (kNamesTaken then).
-// 0, kNamesTaken, or the cause.
-int MakeNewFile(int folder, const std::string& name, const SaveRequest& request) {
+// appeared under the name since is replaced, followed or written into (Step::NamesTaken then).
+// The folder is flushed before the save counts as done.
+Step MakeNewFile(int folder, const std::string& name, const SaveRequest& request) {
   NewFilePermissions given;
   if (request.fixedMode) given = FixedPermissions(*request.fixedMode);
   else if (const int error = MeasureNewFilePermissions(folder, given)) return error;
@@ -651,7 +700,7 @@ int MakeNewFile(int folder, const std::string& name, const SaveRequest& request)
   how.beforeNaming = [] { Moment(SaveMoment::Renaming); };
   Descriptor fd;
   MadeName made;
-  if (const int error = MakeWholeUnderFreeName(folder, how, fd, made)) return error;
+  if (const Step step = MakeWholeUnderFreeName(folder, how, fd, made); step.Ends()) return step;
   made.Keep();
   FlushFolder(folder);
   return 0;
@@ -659,9 +708,12 @@ int MakeNewFile(int folder, const std::string& name, const SaveRequest& request)
 
 // Replaces the file under name (looked at through the O_PATH descriptor `looked`, described by
 // `old`) with a new file: made whole under a hidden name of its own, given the old file's
-// permissions (or the fixed mode), then renamed over it. Where the file system does not give it
-// the old file's owner after all, the file is written in place. 0, the cause, or kWalkAgain.
-int ReplaceByNewFile(int folder, const std::string& name, int looked, const struct stat& old, SaveRequest& request) {
+// permissions (or the fixed mode), then renamed over it, and the folder flushed. Where the file
+// system does not give it the old file's owner or group after all (root on a network share, a
+// share that takes no owner changes), nothing is replaced: Step::OwnersNotTaken goes back to the
+// decision. Finished (0 or the cause), Step::WalkAgain or Step::OwnersNotTaken.
+Step ReplaceByNewFile(int folder, const std::string& name, int looked, const struct stat& old,
+                      const SaveRequest& request) {
   const NewFilePermissions given = request.fixedMode ? FixedPermissions(*request.fixedMode)
                                                      : ReplacedFilePermissions(folder, name, looked, old);
   Moment(SaveMoment::MakingTemporaryFile);
@@ -678,11 +730,7 @@ int ReplaceByNewFile(int folder, const std::string& name, int looked, const stru
   } namingEnds;
   Descriptor fd;
   MadeName temporary;
-  const int error = MakeWholeUnderFreeName(folder, how, fd, temporary);
-  // The file system did not take the old file's owner or group after all (root on a network
-  // share, say): a new file would lock its owner out.
-  if (error == kWriteInPlace) return WriteInPlace(folder, name, old, request);
-  if (error != 0) return error;
+  if (const Step made = MakeWholeUnderFreeName(folder, how, fd, temporary); made.Ends()) return made;
   fd.Close();
   Moment(SaveMoment::Renaming);
   if (renameat(folder, temporary.Name().c_str(), folder, name.c_str()) == 0) {
@@ -696,69 +744,95 @@ int ReplaceByNewFile(int folder, const std::string& name, int looked, const stru
   // A name that turned into a link since it was looked at (another user's in a shared folder
   // cannot be renamed over) is walked again, where the rule for shared folders judges it.
   struct stat now;
-  if (fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(now.st_mode)) return kWalkAgain;
+  if (fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(now.st_mode))
+    return Step::Then(Step::WalkAgain);
   return renameError;
 }
 
 // How a save goes on from the look at the name.
 enum class SaveWay { MakeNew, Replace, WriteInPlace };
 
-// Decides how the name in the held folder is saved from what the look found there (`old`, unset
-// for nothing), by what the user agreed to, whose the file is, the names it has and the folder.
-// 0 with the way; else the refusal, the errno, or kWalkAgain.
-int DecideSave(int folder, const std::string& name, const SaveRequest& request, const struct stat* old,
-               SaveWay& way) {
-  way = SaveWay::MakeNew;
-  if (old == nullptr) return 0;
-  if (S_ISDIR(old->st_mode)) return EISDIR;
+// What the steps of a save learned that the look could not tell.
+struct Learned {
+  // A new file made here was not given the replaced file's owner or group.
+  bool ownersNotTaken = false;
+};
+
+// Whether the file looked at (`old`) in the held folder may be written at all: a file the user may
+// not write stays as it is, even where its folder would let a rename replace it, and in a sticky
+// folder that others or its group may write only the user's or the folder owner's file is written.
+// Finished with 0 to go on (`gone` set where the file went meanwhile, leaving the name free),
+// else the refusal, or Step::WalkAgain for a link there since the walk.
+Step MayWriteLooked(int folder, const std::string& name, const SaveRequest& request, const struct stat& old,
+                    bool& gone) {
+  gone = false;
+  if (S_ISDIR(old.st_mode)) return EISDIR;
   // A name that held nothing when the user chose it: whatever is there now appeared since, someone
   // else's doing, and nothing is written into it, through it or over it.
   if (request.target == SaveTarget::NewName) return kErrorNameTaken;
-  if (S_ISLNK(old->st_mode)) return kWalkAgain;  // a link since the walk, judged by the next one
-  if (!S_ISREG(old->st_mode)) return kErrorNotAFile;  // a device or a pipe is never replaced by a file
+  if (S_ISLNK(old.st_mode)) return Step::Then(Step::WalkAgain);  // judged by the next walk
+  if (!S_ISREG(old.st_mode)) return kErrorNotAFile;  // a device or a pipe is never replaced by a file
   Moment(SaveMoment::Looked);
-  // A file the user may not write stays as it is, even where its folder would let a rename
-  // replace it. One removed since the look (by its owner, say) has left the name free to take.
-  if (faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
+  // One removed since the look (by its owner, say) has left the name free to take.
+  if (faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+    gone = errno == ENOENT;
+    return gone ? 0 : errno;
+  }
   // Anyone may leave a file under the name in a sticky folder that others or its group may write.
-  if (!TrustedInSharedFolder(old->st_uid, folder)) return kErrorForeignFile;
+  if (!TrustedInSharedFolder(old.st_uid, folder, SharedName::File)) return kErrorForeignFile;
+  return 0;
+}
+
+// Decides how the file looked at (`old`), which may be written (MayWriteLooked), is saved: by
+// whose it is, the names it has, the folder and what the steps learned so far. 0 with the way, or
+// the refusal.
+int DecideSave(int folder, const SaveRequest& request, const struct stat& old, const Learned& learned,
+               SaveWay& way) {
   way = SaveWay::Replace;
   if (request.fixedMode) return 0;
-  const bool mayGive = MayGiveOwnerAndGroup(*old);
+  const bool mayGive = MayGiveOwnerAndGroup(old) && !learned.ownersNotTaken;
   struct stat in;
-  if (old->st_nlink > 1 && fstat(folder, &in) == 0 && OthersMayWrite(in)) {
+  if (old.st_nlink > 1 && fstat(folder, &in) == 0 && OthersMayWrite(in)) {
     // Whoever may write the folder may have put this second name there, of a file of the user's kept
     // elsewhere: the name is given a new file, the other names keep theirs. Another user's file
     // (a teacher's) is theirs to have given several names, and is written in place.
     if (mayGive) return 0;
-    if (old->st_uid == geteuid()) return kErrorSecondNameInSharedFolder;
+    if (old.st_uid == geteuid()) return kErrorSecondNameInSharedFolder;
     way = SaveWay::WriteInPlace;
     return 0;
   }
-  if (old->st_nlink > 1 || !mayGive) way = SaveWay::WriteInPlace;
+  if (old.st_nlink > 1 || !mayGive) way = SaveWay::WriteInPlace;
   return 0;
 }
 
 // Saves name in the held folder (WriteWholeFile), every step taken in that folder: looked at
 // through a descriptor of its own, so that what is read of it is the very file's, then made new,
-// replaced or written in place as DecideSave has it. 0, the cause, or kWalkAgain.
-int SaveInFolder(int folder, const std::string& name, SaveRequest& request) {
+// replaced or written in place as DecideSave has it. A step that learns what the decision rested
+// on (the file system takes no owner) hands it back, and the decision is taken again with it.
+Step SaveInFolder(int folder, const std::string& name, SaveRequest& request) {
   const HeldFolder looked(openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   if (!looked.IsHeld() && errno != ENOENT) return errno;
   struct stat old;
   if (looked.IsHeld() && fstat(looked.Descriptor(), &old) != 0) return errno;
-  SaveWay way;
-  if (const int error = DecideSave(folder, name, request, looked.IsHeld() ? &old : nullptr, way)) return error;
-  switch (way) {
-    case SaveWay::Replace: return ReplaceByNewFile(folder, name, looked.Descriptor(), old, request);
-    case SaveWay::WriteInPlace: return WriteInPlace(folder, name, old, request);
-    case SaveWay::MakeNew: break;
+  bool gone = !looked.IsHeld();
+  if (looked.IsHeld())
+    if (const Step may = MayWriteLooked(folder, name, request, old, gone); may.Ends()) return may;
+  if (gone) {
+    const Step made = MakeNewFile(folder, name, request);
+    if (made.way != Step::NamesTaken) return made;
+    // Something appeared under the free name: refused where the user chose a name that held
+    // nothing, else walked again and judged as what it is.
+    return request.target == SaveTarget::NewName ? Step(kErrorNameTaken) : Step::Then(Step::WalkAgain);
   }
-  const int error = MakeNewFile(folder, name, request);
-  if (error != kNamesTaken) return error;
-  // Something appeared under the free name: refused where the user chose a name that held nothing,
-  // else walked again and judged as what it is.
-  return request.target == SaveTarget::NewName ? kErrorNameTaken : kWalkAgain;
+  Learned learned;
+  for (;;) {
+    SaveWay way;
+    if (const int refused = DecideSave(folder, request, old, learned, way)) return refused;
+    const Step step = way == SaveWay::WriteInPlace ? WriteInPlace(folder, name, old, request)
+                                                   : ReplaceByNewFile(folder, name, looked.Descriptor(), old, request);
+    if (step.way != Step::OwnersNotTaken || learned.ownersNotTaken) return step;
+    learned.ownersNotTaken = true;
+  }
 }
 
 // The held folder's path, as the system names it (/proc/self/fd), for a message; empty where it
@@ -782,13 +856,14 @@ FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<u
   try {
     result.error = AtWalkedName(start, path, options, [&](int folder, const std::string& name) {
       Moment(SaveMoment::Walked);
-      const int error = SaveInFolder(folder, name, request);
+      const Step step = SaveInFolder(folder, name, request);
       if (!request.keptCopy.empty()) {
         const std::string in = FolderPath(folder);
         result.keptCopy = in.empty() ? FolderOfPath(path) / FilePath(request.keptCopy)
                                      : FilePath(in) / FilePath(request.keptCopy);
       }
-      return error;
+      // Only the walk is left to answer: the decision took every other way on.
+      return step.way == Step::WalkAgain ? kWalkAgain : step.way == Step::Finished ? step.cause : EIO;
     });
   } catch (const std::bad_alloc&) {
     result.error = ENOMEM;
@@ -826,6 +901,49 @@ FileResult OpenLockFile(const HeldFolder& start, const FilePath& path, int& fd) 
     fd = opened;
     return 0;
   })};
+}
+
+std::vector<FilePath> InPlaceCopiesOf(const FilePath& path) {
+  const FilePath folder = FolderOfPath(path);
+  const std::string name = FileNameOfPath(path).bytes();
+  const std::string folderName = folder.empty() ? "." : folder.bytes();
+  std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folderName.c_str()), closedir);
+  if (name.empty() || listing == nullptr) return {};
+  const size_t longest = LongestName(dirfd(listing.get()));
+  std::vector<std::pair<timespec, std::string>> found;
+  while (const dirent* entry = readdir(listing.get())) {
+    const std::string there = entry->d_name;
+    const size_t suffix = there.rfind(kInPlaceCopySuffix);
+    if (suffix == std::string::npos) continue;
+    // The tail after the suffix tells which name CopyName gave: none for the first, a number, or
+    // "-" and six letters past the numbered ones.
+    const std::string tail = there.substr(suffix + sizeof kInPlaceCopySuffix - 1);
+    const bool lettered = tail.size() == 7 && tail[0] == '-';
+    int number = 1;
+    if (!lettered && !tail.empty()) {
+      if (tail.size() > 3 || tail[0] == '0' || !std::all_of(tail.begin(), tail.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        continue;
+      number = std::stoi(tail);
+      if (number < 2) continue;
+    }
+    const std::string expected = CopyName(name, lettered ? kMostNumberedCopies + 1 : number, longest);
+    if (expected.compare(0, expected.size() - (lettered ? 6 : 0), there, 0, there.size() - (lettered ? 6 : 0)) != 0 ||
+        expected.size() != there.size())
+      continue;
+    struct stat info;
+    if (fstatat(dirfd(listing.get()), there.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+      continue;
+    found.emplace_back(info.st_mtim, there);
+  }
+  // The newest first: the copy of the latest save that was cut short.
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    if (a.first.tv_sec != b.first.tv_sec) return a.first.tv_sec > b.first.tv_sec;
+    if (a.first.tv_nsec != b.first.tv_nsec) return a.first.tv_nsec > b.first.tv_nsec;
+    return a.second > b.second;
+  });
+  std::vector<FilePath> copies;
+  for (const auto& [when, there] : found) copies.push_back(folder / FilePath(there));
+  return copies;
 }
 
 void SimulateWriteFailureForTests(int error) { g_simulatedWriteError = error; }

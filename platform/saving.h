@@ -3,9 +3,8 @@
 #pragma once
 #include <sys/types.h>
 
-#include <atomic>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/file_errors.h"
@@ -39,18 +38,18 @@ enum class SaveTarget { NewName, Replace };
 //   is made under a hidden name from the start and renamed (a new name without replacing); it is
 //   removed whenever the save fails.
 // - A symbolic link (or a chain of them, or one in a folder of the path) is followed: the file it
-//   points to is replaced in its own folder and the link stays a link. In a folder that is sticky
-//   and that others or its group may write (like /tmp, or a class's 1770 folder), only a link of
-//   the user's own or of the folder's owner is followed, as the kernel's protected_symlinks rule
-//   has it, whatever the machine's setting: another user's link there is refused
-//   (kErrorForeignLink) and nothing is written. ".." is the system's: the folder above the one
-//   reached, and after a part that is no folder ENOTDIR.
+//   points to is replaced in its own folder and the link stays a link. In a folder that others or
+//   its group may write, sticky or not (like /tmp, a class's 1770 folder, a 0777 one), only a link
+//   of the user's own or of the folder's owner is followed (TrustedInSharedFolder), whatever the
+//   machine's setting: another user's link there is refused (kErrorForeignLink) and nothing is
+//   written. ".." is the system's: the folder above the one reached, and after a part that is no
+//   folder ENOTDIR.
 // - A file the user may not write is refused (EACCES) and left byte for byte.
-// - In such a sticky folder, only a file of the user's own or of the folder's owner is written, as
-//   the kernel's protected_regular rule has it, whatever the machine's setting: another user's
+// - In a sticky folder that others or its group may write (/tmp, a class's 1770 folder), only a
+//   file of the user's own or of the folder's owner is written, as the kernel's protected_regular
+//   rule has it, whatever the machine's setting: another user's
 //   file there, planted under the name before the save or while it runs, is refused
-//   (kErrorForeignFile) and left byte for byte. Links and files are judged by one rule
-//   (TrustedInSharedFolder).
+//   (kErrorForeignFile) and left byte for byte (TrustedInSharedFolder).
 // - The new file may be read and written by the user alone (0600) from the moment it exists, on
 //   every path, named or unnamed: another user can never open it and read the bytes as they are
 //   written. Only once its bytes are written, just before it is named, is it given its
@@ -70,15 +69,23 @@ enum class SaveTarget { NewName, Replace };
 //   held in memory) into a new file beside it that only the user may read, flushed, checked to
 //   hold as many bytes as the file, and only then named "<name>.tovelin-copy" (kInPlaceCopySuffix;
 //   "…-copy2" and on where that name is taken, a name shortened at its end where it would be too
-//   long) without replacing anything, so a copy anyone can see is always whole; then the file is
-//   written from its start, cut to the new length and flushed, its set-user-ID and set-group-ID
-//   bits given back where it is the user's, and the copy is removed. A kill at any moment leaves
-//   the whole document under its name or its whole old content in the copy. Where no copy can be
-//   made (a folder the user may not write, a file the user may not read) the save is refused with
-//   kErrorNoCopyBeside, or the system's own cause (a full disk), and the file is not touched;
-//   where the write fails, the old content is put back from the copy, flushed, and the copy
-//   removed. Where putting it back fails too, the file is damaged: the copy stays, and the
-//   result's keptCopy names it.
+//   long) without replacing anything, so a copy anyone can see is always whole. Then the file is
+//   written over so that, wherever that stops, it starts with kUnfinishedHead zero bytes until it
+//   is whole: those bytes written and flushed, the rest of the document written, the file cut to
+//   the new length and flushed, and only then the document's own first bytes written, its
+//   set-user-ID and set-group-ID bits given back where it is the user's, and flushed; then the copy
+//   is removed. A kill or a power cut at any moment leaves the whole document under its name, the
+//   file untouched, or a file the program refuses as damaged with its whole old content in the copy
+//   beside it (InPlaceCopiesOf finds it). Where no copy can be made (a folder the user may not
+//   write, a file the user may not read) the save is refused with kErrorNoCopyBeside, or the
+//   system's own cause (a full disk), and the file is not touched; where the write fails, the old
+//   content is put back from the copy in the same way, checked to be all of it, flushed, and the
+//   copy removed. Where putting it back fails or comes back short, the file is damaged: the copy
+//   stays, and the result's keptCopy names it.
+// - Where a new file made to replace a file is not given its owner or group after all (root on a
+//   root-squashed network share, a share that takes no owner changes), nothing is replaced, and the
+//   way to save is decided again knowing it: written in place as above, or, for a second name in a
+//   shared folder (below), refused.
 // - In a folder that others or its group may write, a file of the user's own with several names is
 //   replaced by a new file instead, since anyone who may write there may have put that name there
 //   as a second name of a file of the user's kept elsewhere, which must not receive the document;
@@ -101,50 +108,17 @@ FileResult WriteWholeFileWithMode(const HeldFolder& folder, const FilePath& path
 // them. fd gets the descriptor (the caller closes it); a pipe, a device or a socket is
 // kErrorNotAFile.
 FileResult OpenLockFile(const HeldFolder& folder, const FilePath& path, int& fd);
-// Tests: the next WriteWholeFile fails with this errno half-way through writing its data, as a
-// disk that fills up would.
-void SimulateWriteFailureForTests(int error);
-// Tests: the next save in place that puts the old content back from its copy fails to with this
-// errno, as a disk that gives out would.
-void SimulatePutBackFailureForTests(int error);
-// Tests: *word is 1 while a save names its unnamed file and renames it over the file (the short
-// moment in which a save killed can still leave the hidden name behind), else 0. The word
-// may lie in memory shared with another process; null stops the marking.
-void MarkNamingForTests(std::atomic<int>* word);
-// Tests: the moments of a save after which the names it goes by may change under it: the path
-// walked, the temporary file about to be made, named, renamed over the file, or removed after a
-// failure. The hook runs at each of them (empty: none). Renaming: the complete file about to be put
-// under the name (renamed over the file, or linked in under a free one).
-// Looked: the name looked at, its permission not yet checked. Filling: the temporary file made, no
-// byte of it written yet. Written: every byte written, its permissions not yet given. CopyMade: a
-// save in place has its copy beside the file, whole and flushed, the file not yet touched.
-// CopyHalfFilled: a save in place has copied half the file into its copy, which has no name
-// anyone can see yet. HalfWrittenInPlace: half the document written over the file, the rest not
-// yet.
-// WrittenInPlace: the whole document in the file, cut and flushed, its copy not yet removed.
-enum class SaveMoment {
-  Walked,
-  Looked,
-  MakingTemporaryFile,
-  Filling,
-  Written,
-  NamingTemporaryFile,
-  Renaming,
-  CleaningUp,
-  CopyHalfFilled,
-  CopyMade,
-  HalfWrittenInPlace,
-  WrittenInPlace
-};
 // What follows a file's name in the name of the copy a save in place keeps beside it meanwhile.
 inline constexpr char kInPlaceCopySuffix[] = ".tovelin-copy";
 // Copies numbered up to this ("<name>.tovelin-copy2" …); where all those names are taken, the
 // copy's name ends in "-" and six random letters instead of a number.
 inline constexpr int kMostNumberedCopies = 999;
-void SetSaveMomentHookForTests(std::function<void(SaveMoment)> hook);
-// Tests: naming an unnamed file fails with this errno (0: it works again), as it would without
-// /proc.
-void SimulateNamingFailureForTests(int error);
-// Tests: making an unnamed file fails with this errno (0: it works again), as on a file system
-// without them (NFS, CIFS, FUSE): the save makes its file under the hidden name from the start.
-void SimulateNoUnnamedFilesForTests(int error);
+// While a save writes a file in place, the file starts with this many zero bytes, from before the
+// first byte of the new content is written until all the rest of it is in and flushed: a document
+// so cut is refused as damaged (its first block is no document's), never opened as a mix of the
+// old and the new.
+inline constexpr size_t kUnfinishedHead = 8;
+// The copies that saves in place cut short left beside the file at path, the newest first: the
+// names CopyName gives its copies ("<name>.tovelin-copy", "…-copy2", a name shortened at its end
+// where it is long), regular files only. Empty where there are none or the folder cannot be read.
+std::vector<FilePath> InPlaceCopiesOf(const FilePath& path);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/saving.h"
+#include "platform/saving_test_hooks.h"
 
 struct RecordedCall {
   enum Kind { Flush, Remove, Moment } kind;

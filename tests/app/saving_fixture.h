@@ -38,6 +38,7 @@
 #include "model/builder.h"
 #include "platform/files.h"
 #include "platform/saving.h"
+#include "platform/saving_test_hooks.h"
 #include "platform/program.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
