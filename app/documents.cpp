@@ -315,12 +315,24 @@ void CountersFromParts(const ComponentList& parts, std::vector<int32_t>& counter
   }
 }
 
+// Where a damaged document has the copy of a save in place that was cut short beside it, the
+// refusal names the copy: the open dialog lists documents only, so the user would never see it.
+Text CopyBesideDamaged(const FilePath& path) {
+  const std::vector<FilePath> copies = InPlaceCopiesOf(path);
+  if (copies.empty()) return {};
+  Text told = "\r\n在原处保存它时被中断了，它保存前的全部内容在旁边的这个副本里：\r\n" + PathForDisplay(copies[0]) +
+              "\r\n把副本的内容复制回这个文件，再删除副本，就能找回原来的文档。";
+  if (copies.size() > 1) told += "\r\n（旁边还有 " + ToText(static_cast<int>(copies.size() - 1)) + " 份更早留下的副本。）";
+  return told;
+}
+
 void ReportUnreadable(int kind, const FilePath& path, DocumentRefusal why, int fileError) {
   const Text what = kind == kHandDrawingDocument ? "手绘电路图文件" : "实验文件";
   const Text reason = why == DocumentRefusal::NewerLayout
                           ? "\r\n它是由较新版本的本程序保存的" + what + "，本版本无法读取，请用新版本打开。"
                       : why == DocumentRefusal::CannotRead ? "\r\n" + FileErrorText(fileError)
-                                                           : "\r\n它不是本程序的" + what + "，或者已经损坏。";
+                                                           : "\r\n它不是本程序的" + what + "，或者已经损坏。" +
+                                                                 CopyBesideDamaged(path);
   ShowMessageBox("无法打开文件：" + PathForDisplay(path) + reason, "提示", kMessageOk | kMessageIconWarning);
 }
 
