@@ -138,8 +138,18 @@ ssize_t __wrap_copy_file_range(int from, off64_t* fromOffset, int to, off64_t* t
   }
   bool kill = false;
   const size_t allowed = WritableBeforeCut(to, size, kill);
+  const off64_t at = toOffset != nullptr ? *toOffset : lseek(to, 0, SEEK_CUR);
   const ssize_t n = allowed > 0 || !kill ? __real_copy_file_range(from, fromOffset, to, toOffset, allowed, flags) : 0;
   if (kill) KillNow();
+  if (n > 0 && g_recording) {
+    // Not read here: the bytes the kernel copies count as content, not as zeros.
+    RecordedCall call{};
+    call.kind = RecordedCall::Write;
+    call.inode = InodeOf(to);
+    call.offset = at;
+    call.size = static_cast<size_t>(n);
+    Calls().push_back(call);
+  }
   return n;
 }
 

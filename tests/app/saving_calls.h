@@ -20,7 +20,8 @@ struct RecordedCall {
   bool folder = false;    // Flush: it is a folder
   std::string name;       // Remove: the name removed
   SaveMoment moment{};    // Moment
-  off_t offset = 0;       // Write: where, how many bytes, and whether they were all zeros
+  off_t offset = 0;       // Write (the kernel's copy too): where, how many bytes, and whether they were
+                          // all zeros
   size_t size = 0;
   bool zeros = false;
 };

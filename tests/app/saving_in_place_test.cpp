@@ -105,17 +105,16 @@ TEST_F(SavingTest, AnotherUsersFileIsWrittenInPlaceAndKeepsEverything) {
   if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
 }
 
-// Runs a save of bytes over path in a child process of its own that kills itself at `moment`, so
-// that every such save is cut there whatever the machine's speed. Success when the child was
-// killed there.
-::testing::AssertionResult SaveKilledAt(SaveMoment moment, const std::string& path, const std::vector<uint8_t>& bytes) {
+// Runs a save of bytes over path in a child process of its own, which `arm` (run in the child
+// before the save) sets to kill itself at some point of the save, so that every such save is cut
+// there whatever the machine's speed. Success when the child was killed.
+::testing::AssertionResult SaveCutBy(const std::function<void()>& arm, const std::string& path,
+                                     const std::vector<uint8_t>& bytes) {
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid < 0) return ::testing::AssertionFailure() << "fork: " << strerror(errno);
   if (pid == 0) {
-    SetSaveMomentHookForTests([moment](SaveMoment now) {
-      if (now == moment) kill(getpid(), SIGKILL);
-    });
+    arm();
     WriteWholeFile(FilePath(path), bytes);
     _exit(0);
   }
@@ -123,8 +122,20 @@ TEST_F(SavingTest, AnotherUsersFileIsWrittenInPlaceAndKeepsEverything) {
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "the save was not killed " << MomentName(moment) << " (status " << status
-                                       << ")";
+  return ::testing::AssertionFailure() << "the save was not killed (status " << status << ")";
+}
+
+// A save killed at `moment` (SaveCutBy).
+::testing::AssertionResult SaveKilledAt(SaveMoment moment, const std::string& path, const std::vector<uint8_t>& bytes) {
+  const ::testing::AssertionResult killed = SaveCutBy(
+      [moment] {
+        SetSaveMomentHookForTests([moment](SaveMoment now) {
+          if (now == moment) kill(getpid(), SIGKILL);
+        });
+      },
+      path, bytes);
+  if (!killed) return ::testing::AssertionFailure() << killed.message() << ", " << MomentName(moment);
+  return killed;
 }
 
 // The copies a save in place left beside doc in its folder.
@@ -231,6 +242,172 @@ TEST_F(SavingTest, ASaveInPlaceCutAtAnyMomentLeavesAWholeCopyAndTheWayBackAWhole
     }
   }
   if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
+}
+
+// What a user finds after a save in place of the experiment document doc (with a second name,
+// other.aie, beside it) was cut, before and after taking the docs' way back: opened, the document
+// is the old one or the new one whole, or it is refused as damaged with a message that names the
+// one copy beside it; every copy holds the old document whole; and the way back leaves the old or
+// the new document whole under both names, with nothing else in the folder. Empty, or what failed.
+std::string WhatACutSaveLeaves(const std::string& doc, const std::string& oldText, const std::string& newText,
+                               const std::function<std::vector<DialogRecord>()>& messages) {
+  std::string out;
+  const auto whole = [&] { return ContentOf(doc) == oldText || ContentOf(doc) == newText; };
+  DocumentContents read;
+  DocumentRefusal why = DocumentRefusal::None;
+  const bool opens = ReadDocumentFile(kExperimentDocument, FilePath(doc), read, &why);
+  if (opens && !whole()) out += "it opens as neither the old nor the new document, a mix of the two\n";
+  if (!opens && why != DocumentRefusal::Damaged) out += "it is refused, but not as damaged\n";
+  const std::vector<std::string> copies = CopiesBeside(doc);
+  for (const std::string& copy : copies)
+    if (ContentOf(copy) != oldText)
+      out += "the copy " + FileNameOfPath(FilePath(copy)).bytes() + " holds " + std::to_string(ContentOf(copy).size()) +
+             " bytes, not the old document whole\n";
+  if (!opens && copies.size() == 1) {
+    // The open dialog lists documents only: the refusal is where the user learns of the copy.
+    OpenDocumentFile(kExperimentDocument, FilePath(doc));
+    const Text expected = "无法打开文件：" + PathForDisplay(FilePath(doc)) +
+                          "\r\n它不是本程序的实验文件，或者已经损坏。\r\n在原处保存它时被中断了，它保存前的全部内容在旁边的这个副本里：\r\n" +
+                          PathForDisplay(FilePath(copies[0])) +
+                          "\r\n把副本的内容复制回这个文件，再删除副本，就能找回原来的文档。";
+    const std::vector<DialogRecord> shown = messages();
+    if (shown.empty() || shown.back().text != expected)
+      out += "the refusal is \"" + (shown.empty() ? std::string() : Cp936ToUtf8(shown.back().text)) +
+             "\", not one naming the copy\n";
+  }
+  out += TakeTheWayBack(doc, [&] { return opens; });
+  if (!whole()) out += "the document is damaged after the way back\n";
+  const std::string folder = FolderOfPath(FilePath(doc)).bytes();
+  struct stat one, two;
+  if (stat(doc.c_str(), &one) != 0 || stat((folder + "/other.aie").c_str(), &two) != 0 || one.st_ino != two.st_ino)
+    out += "the names are two files\n";
+  if (NamesIn(folder) != std::set<std::string>{"doc.aie", "other.aie"}) out += "the folder holds " + Listed(NamesIn(folder)) + "\n";
+  return out;
+}
+
+// A document saved in place over one of the same length (every part moved: each record keeps its
+// length, so the old and the new have the same frame, and each block deciphers on its own), killed
+// as a kill stops a large write, between two pages: after 8 bytes, one page, two pages, 64 KiB,
+// half-way and a page before the end of what the save writes into the file, and at those points of
+// the put-back of the old content after a write that failed. However it was cut, it is never
+// opened as a mix of the two (WhatACutSaveLeaves).
+TEST_F(SavingTest, ASameLengthDocumentCutWhileWrittenInPlaceIsRefusedUntilWhole) {
+  for (int i = 0; i < 2000; ++i) Place(kKindResistor, 1000 + (i % 40) * 50, 1000 + (i / 40) * 50);
+  const std::vector<uint8_t> oldDocument = EncipherDocument(DocumentText(kExperimentDocument, CurrentDocument(kExperimentDocument)));
+  for (Component& part : S().Experiment.EditParts()) {
+    part.x += 1000;
+    part.y += 1000;
+  }
+  const std::vector<uint8_t> newDocument = EncipherDocument(DocumentText(kExperimentDocument, CurrentDocument(kExperimentDocument)));
+  const std::string oldText(oldDocument.begin(), oldDocument.end()), newText(newDocument.begin(), newDocument.end());
+  ASSERT_EQ(oldText.size(), newText.size()) << "the two documents are not of the same length";
+  ASSERT_GT(oldText.size(), size_t{2} << 16) << "too short for its cuts";
+  const size_t size = oldText.size();
+  struct Cut {
+    const char* what;
+    size_t after;  // bytes written into the file, by the save or by the put-back
+  };
+  const Cut cuts[] = {{"after 8 bytes", 8},         {"after one page", 4096},       {"after two pages", 8192},
+                      {"after 64 KiB", 65536},       {"half-way", size / 2},         {"a page before the end", size - 4096}};
+  int n = 0;
+  for (const bool putBack : {false, true}) {
+    for (const Cut& cut : cuts) {
+      const std::string what = std::string(putBack ? "the put-back after a failed write cut " : "the save cut ") + cut.what;
+      const std::string folder = PathOf("same-length" + std::to_string(++n)).bytes();
+      std::filesystem::create_directories(folder);
+      const std::string doc = folder + "/doc.aie";
+      WriteFile(doc, oldText);
+      std::filesystem::create_hard_link(doc, folder + "/other.aie");
+      struct stat info;
+      ASSERT_EQ(stat(doc.c_str(), &info), 0);
+      const ino_t inode = info.st_ino;
+      const size_t after = cut.after;
+      const ::testing::AssertionResult killed = SaveCutBy(
+          [putBack, inode, after] {
+            if (!putBack) return KillAfterBytesWrittenInto(inode, after);
+            // The write fails right after this moment, and the put-back begins.
+            SimulateWriteFailureForTests(ENOSPC);
+            SetSaveMomentHookForTests([inode, after](SaveMoment now) {
+              if (now == SaveMoment::HalfWrittenInPlace) KillAfterBytesWrittenInto(inode, after);
+            });
+          },
+          doc, newDocument);
+      EXPECT_TRUE(killed) << what;
+      EXPECT_EQ(WhatACutSaveLeaves(doc, oldText, newText, [this] { return Messages(); }), "") << what;
+    }
+  }
+}
+
+// The kernel's copy answers 0 before a file's end on some file systems, at the start or part-way,
+// and a read may stop short as well. A save in place of a 100,000-byte file with two names then
+// goes on by the buffer and is saved whole; where the copy still comes out short, no byte of the
+// file is written; and where the old content is put back after a failed write, it is put back
+// whole, or, where it cannot be, the copy stays, whole, and the result names it.
+TEST_F(SavingTest, ACopyThatStopsShortIsNeverTakenForAWholeOne) {
+  struct Row {
+    const char* what;
+    bool writeFails;              // the write fails half-way (a full disk), and the old content is put back
+    bool inPutBack;               // the copies stop short only once the copy beside is made
+    std::optional<off_t> kernel;  // where the kernel's copy stops
+    std::optional<off_t> reads;   // where reads stop
+    int cause;
+    bool copyKept;
+  };
+  const Row rows[] = {
+      {"the kernel's copy answers 0 at the start", false, false, 0, std::nullopt, 0, false},
+      {"the kernel's copy answers 0 after 4 KiB while the copy is filled", false, false, 4096, std::nullopt, 0, false},
+      {"the kernel's copy and reads stop after 4 KiB while the copy is filled: no write begins", false, false, 4096,
+       4096, EIO, false},
+      {"the put-back's kernel copy answers 0 after 4 KiB", true, true, 4096, std::nullopt, ENOSPC, false},
+      {"the put-back's kernel copy and reads stop after 4 KiB: the copy is kept", true, true, 4096, 4096, ENOSPC, true},
+  };
+  std::mt19937 random(7);
+  std::string oldText(100000, '\0');
+  for (char& c : oldText) c = static_cast<char>('a' + random() % 26);
+  const std::string saved(3000, 's');
+  int n = 0;
+  for (const Row& row : rows) {
+    const std::string folder = PathOf("short" + std::to_string(++n)).bytes();
+    std::filesystem::create_directories(folder);
+    const std::string doc = folder + "/doc.aie";
+    WriteFile(doc, oldText);
+    std::filesystem::create_hard_link(doc, folder + "/other.aie");
+    bool writing = false;
+    SetSaveMomentHookForTests([&](SaveMoment now) {
+      if (now == SaveMoment::HalfWrittenInPlace) writing = true;
+      if (now != SaveMoment::CopyMade) return;
+      KernelCopyStopsAt(row.inPutBack ? row.kernel : std::nullopt);
+      ReadsStopAt(row.inPutBack ? row.reads : std::nullopt);
+    });
+    KernelCopyStopsAt(row.inPutBack ? std::nullopt : row.kernel);
+    ReadsStopAt(row.inPutBack ? std::nullopt : row.reads);
+    if (row.writeFails) SimulateWriteFailureForTests(ENOSPC);
+    const FileResult result = WriteWholeFile(FilePath(doc), std::vector<uint8_t>(saved.begin(), saved.end()));
+    KernelCopyStopsAt(std::nullopt);
+    ReadsStopAt(std::nullopt);
+    SimulateWriteFailureForTests(0);
+    SetSaveMomentHookForTests({});
+    EXPECT_EQ(result.error, row.cause) << row.what << ": " << Cp936ToUtf8(FileErrorText(result.error));
+    const std::string expected = row.cause == 0 ? saved : oldText;
+    std::set<std::string> names = {"doc.aie", "other.aie"};
+    if (row.copyKept) {
+      const std::string copy = doc + kInPlaceCopySuffix;
+      names.insert(FileNameOfPath(FilePath(copy)).bytes());
+      EXPECT_EQ(result.keptCopy, FilePath(copy)) << row.what;
+      EXPECT_TRUE(ContentOf(copy) == oldText) << row.what << ": the copy does not hold the old content whole";
+      EXPECT_EQ(ContentOf(doc).substr(0, kUnfinishedHead), std::string(kUnfinishedHead, '\0'))
+          << row.what << ": the damaged file does not start as one a reader refuses";
+    } else {
+      EXPECT_TRUE(result.keptCopy.empty()) << row.what;
+      EXPECT_TRUE(ContentOf(doc) == expected) << row.what << ": the file holds " << ContentOf(doc).size() << " bytes, not "
+                                              << (row.cause == 0 ? "the document" : "its old content") << " whole";
+    }
+    EXPECT_EQ(ContentOf(folder + "/other.aie"), ContentOf(doc)) << row.what << ": the names are two files";
+    EXPECT_EQ(NamesIn(folder), names) << row.what;
+    if (row.cause == EIO) {
+      EXPECT_FALSE(writing) << row.what << ": the file was written beside a short copy";
+    }
+  }
 }
 
 // Whether the file holds exactly the content, compared a block at a time.
@@ -368,7 +545,8 @@ TEST_F(SavingTest, AFailedPutBackKeepsTheCopyAndTellsTheUserWhereTheOldDocumentI
 
 // The order that makes a save in place safe from a crash, as the calls of the system show it: the
 // copy is flushed, and the folder that names it, before the file is written; the file is flushed,
-// written or put back, before the copy's name is removed. No descriptor stays open either way.
+// written or put back, before the copy's name is removed; and the file is written over behind a
+// head of zeros flushed first. No descriptor stays open either way.
 TEST_F(SavingTest, ASaveInPlaceFlushesTheCopyBeforeTheWriteAndTheFileBeforeTheCopyGoes) {
   const std::string folder = PathOf("order").bytes();
   std::filesystem::create_directories(folder);
@@ -428,6 +606,32 @@ TEST_F(SavingTest, ASaveInPlaceFlushesTheCopyBeforeTheWriteAndTheFileBeforeTheCo
                    copyRemoved),
               writing)
         << what << "the file was not flushed between its write and the copy's removal";
+    // A power cut keeps what was flushed and any part of what was not: the file's head is made
+    // zeros, and that flushed, before any byte past it is written, and its own head is written
+    // only once all past it is flushed, so the disk never holds a file that reads as whole before
+    // it is. The put-back is written the same way.
+    std::string order;
+    bool zeroed = false, zerosFlushed = false, restUnflushed = false;
+    int headsWritten = 0;
+    for (const RecordedCall& c : calls) {
+      if (c.inode != info.st_ino) continue;
+      if (c.kind == RecordedCall::Flush) {
+        zerosFlushed = zeroed;
+        restUnflushed = false;
+      } else if (c.kind == RecordedCall::Write && c.offset >= static_cast<off_t>(kUnfinishedHead)) {
+        if (!zerosFlushed) order += "bytes past the head were written before zeros there were flushed\n";
+        restUnflushed = true;
+      } else if (c.kind == RecordedCall::Write && c.zeros) {
+        zeroed = true;
+        zerosFlushed = false;
+      } else if (c.kind == RecordedCall::Write) {
+        if (!zeroed || restUnflushed) order += "the file's own head was written before all past it was flushed\n";
+        zeroed = zerosFlushed = false;
+        ++headsWritten;
+      }
+    }
+    if (headsWritten != 1) order += "the file's own head was written " + std::to_string(headsWritten) + " times\n";
+    EXPECT_EQ(order, "") << what;
   }
 }
 
