@@ -410,6 +410,46 @@ TEST_F(SavingTest, ACopyThatStopsShortIsNeverTakenForAWholeOne) {
   }
 }
 
+// The copies a save in place left beside a document are found by the names it gives them, the
+// newest first, so that a refusal names the right one; other names that look alike are not.
+TEST_F(SavingTest, TheCopiesBesideADocumentAreFoundByTheNamesSavesGiveThem) {
+  const std::string folder = PathOf("copies").bytes();
+  std::filesystem::create_directories(folder);
+  const std::string longName = std::string(250, 'l');  // its copies are named after its first 242 bytes
+  const std::string longCopy = longName.substr(0, 255 - std::string(kInPlaceCopySuffix).size()) + kInPlaceCopySuffix;
+  struct Row {
+    std::string name;
+    bool found;
+  };
+  const Row rows[] = {
+      {"doc.aie.tovelin-copy", true},          {"doc.aie.tovelin-copy2", true},
+      {"doc.aie.tovelin-copy999", true},       {"doc.aie.tovelin-copy-Ab3xY9", true},
+      {"doc.aie.tovelin-copy1", false},        {"doc.aie.tovelin-copy02", false},
+      {"doc.aie.tovelin-copy1000", false},     {"doc.aie.tovelin-copyX", false},
+      {"doc.aie.tovelin-copy-Ab3", false},     {"other.aie.tovelin-copy", false},
+      {"doc.aie.tovelin-copy.aie", false},     {"do.aie.tovelin-copy", false},
+  };
+  std::vector<std::string> expected;
+  int age = 0;
+  for (const Row& row : rows) {
+    WriteFile(folder + "/" + row.name, kOldContent);
+    // Each older than the one before: the first is the newest.
+    const timespec when[2] = {{1000000 - ++age, 0}, {1000000 - age, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (folder + "/" + row.name).c_str(), when, 0), 0);
+    if (row.found) expected.push_back(folder + "/" + row.name);
+  }
+  // Something else under a copy's name: a folder, and a link to a copy.
+  std::filesystem::create_directory(folder + "/doc.aie.tovelin-copy3");
+  std::filesystem::create_symlink("doc.aie.tovelin-copy", folder + "/doc.aie.tovelin-copy4");
+  WriteFile(folder + "/" + longCopy, kOldContent);
+  std::vector<std::string> found;
+  for (const FilePath& copy : InPlaceCopiesOf(FilePath(folder + "/doc.aie"))) found.push_back(copy.bytes());
+  EXPECT_EQ(found, expected);
+  const std::vector<FilePath> longOnes = InPlaceCopiesOf(FilePath(folder + "/" + longName));
+  EXPECT_EQ(longOnes, std::vector<FilePath>{FilePath(folder + "/" + longCopy)}) << "a long name's shortened copy";
+  EXPECT_TRUE(InPlaceCopiesOf(FilePath(folder + "/none.aie")).empty());
+}
+
 // Whether the file holds exactly the content, compared a block at a time.
 bool FileHolds(const std::string& path, const std::string& content) {
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -427,8 +467,9 @@ bool FileHolds(const std::string& path, const std::string& content) {
 }
 
 // A watcher on the folder kills the save the moment a copy's name appears in it (a large file with
-// two names, on a tmpfs of the test's own where it can): every copy anyone can see then holds the
-// old content whole, so the docs' way back always leaves the document old or new, whole.
+// two names, on a tmpfs of the test's own where it can), every round: every copy anyone can see
+// then holds the old content whole, so the docs' way back always leaves the document old or new,
+// whole.
 TEST_F(SavingTest, ASaveKilledAsItsCopyAppearsLeavesThatCopyWhole) {
   constexpr int kRounds = 10;
   constexpr size_t kSize = size_t{32} << 20;
@@ -463,17 +504,29 @@ TEST_F(SavingTest, ASaveKilledAsItsCopyAppearsLeavesThatCopyWhole) {
       std::fflush(nullptr);
       const pid_t saver = fork();
       if (saver == 0) {
+        // Held once the copy is made, so that the kill always lands before the file is written,
+        // wherever in the naming of the copy it lands.
+        SetSaveMomentHookForTests([](SaveMoment now) {
+          while (now == SaveMoment::CopyMade) pause();
+        });
         WriteWholeFile(FilePath(doc), newBytes);
         _exit(0);
       }
-      // Waits for the copy's name, however long the save takes to get there.
+      // Waits for the copy's name, however long the save takes to get there: a generous limit
+      // only tells a save that never names it from a slow machine.
       bool seen = false;
       alignas(inotify_event) char events[4096];
+      const time_t started = time(nullptr);
       while (!seen) {
         pollfd ready = {watch, POLLIN, 0};
         if (poll(&ready, 1, 100) == 0) {
           int status;
           if (waitpid(saver, &status, WNOHANG) == saver) break;  // done without a copy seen
+          if (time(nullptr) - started > 600) {
+            out += at + "no copy's name appeared in ten minutes\n";
+            kill(saver, SIGKILL);
+            break;
+          }
           continue;
         }
         const ssize_t got = read(watch, events, sizeof events);
@@ -488,7 +541,7 @@ TEST_F(SavingTest, ASaveKilledAsItsCopyAppearsLeavesThatCopyWhole) {
       int status = 0;
       while (waitpid(saver, &status, 0) < 0 && errno == EINTR) {
       }
-      if (WIFSIGNALED(status)) ++cut;
+      if (seen && WIFSIGNALED(status)) ++cut;
       for (const std::string& copy : CopiesBeside(doc))
         if (!FileHolds(copy, oldText))
           out += at + "a copy holds " + std::to_string(ContentOf(copy).size()) + " bytes, not the old content whole\n";
@@ -500,7 +553,8 @@ TEST_F(SavingTest, ASaveKilledAsItsCopyAppearsLeavesThatCopyWhole) {
       if (NamesIn(folder) != std::set<std::string>{"doc.aie", "other.aie"})
         out += at + "the folder holds " + Listed(NamesIn(folder)) + "\n";
     }
-    return out + "note: " + std::to_string(cut) + " of " + std::to_string(kRounds) + " saves were killed\n";
+    if (cut != kRounds) out += std::to_string(cut) + " of " + std::to_string(kRounds) + " saves were killed as their copy appeared\n";
+    return out;
   });
   const ChildReport judged = SplitReport(report);
   if (!judged.skip.empty()) GTEST_SKIP() << judged.skip;
