@@ -610,21 +610,17 @@ TEST_F(SavingTest, TheHelpPageIsHandedOverOnlyByAPathNoOtherUserMayChange) {
 constexpr uid_t kPupil = 65530;
 constexpr gid_t kPupilGroup = 65530;
 constexpr uid_t kIntruder = 65531;
-constexpr gid_t kClassGroup = 65529;
 
-// The lists with the accounts added, bind-mounted over /etc/passwd and /etc/group in a mount
-// namespace of this process's own. Empty, or why not.
-std::string WithAccounts(const std::string& folder) {
-  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-    return std::string("no mount namespace of its own (") + strerror(errno) + ")";
-  WriteFile(folder + "/passwd", ContentOf("/etc/passwd") + "pupil:x:65530:65530::" + folder +
-                                    "/home:/bin/sh\nintruder:x:65531:65530::/nonexistent:/usr/sbin/nologin\n");
-  WriteFile(folder + "/group", ContentOf("/etc/group") + "pupil:x:65530:\nclass:x:65529:pupil,intruder\n");
-  chmod((folder + "/passwd").c_str(), 0644);
-  chmod((folder + "/group").c_str(), 0644);
-  if (mount((folder + "/passwd").c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0 ||
-      mount((folder + "/group").c_str(), "/etc/group", nullptr, MS_BIND, nullptr) != 0)
-    return std::string("the lists cannot be bind-mounted (") + strerror(errno) + ")";
+// The accounts pupil and intruder and the groups pupil and class (kClassGroup) for this process
+// alone (WithAccounts). Empty, or why not.
+std::string WithPupilAndIntruder(const std::string& folder) {
+  if (const std::string why =
+          WithAccounts(folder,
+                       "pupil:x:65530:65530::" + folder +
+                           "/home:/bin/sh\nintruder:x:65531:65530::/nonexistent:/usr/sbin/nologin\n",
+                       "pupil:x:65530:\nclass:x:" + std::to_string(kClassGroup) + ":pupil,intruder\n");
+      !why.empty())
+    return why;
   const passwd* pupil = getpwuid(kPupil);
   const group* own = getgrgid(kPupilGroup);
   if (pupil == nullptr || std::string(pupil->pw_name) != "pupil" || own == nullptr || std::string(own->gr_name) != "pupil")
@@ -704,7 +700,7 @@ TEST_F(SavingTest, HelpOpensForEveryUserByAPathNobodyElseMayChange) {
     chmod(folder_.c_str(), 0755);
     chmod(folder.c_str(), 0755);
     const std::string report = InChild([&]() -> std::string {
-      if (const std::string why = WithAccounts(folder); !why.empty()) return "skip: " + why + "\n";
+      if (const std::string why = WithPupilAndIntruder(folder); !why.empty()) return "skip: " + why + "\n";
       if (const std::string why = c.prepare(folder); !why.empty()) return "skip: " + why + "\n";
       folderOf(folder + "/tmp", 0, 0, 01777);
       if (c.runtimeFolder) folderOf(folder + "/run", kPupil, c.group, 0700);

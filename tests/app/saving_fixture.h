@@ -154,6 +154,49 @@ inline bool BecomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups = 
 // Takes the id of the ordinary user kOtherUser, as root; false (errno set) when that cannot be.
 inline bool BecomeOtherUser() { return BecomeUser(kOtherUser, kOtherGroup); }
 
+// A class's group, whose members share folders (kOtherUser is in it as a login gives it,
+// LogInAsOtherUser).
+constexpr gid_t kClassGroup = 65529;
+
+// Copies of /etc/passwd and /etc/group with these lines added, kept in `folder` and bind-mounted
+// over the machine's in a mount namespace of this process's own (a child's, as root), so that the
+// accounts a test needs exist for that process alone and the machine's lists stay as they are.
+// Empty, or why not.
+inline std::string WithAccounts(const std::string& folder, const std::string& users, const std::string& groups) {
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    return std::string("no mount namespace of its own (") + strerror(errno) + ")";
+  std::filesystem::create_directories(folder);
+  WriteFile(folder + "/passwd", ContentOf("/etc/passwd") + users);
+  WriteFile(folder + "/group", ContentOf("/etc/group") + groups);
+  chmod((folder + "/passwd").c_str(), 0644);
+  chmod((folder + "/group").c_str(), 0644);
+  if (mount((folder + "/passwd").c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0 ||
+      mount((folder + "/group").c_str(), "/etc/group", nullptr, MS_BIND, nullptr) != 0)
+    return std::string("the lists cannot be bind-mounted (") + strerror(errno) + ")";
+  return "";
+}
+
+// Takes kOtherUser's ids as a login does, as root, in this (child) process: by the user's name,
+// with the groups /etc/group lists the user in (initgroups), kClassGroup ("tovelin-class") a
+// supplementary one, the group added to the lists (WithAccounts, in `scratch`; the user too,
+// where the machine has no account of that id). Empty, or a "skip: " line saying why not.
+inline std::string LogInAsOtherUser(const std::string& scratch) {
+  const passwd* account = getpwuid(kOtherUser);
+  const std::string name = account != nullptr ? account->pw_name : "tovelin-pupil";
+  const std::string user = account != nullptr ? "" : name + ":x:" + std::to_string(kOtherUser) + ":" +
+                                                         std::to_string(kOtherGroup) + "::/nonexistent:/usr/sbin/nologin\n";
+  if (const std::string why = WithAccounts(scratch, user, "tovelin-class:x:" + std::to_string(kClassGroup) + ":" + name + "\n");
+      !why.empty())
+    return "skip: the test's accounts cannot be made: " + why + "\n";
+  if (initgroups(name.c_str(), kOtherGroup) != 0 || setgid(kOtherGroup) != 0 || setuid(kOtherUser) != 0)
+    return "skip: could not log in as " + name + " (" + strerror(errno) + ")\n";
+  gid_t groups[64];
+  const int count = std::max(getgroups(64, groups), 0);
+  if (std::find(groups, groups + count, kClassGroup) == groups + count)
+    return "skip: logging in gave " + name + " no group tovelin-class: the system does not read the lists' copies\n";
+  return "";
+}
+
 // A symbolic link that belongs to owner, as if that user had made it.
 inline void PlantLink(const std::string& pointed, const std::string& link, uid_t owner) {
   std::filesystem::create_symlink(pointed, link);

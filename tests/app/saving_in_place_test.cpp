@@ -738,8 +738,7 @@ TEST_F(SavingTest, ALeaseOnTheFileIsWaitedForNotTakenForAFailure) {
 // the third party or the teacher; kClassGroup holds both where the folder is its group's.
 TEST_F(SavingTest, InASharedStickyFolderOnlyTheUsersOrTheFolderOwnersFileIsWritten) {
   if (getuid() != 0) GTEST_SKIP() << "only root may act as two ordinary users";
-  constexpr gid_t kClassGroup = 65529;
-  constexpr uid_t kThirdUser = 65532;
+    constexpr uid_t kThirdUser = 65532;
   struct Row {
     const char* what;
     uid_t folderOwner;

@@ -3,6 +3,7 @@
 // the user agreed to replace leads to no other file, in shared folders too.
 
 #include "app/canvas_picture.h"
+#include "saving_calls.h"
 #include "saving_fixture.h"
 
 namespace {
@@ -10,7 +11,6 @@ namespace {
 using namespace savingtest;
 
 constexpr uid_t kThirdUser = 65532;  // a third ordinary user, whose file a second name may be of
-constexpr gid_t kClassGroup = 65529;
 
 // The user (kOtherUser) saves to share/doc.aie, a name that held nothing when it was chosen, in a
 // shared folder (root's, 0777 or sticky 1777) beside home/, the user's own folder, holding
@@ -158,10 +158,13 @@ TEST_F(SavingTest, ANameThatHeldNothingWhenChosenIsMadeNew) {
   if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
 }
 
-// The user (kOtherUser, in kClassGroup) saves over share/doc.aie and agrees, in the dialog, to
-// replace it. Where that name is a second name of a file of the user's kept elsewhere, planted in
-// a folder others may write, or a classmate's link in a sticky class folder, the other file keeps
-// its content; a second name in the user's own folder and the user's own link are still written.
+// The user (kOtherUser, logged in with kClassGroup as a supplementary group) saves over
+// share/doc.aie and agrees, in the dialog, to replace it. Where that name is a second name of a
+// file of the user's kept elsewhere, planted in a folder others may write, or another user's link
+// in a folder others may write, sticky or not, there before the save or renamed over the document
+// while it runs, the other file keeps its content; so it does where the file system takes no owner
+// changes and a new file could not take the second name's place. A second name in the user's own
+// folder and the user's own links are still written.
 TEST_F(SavingTest, ANameTheUserAgreedToReplaceLeadsToNoOtherFile) {
   if (getuid() != 0) GTEST_SKIP() << "only root may act as two ordinary users";
   BuildExperiment();
@@ -177,6 +180,12 @@ TEST_F(SavingTest, ANameTheUserAgreedToReplaceLeadsToNoOtherFile) {
     std::map<std::string, std::string> kept;
     // What must hold the document afterwards.
     std::vector<std::string> saved;
+    // Every owner change refused, as on a share that takes none.
+    bool ownersRefused = false;
+    // What kSecondUser does at each moment of the save (relative to the case's folder).
+    std::function<void(SaveMoment, const std::string& f)> meanwhile = {};
+    // Anything else to check afterwards: empty, or what is wrong.
+    std::function<std::string(const std::string& f)> check = {};
   };
   const std::string untouched = "a file holding " + kOldContent;
   const auto secondName = [](gid_t group, const char* in) {
@@ -196,6 +205,21 @@ TEST_F(SavingTest, ANameTheUserAgreedToReplaceLeadsToNoOtherFile) {
       PlantLink("../mate/file.aie", f + "/share/doc.aie", owner);
     };
   };
+  const auto privateFile = [](const std::string& f) {
+    OwnedFile(f + "/home/private.aie", kOtherUser, 0600);
+    return f + "/home/private.aie";
+  };
+  const auto linkToPrivate = [privateFile](uid_t owner) {
+    return [privateFile, owner](const std::string& f) { PlantLink(privateFile(f), f + "/share/doc.aie", owner); };
+  };
+  const auto groupOf = [](const char* name, gid_t group) {
+    return [name, group](const std::string& f) -> std::string {
+      struct stat info;
+      if (stat((f + "/" + name).c_str(), &info) != 0 || info.st_gid != group)
+        return std::string(name) + " is not of group " + std::to_string(group) + " any more\n";
+      return "";
+    };
+  };
   const std::vector<Row> rows = {
       {"a second name, in root's sticky 1777 folder, of the user's own private file", 0, 0, 01777,
        secondName(kOtherGroup, "share"), 0, {{"home/private.aie", untouched}}, {"share/doc.aie"}},
@@ -210,6 +234,42 @@ TEST_F(SavingTest, ANameTheUserAgreedToReplaceLeadsToNoOtherFile) {
        [](const std::string& f) { OwnedFile(f + "/share/doc.aie", kOtherUser); }, 0, {}, {"share/doc.aie"}},
       {"the user's own link in a 1770 class folder, to the classmate's file in their own sticky folder", 0,
        kClassGroup, 01770, classmatesLink(kOtherUser), 0, {}, {"mate/file.aie"}},
+      {"a second name, in root's sticky 1777 folder, of the user's private file of a group the user is in only as a "
+       "supplementary one: replaced",
+       0, 0, 01777, secondName(kClassGroup, "share"), 0, {{"home/private.aie", untouched}}, {"share/doc.aie"}, false, {},
+       groupOf("share/doc.aie", kClassGroup)},
+      {"a second name, in root's sticky 1777 folder, of the user's private file of the class group, where the file "
+       "system takes no owner changes",
+       0, 0, 01777, secondName(kClassGroup, "share"), kErrorSecondNameInSharedFolder,
+       {{"home/private.aie", untouched}, {"share/doc.aie", untouched}}, {}, true},
+      {"the user's own file of the class group, one name, in root's sticky 1777 folder, where the file system takes "
+       "no owner changes: written in place",
+       0, 0, 01777,
+       [](const std::string& f) {
+         OwnedFile(f + "/share/doc.aie", kOtherUser);
+         if (chown((f + "/share/doc.aie").c_str(), kOtherUser, kClassGroup) != 0)
+           throw std::runtime_error(std::string("chown: ") + strerror(errno));
+       },
+       0, {}, {"share/doc.aie"}, true, {}, groupOf("share/doc.aie", kClassGroup)},
+      {"another user's link to the user's private file, in a 0777 folder", 0, 0, 0777, linkToPrivate(kSecondUser),
+       kErrorForeignLink, {{"home/private.aie", untouched}}, {}},
+      {"another user's link to the user's private file, renamed over the user's document in a 0777 folder while the "
+       "save runs",
+       0, 0, 0777,
+       [privateFile](const std::string& f) {
+         privateFile(f);
+         OwnedFile(f + "/share/doc.aie", kOtherUser);
+       },
+       kErrorForeignLink, {{"home/private.aie", untouched}}, {}, false,
+       [](SaveMoment now, const std::string& f) {
+         if (now != SaveMoment::Walked || std::filesystem::is_symlink(f + "/share/doc.aie")) return;
+         std::filesystem::create_symlink(f + "/home/private.aie", f + "/share/.swap");
+         std::filesystem::rename(f + "/share/.swap", f + "/share/doc.aie");
+       }},
+      {"a classmate's link to the user's private file, in a 0770 class folder without the sticky bit", 0, kClassGroup,
+       0770, linkToPrivate(kSecondUser), kErrorForeignLink, {{"home/private.aie", untouched}}, {}},
+      {"the user's own link to the user's private file, in a 0777 folder: followed", 0, 0, 0777,
+       linkToPrivate(kOtherUser), 0, {}, {"home/private.aie"}},
       {"a second name in the user's own folder: written in place", kOtherUser, kOtherGroup, 0755,
        [](const std::string& f) {
          OwnedFile(f + "/share/doc.aie", kOtherUser);
@@ -227,8 +287,10 @@ TEST_F(SavingTest, ANameTheUserAgreedToReplaceLeadsToNoOtherFile) {
     row.prepare(f);
     const std::string chosen = f + "/share/doc.aie";
     std::string report = InChild([&]() -> std::string {
-      if (!BecomeUser(kOtherUser, kOtherGroup, {kClassGroup}))
-        return std::string("skip: could not take the id of another user (") + strerror(errno) + ")\n";
+      std::optional<SecondUserMeanwhile> second;
+      if (row.meanwhile) second.emplace([&](SaveMoment now) { row.meanwhile(now, f); });
+      if (const std::string refused = LogInAsOtherUser(f + "/accounts"); !refused.empty()) return refused;
+      RefuseOwnerChanges(row.ownersRefused);
       ScriptFileDialogAnswer(FilePath(chosen));
       ScriptMessageBoxAnswer(kAnswerYes);  // replace it
       const bool saved = SaveDocumentDialog(kExperimentDocument);
@@ -246,7 +308,7 @@ TEST_F(SavingTest, ANameTheUserAgreedToReplaceLeadsToNoOtherFile) {
         DocumentContents back;
         if (!ReadDocumentFile(kExperimentDocument, FilePath(f + "/" + name), back)) out += name + " does not hold the document\n";
       }
-      return out;
+      return out + (second ? second->Faults() : "");
     });
     if (report.rfind("skip: ", 0) == 0) {
       JudgeRow(row.what, report, skipped);
@@ -254,6 +316,7 @@ TEST_F(SavingTest, ANameTheUserAgreedToReplaceLeadsToNoOtherFile) {
     }
     for (const auto& [kept, was] : row.kept)
       if (const std::string state = StateOf(f + "/" + kept); state != was) report += kept + " is " + state.substr(0, 80) + "\n";
+    if (row.check) report += row.check(f);
     JudgeRow(row.what, report, skipped);
   }
   if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
