@@ -11,6 +11,7 @@
 #include <sys/inotify.h>
 #include <sys/syscall.h>
 
+#include "saving_calls.h"
 #include "saving_fixture.h"
 
 namespace {
@@ -1238,6 +1239,36 @@ TEST_F(SavingTest, KilledSavesLeaveNoTemporaryFile) {
   if (killedWhileNaming > 0)
     std::printf("note: %d of %d kills landed between naming and renaming\n", killedWhileNaming, kRounds);
   munmap(shared, sizeof(std::atomic<int>));
+}
+
+// The folder that holds the name is flushed after the name is given (a new name linked in, a
+// replaced file renamed over) and before the save says it is done, so that a saved document is
+// still under its name after a crash right after the save.
+TEST_F(SavingTest, TheFolderIsFlushedOnceTheNameIsGivenBeforeTheSaveIsDone) {
+  const std::string folder = PathOf("flushed").bytes();
+  std::filesystem::create_directories(folder);
+  struct stat in;
+  ASSERT_EQ(stat(folder.c_str(), &in), 0);
+  for (const SaveTarget target : {SaveTarget::NewName, SaveTarget::Replace}) {
+    const std::string what = target == SaveTarget::NewName ? "a new name: " : "a replaced file: ";
+    const std::string doc = folder + "/doc.aie";
+    if (target == SaveTarget::Replace) WriteFile(doc, kOldContent);
+    else std::filesystem::remove(doc);
+    SetSaveMomentHookForTests(RecordMoment);
+    RecordCalls(true);
+    const FileResult result = WriteWholeFile(FilePath(doc), std::vector<uint8_t>(3000, 's'), target);
+    const std::vector<RecordedCall> calls = RecordedCalls();
+    RecordCalls(false);
+    SetSaveMomentHookForTests({});
+    EXPECT_EQ(result.error, 0) << what << Cp936ToUtf8(FileErrorText(result.error));
+    long named = -1, flushed = -1;
+    for (size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].kind == RecordedCall::Moment && calls[i].moment == SaveMoment::Renaming) named = static_cast<long>(i);
+      if (calls[i].kind == RecordedCall::Flush && calls[i].folder && calls[i].inode == in.st_ino) flushed = static_cast<long>(i);
+    }
+    ASSERT_GE(named, 0) << what << "the name was not given";
+    EXPECT_GT(flushed, named) << what << "the folder was not flushed once the name was given";
+  }
 }
 
 }  // namespace
