@@ -393,6 +393,25 @@ TEST_F(DocumentsTest, AFileThatCannotBeUsedIsReportedAndChangesNothing) {
   }
 }
 
+// While a save writes a document in place, its first bytes are zeros until all the rest is in: a
+// document of either kind that starts so is refused as damaged, whatever the rest holds, so that a
+// save cut there is never opened as a mix of the old and the new.
+TEST_F(DocumentsTest, ADocumentWhoseHeadASaveInPlaceMadeZerosIsRefusedAsDamaged) {
+  using namespace testbuild;
+  for (int i = 0; i < 20; ++i) Place(kKindLamp, 100 + 60 * i, 200);
+  for (const int kind : {kExperimentDocument, kHandDrawingDocument}) {
+    std::vector<uint8_t> bytes = EncipherDocument(DocumentText(kind, CurrentDocument(kind)));
+    std::fill(bytes.begin(), bytes.begin() + kUnfinishedHead, 0);
+    const FilePath path = PathOf(kind == kExperimentDocument ? "cut.aie" : "cut.aip");
+    std::ofstream(path.bytes(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                        static_cast<std::streamsize>(bytes.size()));
+    DocumentContents read;
+    DocumentRefusal why = DocumentRefusal::None;
+    EXPECT_FALSE(ReadDocumentFile(kind, path, read, &why)) << path;
+    EXPECT_EQ(why, DocumentRefusal::Damaged) << path;
+  }
+}
+
 TEST_F(DocumentsTest, SaveAndOpenThroughTheDialogs) {
   using namespace testbuild;
   Place(kKindPowerSource, 10, 20);
