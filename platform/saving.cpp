@@ -428,7 +428,7 @@ Step FillTemporaryFile(int fd, const NewFilePermissions& given, const std::vecto
   Moment(SaveMoment::Filling);
   if (const int error = WriteDocumentBytes(fd, bytes)) return error;
   Moment(SaveMoment::Written);
-  if (const Step given_ = GivePermissions(fd, given); given_.Ends()) return given_;
+  if (const Step permitted = GivePermissions(fd, given); permitted.Ends()) return permitted;
   return fsync(fd) != 0 ? errno : 0;
 }
 
