@@ -406,9 +406,6 @@ Step GivePermissions(int fd, const NewFilePermissions& given) {
   return 0;
 }
 
-// The errno a test asked the next save to fail with half-way through its data, taken once.
-int TakeSimulatedWriteError() { return std::exchange(g_simulatedWriteError, 0); }
-
 // The document's bytes from `from` on written to fd at the same places, in two halves with
 // `halfWay` between them (the first half only, then the simulated error, where a test asked for
 // one): half-way through the document, or at `from` where that lies past it. 0, or the errno.
@@ -417,7 +414,7 @@ int WriteDocumentBytes(int fd, const std::vector<uint8_t>& bytes, size_t from = 
   const size_t half = std::max(from, bytes.size() / 2);
   if (const int error = WriteAllAt(fd, bytes.data() + from, half - from, static_cast<off_t>(from))) return error;
   if (halfWay) Moment(*halfWay);
-  if (const int simulated = TakeSimulatedWriteError()) return simulated;
+  if (const int simulated = std::exchange(g_simulatedWriteError, 0)) return simulated;
   return WriteAllAt(fd, bytes.data() + half, bytes.size() - half, static_cast<off_t>(half));
 }
 
@@ -815,8 +812,9 @@ Step SaveInFolder(int folder, const std::string& name, SaveRequest& request) {
   struct stat old;
   if (looked.IsHeld() && fstat(looked.Descriptor(), &old) != 0) return errno;
   bool gone = !looked.IsHeld();
-  if (looked.IsHeld())
+  if (!gone) {
     if (const Step may = MayWriteLooked(folder, name, request, old, gone); may.Ends()) return may;
+  }
   if (gone) {
     const Step made = MakeNewFile(folder, name, request);
     if (made.way != Step::NamesTaken) return made;
@@ -927,8 +925,8 @@ std::vector<FilePath> InPlaceCopiesOf(const FilePath& path) {
       if (number < 2) continue;
     }
     const std::string expected = CopyName(name, lettered ? kMostNumberedCopies + 1 : number, longest);
-    if (expected.compare(0, expected.size() - (lettered ? 6 : 0), there, 0, there.size() - (lettered ? 6 : 0)) != 0 ||
-        expected.size() != there.size())
+    const size_t random = lettered ? 6 : 0;  // the letters differ from one copy to the next
+    if (expected.size() != there.size() || expected.compare(0, expected.size() - random, there, 0, expected.size() - random) != 0)
       continue;
     struct stat info;
     if (fstatat(dirfd(listing.get()), there.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
