@@ -56,8 +56,12 @@ Text SettingsWriteFailureMessage(int error) {
          "\r\n所选的设置在本次运行中仍然有效，但可能不会保留到下次启动。本次运行中不再提示。";
 }
 
-Text SettingsReadFailureMessage(int error) {
-  return "无法读取显示设置：" + PathForDisplay(SettingsFilePath()) + "\r\n" + FileErrorText(error) +
+Text SettingsReadFailureMessage(const FileResult& read) {
+  if (!read.keptCopy.empty())
+    return "无法读取显示设置：" + PathForDisplay(SettingsFilePath()) + "\r\n" + FileErrorText(read.error) +
+           "\r\n本次运行使用它保存前的显示设置，取自旁边的副本：\r\n" + PathForDisplay(read.keptCopy) +
+           "\r\n下次更改显示设置时，设置会完整地写回这个文件，副本随后删除。本次运行中不再提示。";
+  return "无法读取显示设置：" + PathForDisplay(SettingsFilePath()) + "\r\n" + FileErrorText(read.error) +
          "\r\n本次运行使用默认的显示设置，所选的设置可能不会保留到下次启动。本次运行中不再提示。";
 }
 
@@ -65,7 +69,7 @@ void TellUnreadDisplaySettings() {
   const FileResult read = SettingsReadResult();
   if (read || State().SettingsFailureReported != 0) return;
   State().SettingsFailureReported = 1;
-  ShowMessageBox(SettingsReadFailureMessage(read.error), "提示", kMessageOk | kMessageIconWarning);
+  ShowMessageBox(SettingsReadFailureMessage(read), "提示", kMessageOk | kMessageIconWarning);
 }
 
 void ReadDisplaySettings() {

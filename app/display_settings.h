@@ -5,6 +5,7 @@
 // the empty value included, gives 4); "XSYJBQ", "BXSZH" and "SDTL" hold "1" or "0" for
 // ShowPartLabels, ShortHintTextOnly and ManualZeroing (anything but "1" gives 0).
 #pragma once
+#include "platform/file_errors.h"
 #include "platform/text.h"
 
 inline constexpr const char* kWireThicknessSetting = "DXCX";
@@ -22,10 +23,11 @@ void ShowDisplaySettingsInMenus();
 // Shown once a run, at the first choice that could not be stored.
 Text SettingsWriteFailureMessage(int error);
 // The message telling that the stored settings could not be read (a settings folder that is not
-// the user's own, a file there that cannot be read), with the cause, and TellUnreadDisplaySettings
-// that shows it at start-up. It counts as the run's one telling: the writes that fail for the
-// same cause afterwards are not told again.
-Text SettingsReadFailureMessage(int error);
+// the user's own, a file there that cannot be read, one a save cut short left unfinished), with
+// the cause and, where the values were read from the copy that save left, the copy, and
+// TellUnreadDisplaySettings that shows it at start-up. It counts as the run's one telling: the
+// writes that fail for the same cause afterwards are not told again.
+Text SettingsReadFailureMessage(const FileResult& read);
 void TellUnreadDisplaySettings();
 
 // Menu handlers: set, check, persist, redraw without readings.

@@ -30,6 +30,9 @@ Text FileErrorText(int error) {
       return "选定这个名字以后，有人在这个名字上放了一个文件或链接；为了安全，不写入它，也不替换它。请换一个名字保存。";
     case kErrorSecondNameInSharedFolder:
       return "这个文件有几个名字（硬链接），又在其他用户也能写入的文件夹里，只能用新文件替换它；但是新文件不能属于它原来的组，为了安全，不写入它。";
+    case kErrorBeingSaved:
+      return "另一个窗口或程序正在保存这个文件，等了很久也没有保存完；为了不弄坏它，这次没有写入它。请稍后再保存。";
+    case kErrorUnfinishedFile: return "保存这个文件时被中断了，它没有写完。";
     case EEXIST:
     case ENOTEMPTY: return "这个名字已经被占用了。";
     case kErrorRefusedByCheck: return "文件的内容不对。";

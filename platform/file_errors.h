@@ -45,6 +45,13 @@ inline constexpr int kErrorNameTaken = 100009;
 // file cannot be given: it is neither written in place (the name may be a second name someone put
 // there) nor replaced.
 inline constexpr int kErrorSecondNameInSharedFolder = 100010;
+// A file to be written in place that another save in place (another window, another copy of the
+// program, another user's) held for longer than a save waits (kLongestWaitForOtherSaveMs): nothing
+// is written.
+inline constexpr int kErrorBeingSaved = 100011;
+// A file a save in place was writing when it was cut short (a kill, a power cut): it starts
+// with the zero bytes such a save writes first (StartsUnfinished) and is not read.
+inline constexpr int kErrorUnfinishedFile = 100012;
 
 // Why a file operation failed, as a short sentence for a message (code page 936): no
 // permission or a read-only disk, no permission to read, a full disk, a missing folder, a name

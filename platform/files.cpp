@@ -186,6 +186,15 @@ FilePath DocumentsFolder() {
   return FilePath(IsFolder(documents) ? documents : home);
 }
 
+Text UserNameForDisplay(uid_t uid) {
+  std::vector<char> buffer(16384);
+  passwd account, *found = nullptr;
+  if (getpwuid_r(uid, &account, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+      found->pw_name == nullptr || found->pw_name[0] == '\0')
+    return std::to_string(uid);
+  return PathForDisplay(FilePath(found->pw_name));
+}
+
 Text PathForDisplay(const FilePath& file) {
   const std::string& path = file.bytes();
   Text shown;

@@ -60,6 +60,9 @@ FilePath DocumentsFolder();
 
 // A path for a code-page-936 message: every character without a CP936 form shows as one "?".
 Text PathForDisplay(const FilePath& path);
+// A user's account name for a code-page-936 message (shown as PathForDisplay shows a path), or
+// the user's number where the machine has no account of it.
+Text UserNameForDisplay(uid_t uid);
 // A path for the screen's own text (UTF-8): the bytes as they are, each byte that is not part of
 // a UTF-8 character as U+FFFD, the replacement character.
 std::string PathForScreen(const FilePath& path);

@@ -23,49 +23,26 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/saving_test_hooks.h"
+#include "platform/save_steps.h"
 
+namespace savesteps {
 namespace {
 
 // Tests: the errno the next whole-file write fails with, half-way through its data.
 int g_simulatedWriteError = 0;
-int g_simulatedPutBackError = 0;
 // Tests: marks the moments in which a killed save leaves its hidden name behind.
 std::atomic<int>* g_namingWord = nullptr;
 std::function<void(SaveMoment)> g_momentHook;
 int g_simulatedNamingError = 0;
 int g_simulatedUnnamedError = 0;
 
+}  // namespace
+
 void Moment(SaveMoment moment) {
   if (g_momentHook) g_momentHook(moment);
 }
 
-// How a step of a save ends: finished, saved (cause 0) or not (the errno or the program's cause),
-// or with what only the walk or the decision may act on. Only the decision chooses how a name is
-// saved: a step that learns something that decision rested on hands it back instead of choosing
-// another way itself.
-struct Step {
-  enum Way {
-    Finished,
-    // The name turned into a link after the walk: the path is walked again.
-    WalkAgain,
-    // Every name offered was taken (MakeWholeUnderFreeName).
-    NamesTaken,
-    // The file system did not give a new file the replaced file's owner or group.
-    OwnersNotTaken
-  };
-  Way way = Finished;
-  int cause = 0;
-  Step(int finishedWith = 0) : cause(finishedWith) {}  // NOLINT: a cause ends a step, as `return errno;` says
-  static Step Then(Way way) {
-    Step step;
-    step.way = way;
-    return step;
-  }
-  bool Ends() const { return way != Finished || cause != 0; }
-};
 
-// 0, or the errno of the write that failed: the bytes written to fd at offset.
 int WriteAllAt(int fd, const uint8_t* data, size_t size, off_t offset) {
   size_t done = 0;
   while (done < size) {
@@ -78,7 +55,6 @@ int WriteAllAt(int fd, const uint8_t* data, size_t size, off_t offset) {
   return 0;
 }
 
-// Six random letters, for names nobody can guess or have taken beforehand.
 std::string RandomLetters(int attempt) {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   uint64_t random = 0;
@@ -90,63 +66,11 @@ std::string RandomLetters(int attempt) {
   return letters;
 }
 
+namespace {
+
 // A short hidden name of its own: ".tovelin-" and six random letters, so the name does not grow
 // with the document's and the file dialogs, which hide dot names, never list it.
 std::string HiddenName(int attempt) { return ".tovelin-" + RandomLetters(attempt); }
-
-// A descriptor that closes itself, keeping errno as it was.
-struct Descriptor {
-  int fd = -1;
-  Descriptor() = default;
-  explicit Descriptor(int descriptor) : fd(descriptor) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    if (this != &other) {
-      Close();
-      fd = other.fd;
-      other.fd = -1;
-    }
-    return *this;
-  }
-  ~Descriptor() { Close(); }
-  void Close() {
-    if (fd < 0) return;
-    const int saved = errno;
-    close(fd);
-    errno = saved;
-    fd = -1;
-  }
-};
-
-// A name a save made in the held folder for a file of its own, removed again unless kept: a save
-// that fails or runs out of memory leaves nothing behind under it.
-class MadeName {
- public:
-  MadeName() = default;
-  MadeName(const MadeName&) = delete;
-  MadeName& operator=(const MadeName&) = delete;
-  ~MadeName() { Remove(); }
-  void Take(int folder, std::string name) {
-    Remove();
-    folder_ = folder;
-    name_ = std::move(name);
-  }
-  const std::string& Name() const { return name_; }
-  // The name stays, the file under it no longer the save's to remove.
-  void Keep() { name_.clear(); }
-  void Remove() {
-    if (name_.empty()) return;
-    const int saved = errno;
-    unlinkat(folder_, name_.c_str(), 0);
-    errno = saved;
-    name_.clear();
-  }
-
- private:
-  int folder_ = -1;
-  std::string name_;
-};
 
 // A new file for a save in the held folder, opened with `access` (O_WRONLY, or O_RDWR for one to
 // read back from). Unnamed (O_TMPFILE, name left empty) when asked and the file system allows it,
@@ -207,30 +131,13 @@ int RenameNoReplace(int folder, const std::string& from, const std::string& to) 
   return renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? 0 : errno;
 }
 
-// How a file is made whole before it gets a name anyone may see (MakeWholeUnderFreeName).
-struct WholeFile {
-  int access = O_WRONLY;
-  // Fills the new file and flushes it to the disk: 0, the cause, or Step::OwnersNotTaken.
-  std::function<Step(int fd)> fill;
-  // The attempt-th name to give it, from 1; empty when none is left. Unset: a hidden name of its
-  // own is all it needs (a save's file that a rename then puts in place).
-  std::function<std::string(int attempt)> nameFor;
-  // Runs once the file is complete, just before it is named.
-  std::function<void()> beforeNaming;
-};
+}  // namespace
 
-// Makes a file in the held folder, fills it whole and only then gives it a name, never replacing,
-// following or writing into anything already under that name: made unnamed and linked in, or,
-// where the file system cannot make an unnamed file or it cannot be named (no /proc), made under
-// a hidden name and renamed without replacing. So the name shows the complete file or nothing; a
-// kill leaves at most a hidden file. `fd` gets the file, open; `named` the name it got, removed
-// again unless the caller keeps it. Finished (0 or the cause), Step::NamesTaken, or what the fill
-// answered.
 Step MakeWholeUnderFreeName(int folder, const WholeFile& how, Descriptor& fd, MadeName& named) {
   for (const bool unnamed : {true, false}) {
     std::string hidden;
     const int made = CreateTemporaryFile(folder, unnamed, hidden, how.access);
-    if (made < 0) return -made;
+    if (made < 0) return Step::Finish(-made);
     fd = Descriptor(made);
     MadeName temporary;
     if (!hidden.empty()) temporary.Take(folder, hidden);
@@ -238,7 +145,7 @@ Step MakeWholeUnderFreeName(int folder, const WholeFile& how, Descriptor& fd, Ma
     if (!how.nameFor && !hidden.empty()) {  // named already
       temporary.Keep();
       named.Take(folder, hidden);
-      return 0;
+      return Step::Saved();
     }
     if (how.beforeNaming) how.beforeNaming();
     if (!how.nameFor) {
@@ -247,7 +154,7 @@ Step MakeWholeUnderFreeName(int folder, const WholeFile& how, Descriptor& fd, Ma
         const int error = LinkUnnamed(fd.fd, folder, name);
         if (error == 0) {
           named.Take(folder, name);
-          return 0;
+          return Step::Saved();
         }
         if (error != EEXIST) break;
       }
@@ -261,15 +168,17 @@ Step MakeWholeUnderFreeName(int folder, const WholeFile& how, Descriptor& fd, Ma
       if (error == 0) {
         temporary.Keep();
         named.Take(folder, name);
-        return 0;
+        return Step::Saved();
       }
       if (error == EEXIST) continue;
-      if (!hidden.empty()) return error;
+      if (!hidden.empty()) return Step::Finish(error);
       linkable = false;  // an unnamed file that cannot be named: made again under a hidden name
     }
   }
-  return EIO;  // not reached: the second round makes its file under a hidden name
+  return Step::Finish(EIO);  // not reached: the second round makes its file under a hidden name
 }
+
+namespace {
 
 // An ACL that frees itself.
 struct AclFree {
@@ -390,7 +299,7 @@ Step GivePermissions(int fd, const NewFilePermissions& given) {
       return Step::Then(Step::OwnersNotTaken);
   }
   const Acl acl(given.acl != nullptr ? acl_dup(given.acl.get()) : acl_from_mode(given.mode));
-  if (acl == nullptr) return 0;
+  if (acl == nullptr) return Step::Saved();
   if (acl_set_fd(fd, acl.get()) == 0) {
     // The ACL set the permission bits; setuid, setgid and sticky as they were.
     struct stat now;
@@ -398,19 +307,17 @@ Step GivePermissions(int fd, const NewFilePermissions& given) {
         fchmod(fd, (now.st_mode & 0777) | (given.mode & 07000)) != 0) {
       // The permissions are given; only those bits are not.
     }
-    return 0;
+    return Step::Saved();
   }
   if (errno == ENOTSUP && fchmod(fd, given.mode) != 0) {
     // The new file stays the user's alone then.
   }
-  return 0;
+  return Step::Saved();
 }
 
-// The document's bytes from `from` on written to fd at the same places, in two halves with
-// `halfWay` between them (the first half only, then the simulated error, where a test asked for
-// one): half-way through the document, or at `from` where that lies past it. 0, or the errno.
-int WriteDocumentBytes(int fd, const std::vector<uint8_t>& bytes, size_t from = 0,
-                       std::optional<SaveMoment> halfWay = std::nullopt) {
+}  // namespace
+
+int WriteDocumentBytes(int fd, const std::vector<uint8_t>& bytes, size_t from, std::optional<SaveMoment> halfWay) {
   const size_t half = std::max(from, bytes.size() / 2);
   if (const int error = WriteAllAt(fd, bytes.data() + from, half - from, static_cast<off_t>(from))) return error;
   if (halfWay) Moment(*halfWay);
@@ -418,269 +325,36 @@ int WriteDocumentBytes(int fd, const std::vector<uint8_t>& bytes, size_t from = 
   return WriteAllAt(fd, bytes.data() + half, bytes.size() - half, static_cast<off_t>(half));
 }
 
+namespace {
+
 // The bytes, then the new file's permissions (GivePermissions), then all of it flushed to the
 // disk. The file stays the user's alone until its bytes are in. 0, the errno, or
 // Step::OwnersNotTaken.
 Step FillTemporaryFile(int fd, const NewFilePermissions& given, const std::vector<uint8_t>& bytes) {
   Moment(SaveMoment::Filling);
-  if (const int error = WriteDocumentBytes(fd, bytes)) return error;
+  if (const int error = WriteDocumentBytes(fd, bytes)) return Step::Finish(error);
   Moment(SaveMoment::Written);
   if (const Step permitted = GivePermissions(fd, given); permitted.Ends()) return permitted;
-  return fsync(fd) != 0 ? errno : 0;
+  return Step::Finish(fsync(fd) != 0 ? errno : 0);
 }
 
-// Flushes the held folder's entries to the disk, so that a file renamed or made in it stays after
-// a crash. A folder that cannot be opened or a file system that cannot flush one is passed over:
-// the files themselves are flushed already.
-void FlushFolder(int folder) {
-  const int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  if (fsync(fd) != 0) {
+}  // namespace
+
+void FlushFolder(int folder, int fd) {
+  const Descriptor opened(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened.fd < 0) {
+    if (syncfs(fd) != 0) {
+      // The file itself is flushed already.
+    }
+    return;
+  }
+  if (fsync(opened.fd) != 0) {
     // Some file systems cannot sync a folder (EINVAL); the file itself is safe then.
   }
-  close(fd);
 }
 
-// Copies the bytes of `from` from `begin` up to `end` (or to where `from` ends, if sooner) to the
-// same places in `to`, without holding them in memory: by the kernel (copy_file_range) where the
-// file system allows it, else through a bounded buffer. The kernel's copy may answer 0 before the
-// end (some file systems do, at the start or part-way, as coreutils knows): only where that lies at
-// or past `from`'s length is it taken for the end, else the buffer goes on from there. `copied`
-// gets the number of bytes copied. Tests may stop it half-way through `from` (halfWay). 0, or the
-// errno.
-int CopyBytes(int from, int to, off64_t begin, off64_t end, off64_t& copied,
-              std::optional<SaveMoment> halfWay = std::nullopt) {
-  copied = 0;
-  struct stat info;
-  if (fstat(from, &info) != 0) return errno;
-  off64_t in = begin, out = begin;
-  bool byKernel = true;
-  std::vector<uint8_t> buffer;
-  // Copies until `in` reaches stop or `from` ends.
-  const auto copyUpTo = [&](off64_t stop) -> int {
-    while (in < stop) {
-      const size_t want = static_cast<size_t>(std::min<off64_t>(stop - in, off64_t{1} << 30));
-      if (byKernel) {
-        const ssize_t n = copy_file_range(from, &in, to, &out, want, 0);
-        if (n > 0) continue;
-        if (n == 0 && in >= info.st_size) return 0;
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
-          return errno;
-        byKernel = false;  // refused across file systems or by one without it, or a 0 short of the end
-        continue;
-      }
-      if (buffer.empty()) buffer.resize(size_t{1} << 16);
-      const ssize_t n = pread(from, buffer.data(), std::min(buffer.size(), want), in);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return errno;
-      if (n == 0) return 0;
-      if (const int error = WriteAllAt(to, buffer.data(), static_cast<size_t>(n), out)) return error;
-      in += n;
-      out += n;
-    }
-    return 0;
-  };
-  const auto ended = [&](int error) {
-    copied = out - begin;
-    return error;
-  };
-  if (halfWay) {
-    if (const int error = copyUpTo(std::min(end, std::max(begin, info.st_size / 2)))) return ended(error);
-    Moment(*halfWay);
-  }
-  return ended(copyUpTo(end));
-}
 
-// The longest name the held folder's file system takes.
-size_t LongestName(int folder) {
-  struct statfs info;
-  return fstatfs(folder, &info) == 0 && info.f_namelen > 0 ? static_cast<size_t>(info.f_namelen) : NAME_MAX;
-}
-
-// Whether the bytes are UTF-8 throughout (no overlong forms, surrogates or code points past U+10FFFF).
-bool IsUtf8(const std::string& bytes) {
-  for (size_t i = 0; i < bytes.size();) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
-    const unsigned char lead = byte(i);
-    const size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                         : lead >= 0xF0 && lead <= 0xF4  ? 4
-                                                                          : 0;
-    if (length == 0 || i + length > bytes.size()) return false;
-    for (size_t k = 1; k < length; ++k)
-      if ((byte(i + k) & 0xC0) != 0x80) return false;
-    if ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xED && byte(i + 1) > 0x9F) ||
-        (lead == 0xF0 && byte(i + 1) < 0x90) || (lead == 0xF4 && byte(i + 1) > 0x8F))
-      return false;
-    i += length;
-  }
-  return true;
-}
-
-// The name of the copy of `name`, the number-th tried: the name followed by kInPlaceCopySuffix and
-// the number from 2 on; past kMostNumberedCopies, "-" and six random letters. A name that would be
-// too long for the file system is shortened at its end, so that every name the file system allows
-// can have its copy: never inside a character where the name is UTF-8, else (a name in another
-// encoding, kept byte for byte) by as many bytes as it must.
-std::string CopyName(const std::string& name, int number, size_t longest) {
-  std::string tail = kInPlaceCopySuffix;
-  if (number > kMostNumberedCopies) tail += "-" + RandomLetters(number);
-  else if (number > 1) tail += std::to_string(number);
-  size_t kept = std::min(name.size(), longest > tail.size() ? longest - tail.size() : 1);
-  if (kept < name.size() && IsUtf8(name))
-    while (kept > 1 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
-  return name.substr(0, kept) + tail;
-}
-
-// The copy of the open file (described by `file`) that a save in place keeps beside it while it
-// writes: made so that only the user may read it, filled with the whole content (copied by the
-// kernel, never held in memory), flushed, checked to hold as many bytes as the file, and only then
-// given its name (CopyName: a copy a killed save left is never overwritten, and a free name is
-// always found) without replacing anything (MakeWholeUnderFreeName). So a copy anyone can see is
-// always whole; a save killed before that leaves none, or a hidden file at most. copyFd gets its
-// descriptor, open for reading and writing, so that the old content can be put back from it;
-// copy its name. 0, or the cause: kErrorNoCopyBeside where the folder may not be written, else
-// the system's (a full disk, over quota, a file too large; EIO for a copy shorter than the file).
-int MakeCopyBeside(int folder, const std::string& name, int fd, Descriptor& copyFd, MadeName& copy) {
-  const size_t longest = LongestName(folder);
-  WholeFile how;
-  how.access = O_RDWR;
-  how.fill = [fd](int to) -> Step {
-    off64_t copied = 0;
-    if (const int error = CopyBytes(fd, to, 0, std::numeric_limits<off64_t>::max(), copied, SaveMoment::CopyHalfFilled))
-      return error;
-    struct stat file, made;
-    if (fstat(fd, &file) != 0 || fstat(to, &made) != 0) return errno;
-    // The copy is what the user is left with should the save be cut: never one shorter than the file.
-    if (copied != file.st_size || made.st_size != file.st_size) return EIO;
-    return fsync(to) != 0 ? errno : 0;
-  };
-  how.nameFor = [&](int number) {
-    return number <= kMostNumberedCopies + 100 ? CopyName(name, number, longest) : std::string();
-  };
-  const Step made = MakeWholeUnderFreeName(folder, how, copyFd, copy);
-  if (made.way == Step::NamesTaken) return EEXIST;
-  if (made.cause == EACCES || made.cause == EPERM) return kErrorNoCopyBeside;
-  if (made.cause != 0) return made.cause;
-  FlushFolder(folder);
-  return 0;
-}
-
-// Writing clears the file's set-user-ID and set-group-ID bits (the kernel does so for anyone
-// without CAP_FSETID); its owner gives them back, as a replaced file keeps them.
-void GiveBackSetIdBits(int fd, const struct stat& old) {
-  struct stat now;
-  if ((old.st_mode & (S_ISUID | S_ISGID)) == 0 || old.st_uid != geteuid() || fstat(fd, &now) != 0 ||
-      (now.st_mode & 07000) == (old.st_mode & 07000))
-    return;
-  if (fchmod(fd, (now.st_mode & 0777) | (old.st_mode & 07000)) != 0) {
-    // The content is saved; only those bits are not (a group the user is not in keeps no set-gid).
-  }
-}
-
-// Writes the open file (described by `old`) over in place, so that wherever the writing stops (a
-// kill, a power cut, a failure) the file starts with kUnfinishedHead zero bytes until it is whole,
-// and the program refuses it as damaged rather than opening a mix of two contents: the head made
-// zeros and flushed; the rest written from kUnfinishedHead on (writeRest), the file cut to `size`
-// and flushed; only then the head written (writeHead), the set-id bits given back, and flushed.
-// 0, or the errno.
-int WriteOverInPlace(int fd, off_t size, const struct stat& old, const std::function<int()>& writeRest,
-                     const std::function<int()>& writeHead) {
-  static constexpr std::array<uint8_t, kUnfinishedHead> kZeros{};
-  if (const int error = WriteAllAt(fd, kZeros.data(), kZeros.size(), 0)) return error;
-  if (fsync(fd) != 0) return errno;
-  if (const int error = writeRest()) return error;
-  if (ftruncate(fd, size) != 0) return errno;
-  if (fsync(fd) != 0) return errno;
-  if (const int error = writeHead()) return error;
-  GiveBackSetIdBits(fd, old);
-  return fsync(fd) != 0 ? errno : 0;
-}
-
-// The document written over the open file (described by `old`) in place (WriteOverInPlace).
-// Tests may stop it half-way (SaveMoment::HalfWrittenInPlace, SimulateWriteFailureForTests).
-// 0, or the errno.
-int WriteDocumentInPlace(int fd, const std::vector<uint8_t>& bytes, const struct stat& old) {
-  const size_t head = std::min(bytes.size(), kUnfinishedHead);
-  return WriteOverInPlace(
-      fd, static_cast<off_t>(bytes.size()), old,
-      [&] { return WriteDocumentBytes(fd, bytes, head, SaveMoment::HalfWrittenInPlace); },
-      [&] { return WriteAllAt(fd, bytes.data(), head, 0); });
-}
-
-// The old content put back into the open file from its copy, in place as the document was
-// written (WriteOverInPlace), and checked to be all of it: a copy that comes back short (the
-// kernel's copy or a read stopping early) is a put-back that failed. 0, or the errno.
-int PutBackFromCopy(int fd, int copy, const struct stat& old) {
-  if (const int simulated = std::exchange(g_simulatedPutBackError, 0)) return simulated;
-  struct stat info;
-  if (fstat(copy, &info) != 0) return errno;
-  const off64_t head = std::min<off64_t>(info.st_size, kUnfinishedHead);
-  const auto copyWhole = [&](off64_t begin, off64_t end) {
-    off64_t copied = 0;
-    const int error = CopyBytes(copy, fd, begin, end, copied);
-    return error != 0 ? error : copied == end - begin ? 0 : EIO;
-  };
-  return WriteOverInPlace(
-      fd, info.st_size, old, [&] { return head < info.st_size ? copyWhole(head, info.st_size) : 0; },
-      [&] { return copyWhole(0, head); });
-}
-
-// What a save is asked to do, and what it leaves to tell.
-struct SaveRequest {
-  const std::vector<uint8_t>& bytes;
-  std::optional<mode_t> fixedMode;
-  SaveTarget target;
-  // Where a save in place failed and the old content could not be put back either: the copy's
-  // name in the folder written, which holds the whole old content.
-  std::string keptCopy;
-};
-
-// Writes the bytes into the file itself, so that it keeps its owner, group, mode, ACL and every
-// name: for a file a new one could not take the place of (another user's, one of a group the user
-// cannot give, one with several names). The file is opened from the held folder without following
-// a link and checked to be the one looked at (`old`). Before it is touched a copy of its content
-// stands whole and flushed beside it (MakeCopyBeside); then it is written over (WriteOverInPlace),
-// and only once it is whole and flushed does the copy go. A kill or a power cut at any moment
-// leaves the whole document under its name, or a file the program refuses as damaged with its
-// whole copy beside it (or the file untouched). Where the write fails the old content is put back
-// from the copy in the same way (it takes no more room than it had) and the copy goes once it is
-// flushed; where that fails too, the copy stays and its name is kept in the request. Neither
-// content is held in memory, whatever the file's size. Finished (0 or the cause), or
-// Step::WalkAgain.
-Step WriteInPlace(int folder, const std::string& name, const struct stat& old, SaveRequest& request) {
-  constexpr int kOpen = O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
-  Descriptor fd(openat(folder, name.c_str(), kOpen | O_NONBLOCK));
-  // A lease another program holds on the file (a file server's) answers at once instead of being
-  // broken; the look showed a regular file, so the open waits for it, as other programs' opens do.
-  if (fd.fd < 0 && errno == EWOULDBLOCK) fd = Descriptor(openat(folder, name.c_str(), kOpen));
-  if (fd.fd < 0) {
-    if (errno == ELOOP) return Step::Then(Step::WalkAgain);  // a link there since the look
-    if (errno == EACCES || errno == EPERM) return kErrorNoCopyBeside;  // writable, but its copy cannot be read
-    return errno;
-  }
-  struct stat now;
-  if (fstat(fd.fd, &now) != 0) return errno;
-  if (now.st_dev != old.st_dev || now.st_ino != old.st_ino) return Step::Then(Step::WalkAgain);  // another file
-  if (!S_ISREG(now.st_mode)) return kErrorNotAFile;
-  if (const int flags = fcntl(fd.fd, F_GETFL); flags < 0 || fcntl(fd.fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-    return errno;
-  Descriptor copyFd;
-  MadeName copy;
-  if (const int error = MakeCopyBeside(folder, name, fd.fd, copyFd, copy)) return error;
-  Moment(SaveMoment::CopyMade);
-  const int error = WriteDocumentInPlace(fd.fd, request.bytes, now);
-  if (error != 0 && PutBackFromCopy(fd.fd, copyFd.fd, now) != 0) {
-    // Refused as damaged now: the copy, whole, is the user's way back.
-    request.keptCopy = copy.Name();
-    copy.Keep();
-    return error;
-  }
-  if (error == 0) Moment(SaveMoment::WrittenInPlace);
-  copy.Remove();
-  FlushFolder(folder);
-  return error;
-}
+namespace {
 
 // A file made under a name that held nothing (MakeWholeUnderFreeName): it gets what the file system
 // gives any file made there (or the fixed mode) and the name only once complete, and nothing that
@@ -689,7 +363,7 @@ Step WriteInPlace(int folder, const std::string& name, const struct stat& old, S
 Step MakeNewFile(int folder, const std::string& name, const SaveRequest& request) {
   NewFilePermissions given;
   if (request.fixedMode) given = FixedPermissions(*request.fixedMode);
-  else if (const int error = MeasureNewFilePermissions(folder, given)) return error;
+  else if (const int error = MeasureNewFilePermissions(folder, given)) return Step::Finish(error);
   Moment(SaveMoment::MakingTemporaryFile);
   WholeFile how;
   how.fill = [&](int fd) { return FillTemporaryFile(fd, given, request.bytes); };
@@ -699,8 +373,8 @@ Step MakeNewFile(int folder, const std::string& name, const SaveRequest& request
   MadeName made;
   if (const Step step = MakeWholeUnderFreeName(folder, how, fd, made); step.Ends()) return step;
   made.Keep();
-  FlushFolder(folder);
-  return 0;
+  FlushFolder(folder, fd.fd);
+  return Step::Saved();
 }
 
 // Replaces the file under name (looked at through the O_PATH descriptor `looked`, described by
@@ -728,12 +402,11 @@ Step ReplaceByNewFile(int folder, const std::string& name, int looked, const str
   Descriptor fd;
   MadeName temporary;
   if (const Step made = MakeWholeUnderFreeName(folder, how, fd, temporary); made.Ends()) return made;
-  fd.Close();
   Moment(SaveMoment::Renaming);
   if (renameat(folder, temporary.Name().c_str(), folder, name.c_str()) == 0) {
     temporary.Keep();
-    FlushFolder(folder);
-    return 0;
+    FlushFolder(folder, fd.fd);
+    return Step::Saved();
   }
   const int renameError = errno;
   Moment(SaveMoment::CleaningUp);
@@ -743,7 +416,7 @@ Step ReplaceByNewFile(int folder, const std::string& name, int looked, const str
   struct stat now;
   if (fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(now.st_mode))
     return Step::Then(Step::WalkAgain);
-  return renameError;
+  return Step::Finish(renameError);
 }
 
 // How a save goes on from the look at the name.
@@ -763,21 +436,21 @@ struct Learned {
 Step MayWriteLooked(int folder, const std::string& name, const SaveRequest& request, const struct stat& old,
                     bool& gone) {
   gone = false;
-  if (S_ISDIR(old.st_mode)) return EISDIR;
+  if (S_ISDIR(old.st_mode)) return Step::Finish(EISDIR);
   // A name that held nothing when the user chose it: whatever is there now appeared since, someone
   // else's doing, and nothing is written into it, through it or over it.
-  if (request.target == SaveTarget::NewName) return kErrorNameTaken;
+  if (request.target == SaveTarget::NewName) return Step::Finish(kErrorNameTaken);
   if (S_ISLNK(old.st_mode)) return Step::Then(Step::WalkAgain);  // judged by the next walk
-  if (!S_ISREG(old.st_mode)) return kErrorNotAFile;  // a device or a pipe is never replaced by a file
+  if (!S_ISREG(old.st_mode)) return Step::Finish(kErrorNotAFile);  // a device or a pipe is never replaced by a file
   Moment(SaveMoment::Looked);
   // One removed since the look (by its owner, say) has left the name free to take.
   if (faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
     gone = errno == ENOENT;
-    return gone ? 0 : errno;
+    return Step::Finish(gone ? 0 : errno);
   }
   // Anyone may leave a file under the name in a sticky folder that others or its group may write.
-  if (!TrustedInSharedFolder(old.st_uid, folder, SharedName::File)) return kErrorForeignFile;
-  return 0;
+  if (!TrustedInSharedFolder(old.st_uid, folder, SharedName::File)) return Step::Finish(kErrorForeignFile);
+  return Step::Finish(0);
 }
 
 // Decides how the file looked at (`old`), which may be written (MayWriteLooked), is saved: by
@@ -808,27 +481,27 @@ int DecideSave(int folder, const SaveRequest& request, const struct stat& old, c
 // on (the file system takes no owner) hands it back, and the decision is taken again with it.
 Step SaveInFolder(int folder, const std::string& name, SaveRequest& request) {
   const HeldFolder looked(openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-  if (!looked.IsHeld() && errno != ENOENT) return errno;
+  if (!looked.IsHeld() && errno != ENOENT) return Step::Finish(errno);
   struct stat old;
-  if (looked.IsHeld() && fstat(looked.Descriptor(), &old) != 0) return errno;
+  if (looked.IsHeld() && fstat(looked.Descriptor(), &old) != 0) return Step::Finish(errno);
   bool gone = !looked.IsHeld();
   if (!gone) {
     if (const Step may = MayWriteLooked(folder, name, request, old, gone); may.Ends()) return may;
   }
   if (gone) {
     const Step made = MakeNewFile(folder, name, request);
-    if (made.way != Step::NamesTaken) return made;
+    if (made.way() != Step::NamesTaken) return made;
     // Something appeared under the free name: refused where the user chose a name that held
     // nothing, else walked again and judged as what it is.
-    return request.target == SaveTarget::NewName ? Step(kErrorNameTaken) : Step::Then(Step::WalkAgain);
+    return request.target == SaveTarget::NewName ? Step::Finish(kErrorNameTaken) : Step::Then(Step::WalkAgain);
   }
   Learned learned;
   for (;;) {
     SaveWay way;
-    if (const int refused = DecideSave(folder, request, old, learned, way)) return refused;
+    if (const int refused = DecideSave(folder, request, old, learned, way)) return Step::Finish(refused);
     const Step step = way == SaveWay::WriteInPlace ? WriteInPlace(folder, name, old, request)
                                                    : ReplaceByNewFile(folder, name, looked.Descriptor(), old, request);
-    if (step.way != Step::OwnersNotTaken || learned.ownersNotTaken) return step;
+    if (step.way() != Step::OwnersNotTaken || learned.ownersNotTaken) return step;
     learned.ownersNotTaken = true;
   }
 }
@@ -861,7 +534,7 @@ FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<u
                                      : FilePath(in) / FilePath(request.keptCopy);
       }
       // Only the walk is left to answer: the decision took every other way on.
-      return step.way == Step::WalkAgain ? kWalkAgain : step.way == Step::Finished ? step.cause : EIO;
+      return step.way() == Step::WalkAgain ? kWalkAgain : step.way() == Step::Finished ? step.cause() : EIO;
     });
   } catch (const std::bad_alloc&) {
     result.error = ENOMEM;
@@ -870,6 +543,9 @@ FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<u
 }
 
 }  // namespace
+}  // namespace savesteps
+
+using namespace savesteps;
 
 FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes, SaveTarget target) {
   return WriteWholeFileAt(AT_FDCWD, path, bytes, std::nullopt, target);
@@ -901,52 +577,8 @@ FileResult OpenLockFile(const HeldFolder& start, const FilePath& path, int& fd) 
   })};
 }
 
-std::vector<FilePath> InPlaceCopiesOf(const FilePath& path) {
-  const FilePath folder = FolderOfPath(path);
-  const std::string name = FileNameOfPath(path).bytes();
-  const std::string folderName = folder.empty() ? "." : folder.bytes();
-  std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folderName.c_str()), closedir);
-  if (name.empty() || listing == nullptr) return {};
-  const size_t longest = LongestName(dirfd(listing.get()));
-  std::vector<std::pair<timespec, std::string>> found;
-  while (const dirent* entry = readdir(listing.get())) {
-    const std::string there = entry->d_name;
-    const size_t suffix = there.rfind(kInPlaceCopySuffix);
-    if (suffix == std::string::npos) continue;
-    // The tail after the suffix tells which name CopyName gave: none for the first, a number, or
-    // "-" and six letters past the numbered ones.
-    const std::string tail = there.substr(suffix + sizeof kInPlaceCopySuffix - 1);
-    const bool lettered = tail.size() == 7 && tail[0] == '-';
-    int number = 1;
-    if (!lettered && !tail.empty()) {
-      if (tail.size() > 3 || tail[0] == '0' || !std::all_of(tail.begin(), tail.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        continue;
-      number = std::stoi(tail);
-      if (number < 2) continue;
-    }
-    const std::string expected = CopyName(name, lettered ? kMostNumberedCopies + 1 : number, longest);
-    const size_t random = lettered ? 6 : 0;  // the letters differ from one copy to the next
-    if (expected.size() != there.size() || expected.compare(0, expected.size() - random, there, 0, expected.size() - random) != 0)
-      continue;
-    struct stat info;
-    if (fstatat(dirfd(listing.get()), there.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
-      continue;
-    found.emplace_back(info.st_mtim, there);
-  }
-  // The newest first: the copy of the latest save that was cut short.
-  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-    if (a.first.tv_sec != b.first.tv_sec) return a.first.tv_sec > b.first.tv_sec;
-    if (a.first.tv_nsec != b.first.tv_nsec) return a.first.tv_nsec > b.first.tv_nsec;
-    return a.second > b.second;
-  });
-  std::vector<FilePath> copies;
-  for (const auto& [when, there] : found) copies.push_back(folder / FilePath(there));
-  return copies;
-}
 
 void SimulateWriteFailureForTests(int error) { g_simulatedWriteError = error; }
-
-void SimulatePutBackFailureForTests(int error) { g_simulatedPutBackError = error; }
 
 void MarkNamingForTests(std::atomic<int>* word) { g_namingWord = word; }
 

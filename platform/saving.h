@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/file_errors.h"
@@ -118,7 +119,31 @@ inline constexpr int kMostNumberedCopies = 999;
 // so cut is refused as damaged (its first block is no document's), never opened as a mix of the
 // old and the new.
 inline constexpr size_t kUnfinishedHead = 8;
+// Whether the bytes start as a file being written in place does until it is whole: kUnfinishedHead
+// zero bytes (all of them, in a shorter file). A document so starting is refused as damaged; the
+// settings so starting are read from their copy.
+bool StartsUnfinished(const uint8_t* data, size_t size);
+// How long a save in place waits for another save in place of the same file to end before it
+// refuses with kErrorBeingSaved (on a network share a save may take seconds).
+inline constexpr int kLongestWaitForOtherSaveMs = 30000;
+// A copy a save in place cut short left beside a file (InPlaceCopiesOf).
+struct InPlaceCopy {
+  FilePath path;
+  uid_t owner = 0;
+  // The user may read it; else only its owner (or one the system lets) can copy it back.
+  bool readable = false;
+};
 // The copies that saves in place cut short left beside the file at path, the newest first: the
 // names CopyName gives its copies ("<name>.tovelin-copy", "…-copy2", a name shortened at its end
-// where it is long), regular files only. Empty where there are none or the folder cannot be read.
-std::vector<FilePath> InPlaceCopiesOf(const FilePath& path);
+// where it is long), regular files only, and only those whose owner could have written the file
+// itself (the user, root, its owner, or a user its mode or ACL lets write): anyone may leave a
+// file under such a name in a shared folder, and nobody else could have put anything into the
+// file. A copy that starts unfinished (StartsUnfinished: one a save made of a file that an earlier
+// cut save had left so) holds nothing to go back to and is left out. Empty where there are none
+// or the folder cannot be read.
+std::vector<InPlaceCopy> InPlaceCopiesOf(const FilePath& path);
+// The same for the file name in the held folder; the paths are the copies' names alone.
+std::vector<InPlaceCopy> InPlaceCopiesOf(const HeldFolder& folder, const std::string& name);
+// Whether a save in place holds the file at path now, writing it (by this program or another copy
+// of it): a file that reads as unfinished is then being saved, not damaged.
+bool SavingInPlaceNow(const FilePath& path);

@@ -25,7 +25,8 @@ void MarkNamingForTests(std::atomic<int>* word);
 // CopyHalfFilled: a save in place has copied half the file into its copy, which has no name anyone
 // can see yet. HalfWrittenInPlace: the file's head made zeros and half the document written over
 // the rest, the other half not yet. WrittenInPlace: the whole document in the file, cut and
-// flushed, its copy not yet removed.
+// flushed, its copy not yet removed. WaitingForOtherSave: a save in place found another save in
+// place holding the file and begins to wait for it (once a save).
 enum class SaveMoment {
   Walked,
   Looked,
@@ -38,7 +39,8 @@ enum class SaveMoment {
   CopyHalfFilled,
   CopyMade,
   HalfWrittenInPlace,
-  WrittenInPlace
+  WrittenInPlace,
+  WaitingForOtherSave
 };
 void SetSaveMomentHookForTests(std::function<void(SaveMoment)> hook);
 // Naming an unnamed file fails with this errno (0: it works again), as it would without /proc.
@@ -46,3 +48,6 @@ void SimulateNamingFailureForTests(int error);
 // Making an unnamed file fails with this errno (0: it works again), as on a file system without
 // them (NFS, CIFS, FUSE): the save makes its file under the hidden name from the start.
 void SimulateNoUnnamedFilesForTests(int error);
+// How long, in milliseconds, a save in place waits for another save of the same file
+// (kLongestWaitForOtherSaveMs unless set).
+void SetOtherSaveWaitForTests(int milliseconds);

@@ -23,6 +23,7 @@ using Values = std::map<std::pair<Text, Text>, Text>;
 struct Store {
   bool loaded = false;
   int loadError = 0;  // why the stored values could not be read at the first access
+  FilePath readFromCopy;  // the copy they were read from instead, where the file was unfinished
   FilePath folderOverride;
   Values values;   // as last read or written, with this program's changes on top
   Values pending;  // this program's changes that are not in the file yet
@@ -109,22 +110,41 @@ constexpr char kLockName[] = "settings.lock";
 
 // The file's bytes, read in the held settings folder; a missing file is an empty one. False
 // (errno in error) when it exists but cannot be read.
-bool ReadContent(const HeldFolder& folder, std::string& content, int& error) {
+bool ReadContent(const HeldFolder& folder, const FilePath& name, std::string& content, int& error) {
   std::vector<uint8_t> bytes;
-  const FileResult read = ReadWholeFile(folder, FilePath(kFileName), bytes);
+  const FileResult read = ReadWholeFile(folder, name, bytes);
   content.assign(bytes.begin(), bytes.end());
   if (read || read.error == ENOENT) return true;
   error = read.error;
   return false;
 }
 
+// The stored values' text: the file's, or, where a save in place of it was cut short (it starts
+// unfinished), the whole copy of it that save left beside it (`copy` names it), else nothing
+// (the defaults). A file cut in place is never read: its lines would be a mix of the old values
+// and the new. False (errno in error) where the file or its copy cannot be read.
+bool ReadStored(const HeldFolder& folder, std::string& content, FilePath& copy, bool& unfinished, int& error) {
+  copy = FilePath();
+  if (!ReadContent(folder, FilePath(kFileName), content, error)) return false;
+  unfinished = StartsUnfinished(reinterpret_cast<const uint8_t*>(content.data()), content.size());
+  if (!unfinished) return true;
+  content.clear();
+  const std::vector<InPlaceCopy> copies = InPlaceCopiesOf(folder, kFileName);
+  if (copies.empty()) return true;
+  copy = copies[0].path;
+  return ReadContent(folder, copy, content, error);
+}
+
 // A folder that is missing, or not the user's own (OpenOwnFolder), gives no values: the settings
-// start from their defaults, and the cause is kept for SettingsReadResult.
+// start from their defaults, and the cause is kept for SettingsReadResult. A file a save in place
+// left unfinished is read from its copy (ReadStored), and that is told once too, unless a save in
+// place (another copy of the program's) is writing it right now.
 void Load() {
   Store& s = St();
   if (s.loaded) return;
   s.loaded = true;
   s.loadError = 0;
+  s.readFromCopy = FilePath();
   s.values.clear();
   s.pending.clear();
   HeldFolder folder;
@@ -133,7 +153,15 @@ void Load() {
     return;
   }
   std::string content;
-  if (ReadContent(folder, content, s.loadError)) Parse(content, s.values);
+  FilePath copy;
+  bool unfinished = false;
+  if (!ReadStored(folder, content, copy, unfinished, s.loadError)) return;
+  Parse(content, s.values);
+  // Being written right now, by another copy of the program: its copy holds what was stored.
+  if (unfinished && !SavingInPlaceNow(SettingsFilePath())) {
+    s.loadError = kErrorUnfinishedFile;
+    if (!copy.empty()) s.readFromCopy = Folder() / copy;
+  }
 }
 
 // The lock every running copy of the program takes around its read, merge and replace. It is a
@@ -177,8 +205,10 @@ bool Save(int& error) {
   WriteLock lock;
   if (!lock.Take(folder, error)) return false;
   std::string content;
+  FilePath copy;
+  bool unfinished = false;
   // A file that exists but cannot be read is not replaced: its values would be lost.
-  if (!ReadContent(folder, content, error)) return false;
+  if (!ReadStored(folder, content, copy, unfinished, error)) return false;
   Values merged;
   Parse(content, merged);
   for (const auto& [k, v] : s.pending) merged[k] = v;
@@ -190,6 +220,12 @@ bool Save(int& error) {
     error = written.error;
     return false;
   }
+  // The file is whole again, holding what the copy held: the copies of cut saves go.
+  if (unfinished)
+    for (const InPlaceCopy& left : InPlaceCopiesOf(folder, kFileName))
+      if (unlinkat(folder.Descriptor(), left.path.bytes().c_str(), 0) != 0) {
+        // One that cannot be removed stays; the file no longer needs it.
+      }
   s.pending.clear();
   return true;
 }
@@ -217,7 +253,9 @@ FileResult WriteSetting(const Text& key, const Text& name, const Text& value) {
 
 FileResult SettingsReadResult() {
   Load();
-  return {St().loadError};
+  FileResult read(St().loadError);
+  read.keptCopy = St().readFromCopy;
+  return read;
 }
 
 FilePath SettingsFilePath() { return Folder() / FilePath(kFileName); }

@@ -281,6 +281,7 @@ inline const char* MomentName(SaveMoment moment) {
     case SaveMoment::CopyMade: return "once the copy beside the file is made";
     case SaveMoment::HalfWrittenInPlace: return "half-way through writing the file in place";
     case SaveMoment::WrittenInPlace: return "once the file is written in place and flushed";
+    case SaveMoment::WaitingForOtherSave: return "as it begins to wait for another save of the file";
   }
   return "?";
 }

@@ -74,10 +74,13 @@ TEST_F(SavingTest, AnotherUsersFileIsWrittenInPlaceAndKeepsEverything) {
           return;
         }
         copySeen = true;
-        // The copy stands whole, the user's alone, before the file is touched.
+        // The copy stands whole before the file is touched: the user's, which the file's owner
+        // alone may read besides (where the file system keeps ACLs).
         struct stat info;
-        if (stat(copy.c_str(), &info) != 0 || info.st_uid != kOtherUser || (info.st_mode & 07777) != 0600)
-          out += "the copy is not there, the user's alone\n";
+        const std::string has = WhatTheFileHas(copy);
+        if (stat(copy.c_str(), &info) != 0 || info.st_uid != kOtherUser ||
+            (has != "mode 0640, g::---,m::r--,o::---,u:65533:r--,u::rw-" && has != "mode 0600, no ACLs"))
+          out += "the copy is not the user's with a read entry for the file's owner alone: " + has + "\n";
         if (ContentOf(copy) != kOldContent) out += "the copy does not hold the old content\n";
         if (ContentOf(doc) != kOldContent) out += "the file was touched before the copy was made\n";
       });
@@ -429,6 +432,9 @@ TEST_F(SavingTest, TheCopiesBesideADocumentAreFoundByTheNamesSavesGiveThem) {
       {"doc.aie.tovelin-copy-Ab3", false},     {"other.aie.tovelin-copy", false},
       {"doc.aie.tovelin-copy.aie", false},     {"do.aie.tovelin-copy", false},
   };
+  // The documents themselves: a copy is judged by whether its owner could have written them.
+  WriteFile(folder + "/doc.aie", kOldContent);
+  WriteFile(folder + "/" + longName, kOldContent);
   std::vector<std::string> expected;
   int age = 0;
   for (const Row& row : rows) {
@@ -443,10 +449,11 @@ TEST_F(SavingTest, TheCopiesBesideADocumentAreFoundByTheNamesSavesGiveThem) {
   std::filesystem::create_symlink("doc.aie.tovelin-copy", folder + "/doc.aie.tovelin-copy4");
   WriteFile(folder + "/" + longCopy, kOldContent);
   std::vector<std::string> found;
-  for (const FilePath& copy : InPlaceCopiesOf(FilePath(folder + "/doc.aie"))) found.push_back(copy.bytes());
+  for (const InPlaceCopy& copy : InPlaceCopiesOf(FilePath(folder + "/doc.aie"))) found.push_back(copy.path.bytes());
   EXPECT_EQ(found, expected);
-  const std::vector<FilePath> longOnes = InPlaceCopiesOf(FilePath(folder + "/" + longName));
-  EXPECT_EQ(longOnes, std::vector<FilePath>{FilePath(folder + "/" + longCopy)}) << "a long name's shortened copy";
+  const std::vector<InPlaceCopy> longOnes = InPlaceCopiesOf(FilePath(folder + "/" + longName));
+  ASSERT_EQ(longOnes.size(), 1u) << "a long name's shortened copy";
+  EXPECT_EQ(longOnes[0].path, FilePath(folder + "/" + longCopy)) << "a long name's shortened copy";
   EXPECT_TRUE(InPlaceCopiesOf(FilePath(folder + "/none.aie")).empty());
 }
 

@@ -182,7 +182,7 @@ TEST_F(ShellTest, SettingsThatCannotBeReadAreToldAtStartUpOnce) {
   ResetDialogs();
   Restart();
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].text, SettingsReadFailureMessage(kErrorNotOwnFolder));
+  EXPECT_EQ(Messages()[0].text, SettingsReadFailureMessage(FileResult(kErrorNotOwnFolder)));
   EXPECT_NE(FindText(Messages()[0].text, FileErrorText(kErrorNotOwnFolder)), -1);
   EXPECT_EQ(S().WireThickness, 4) << "the stored 6 is not read from a folder others may change";
   DeliverClick(MenuItem("WireThickness3MenuItem"));
