@@ -409,6 +409,32 @@ inline int RunProgram(const std::vector<std::string>& arguments) {
 }
 
 
+// The copies a save in place left beside doc in its folder.
+inline std::vector<std::string> CopiesBeside(const std::string& doc) {
+  std::vector<std::string> copies;
+  const std::string stem = FileNameOfPath(FilePath(doc)).bytes() + kInPlaceCopySuffix;
+  for (const std::string& name : NamesIn(FolderOfPath(FilePath(doc)).bytes()))
+    if (name.rfind(stem, 0) == 0) copies.push_back(FolderOfPath(FilePath(doc)).bytes() + "/" + name);
+  return copies;
+}
+
+// The docs' way back after a save in place was cut, as the user takes it: the document is opened
+// first; where it opens, the save finished (or never began) and only the copy is removed; only
+// where it is refused as damaged is the copy's content copied into it (cp, which writes the file
+// in place), and then the copy removed. `opens` stands for opening it in the program. Empty, or
+// what failed.
+inline std::string TakeTheWayBack(const std::string& doc, const std::function<bool()>& opens) {
+  const std::vector<std::string> copies = CopiesBeside(doc);
+  if (!opens()) {
+    if (copies.size() != 1) return "the document is damaged beside " + std::to_string(copies.size()) + " copies\n";
+    if (const int status = RunProgram({"cp", copies[0], doc}); status != 0)
+      return "cp ended with status " + std::to_string(status) + "\n";
+  }
+  for (const std::string& copy : copies)
+    if (unlink(copy.c_str()) != 0) return "the copy cannot be removed: " + std::string(strerror(errno)) + "\n";
+  return "";
+}
+
 class SavingTest : public AppTest {
  protected:
   // An experiment large enough to pass the file-size limit.
