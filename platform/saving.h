@@ -66,8 +66,13 @@ enum class SaveTarget { NewName, Replace };
 //   write, one of a group the user is not in) or that has several names (hard links) is written in
 //   place instead, so that it keeps its owner, group, mode, ACL and every name: opened from the
 //   held folder without following a link (waiting for a lease another program holds to be
-//   broken) and checked to be the file looked at, its content copied first (by the kernel, never
-//   held in memory) into a new file beside it that only the user may read, flushed, checked to
+//   broken) and checked to be the file looked at; held with a lock of the open file (F_OFD_SETLK,
+//   seen by other copies of the program and passed on by network file systems) from before its
+//   copy is made until the copy is gone, another save holding it waited for up to
+//   kLongestWaitForOtherSaveMs, then refused (kErrorBeingSaved), so no save copies a file another
+//   is writing over; its content copied first (by the kernel, never held in memory) into a new
+//   file beside it that only the user may read (and the file's owner, where that is another user,
+//   through an ACL entry, read only, where the file system keeps ACLs), flushed, checked to
 //   hold as many bytes as the file, and only then named "<name>.tovelin-copy" (kInPlaceCopySuffix;
 //   "…-copy2" and on where that name is taken, a name shortened at its end where it would be too
 //   long) without replacing anything, so a copy anyone can see is always whole. Then the file is
