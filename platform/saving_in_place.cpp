@@ -401,7 +401,10 @@ bool CouldHaveWritten(uid_t uid, const struct stat& file, acl_t acl) {
                                            : inGroup(*static_cast<gid_t*>(qualifier));
       acl_free(qualifier);
       if (matches && tag == ACL_USER) userWrites = writes;
-      if (matches && tag == ACL_GROUP) groupMatched = true, groupWrites = groupWrites || writes;
+      if (matches && tag == ACL_GROUP) {
+        groupMatched = true;
+        groupWrites = groupWrites || writes;
+      }
     } else if (tag == ACL_GROUP_OBJ && inGroup(file.st_gid)) {
       groupMatched = true;
       groupWrites = groupWrites || writes;
@@ -444,16 +447,17 @@ std::vector<InPlaceCopy> CopiesListed(int folderFd, const std::string& name, con
       continue;
     const Descriptor copy(openat(dirfd(listing.get()), there.c_str(),
                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    const bool readable = copy.fd >= 0;
+    // Refused for want of permission, not for a lease or the like.
+    const bool readable = copy.fd >= 0 || (errno != EACCES && errno != EPERM);
     struct stat info;
-    if (readable ? fstat(copy.fd, &info) != 0 : fstatat(dirfd(listing.get()), there.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+    if (copy.fd >= 0 ? fstat(copy.fd, &info) != 0 : fstatat(dirfd(listing.get()), there.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
       continue;
     if (!S_ISREG(info.st_mode)) continue;
     // Only a user who could have written the document itself could have put its old content
     // there; anyone else's file under such a name is not the document's.
     if (info.st_uid != geteuid() && !CouldHaveWritten(info.st_uid, file, acl.get())) continue;
     // The copy of a file a cut save had left unfinished is no way back.
-    if (readable) {
+    if (copy.fd >= 0) {
       std::array<uint8_t, kUnfinishedHead> head{};
       const ssize_t got = pread(copy.fd, head.data(), head.size(), 0);
       if (got > 0 && StartsUnfinished(head.data(), static_cast<size_t>(got))) continue;
