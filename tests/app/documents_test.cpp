@@ -1,5 +1,8 @@
 // Experiment and hand-drawing documents: every field through a file and back, the records a
 // reader skips or refuses, the dialogs, and the document named on the command line.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
 
@@ -393,14 +396,26 @@ TEST_F(DocumentsTest, AFileThatCannotBeUsedIsReportedAndChangesNothing) {
   }
 }
 
+// A file holding exactly these bytes, last changed `age` seconds before the other files of the test.
+void WriteBytesAged(const FilePath& path, const std::vector<uint8_t>& bytes, int age) {
+  std::ofstream(path.bytes(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                      static_cast<std::streamsize>(bytes.size()));
+  const timespec when[2] = {{1000000 - age, 0}, {1000000 - age, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.bytes().c_str(), when, 0), 0) << path;
+}
+
 // While a save writes a document in place, its first bytes are zeros until all the rest is in: a
 // document of either kind that starts so is refused as damaged, whatever the rest holds, so that a
-// save cut there is never opened as a mix of the old and the new.
+// save cut there is never opened as a mix of the old and the new. The refusal is where the user
+// learns of the copy the cut save left beside it, whole, and so names it exactly; a newer copy that
+// itself starts with zeros (left by a second save of the damaged file, cut too) is no way back,
+// and is neither named nor counted.
 TEST_F(DocumentsTest, ADocumentWhoseHeadASaveInPlaceMadeZerosIsRefusedAsDamaged) {
   using namespace testbuild;
   for (int i = 0; i < 20; ++i) Place(kKindLamp, 100 + 60 * i, 200);
   for (const int kind : {kExperimentDocument, kHandDrawingDocument}) {
-    std::vector<uint8_t> bytes = EncipherDocument(DocumentText(kind, CurrentDocument(kind)));
+    const std::vector<uint8_t> whole = EncipherDocument(DocumentText(kind, CurrentDocument(kind)));
+    std::vector<uint8_t> bytes = whole;
     std::fill(bytes.begin(), bytes.begin() + kUnfinishedHead, 0);
     const FilePath path = PathOf(kind == kExperimentDocument ? "cut.aie" : "cut.aip");
     std::ofstream(path.bytes(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
@@ -409,6 +424,22 @@ TEST_F(DocumentsTest, ADocumentWhoseHeadASaveInPlaceMadeZerosIsRefusedAsDamaged)
     DocumentRefusal why = DocumentRefusal::None;
     EXPECT_FALSE(ReadDocumentFile(kind, path, read, &why)) << path;
     EXPECT_EQ(why, DocumentRefusal::Damaged) << path;
+
+    const FilePath copy(path.bytes() + kInPlaceCopySuffix);
+    WriteBytesAged(copy, whole, 20);
+    const Text what = kind == kHandDrawingDocument ? "手绘电路图文件" : "实验文件";
+    const Text expected = "无法打开文件：" + PathForDisplay(path) + "\r\n它不是本程序的" + what +
+                          "，或者已经损坏。\r\n在原处保存它时被中断了，它保存前的全部内容在旁边的这个副本里：\r\n" +
+                          PathForDisplay(copy) + "\r\n把副本的内容复制回这个文件，再删除副本，就能找回原来的文档。";
+    for (const bool unfinishedNewer : {false, true}) {
+      const std::string beside = unfinishedNewer ? "beside a whole copy and a newer one that starts with zeros: "
+                                                 : "beside a whole copy: ";
+      if (unfinishedNewer) WriteBytesAged(FilePath(copy.bytes() + "2"), bytes, 10);
+      ResetDialogs();
+      EXPECT_FALSE(OpenDocumentFile(kind, path)) << beside << path;
+      ASSERT_EQ(Messages().size(), 1u) << beside << path;
+      EXPECT_EQ(Cp936ToUtf8(Messages()[0].text), Cp936ToUtf8(expected)) << beside << path;
+    }
   }
 }
 

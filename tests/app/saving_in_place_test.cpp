@@ -262,6 +262,35 @@ std::string WhatACutSaveLeaves(const std::string& doc, const std::string& oldTex
   return out;
 }
 
+// Where a save in place is cut in the file it writes over: killed as a kill stops a large write,
+// between two pages, after 8 bytes, one page, two pages, 64 KiB, half-way and a page before the end
+// of the `size` bytes written into the file, by the save or by the put-back.
+struct InPlaceCut {
+  const char* what;
+  size_t after;  // bytes written into the file
+};
+std::vector<InPlaceCut> InPlaceCuts(size_t size) {
+  return {{"after 8 bytes", 8},   {"after one page", 4096}, {"after two pages", 8192},
+          {"after 64 KiB", 65536}, {"half-way", size / 2},   {"a page before the end", size - 4096}};
+}
+
+// A save of bytes over path (the file `inode`) killed once `after` bytes are written into the file:
+// by the save itself, or, with putBack, by the put-back of the old content after a write that
+// failed half-way (SaveCutBy).
+::testing::AssertionResult SaveCutInPlace(const std::string& path, ino_t inode, const std::vector<uint8_t>& bytes,
+                                          bool putBack, size_t after) {
+  return SaveCutBy(
+      [putBack, inode, after] {
+        if (!putBack) return KillAfterBytesWrittenInto(inode, after);
+        // The write fails right after this moment, and the put-back begins.
+        SimulateWriteFailureForTests(ENOSPC);
+        SetSaveMomentHookForTests([inode, after](SaveMoment now) {
+          if (now == SaveMoment::HalfWrittenInPlace) KillAfterBytesWrittenInto(inode, after);
+        });
+      },
+      path, bytes);
+}
+
 // A document saved in place over one of the same length (every part moved: each record keeps its
 // length, so the old and the new have the same frame, and each block deciphers on its own), killed
 // as a kill stops a large write, between two pages: after 8 bytes, one page, two pages, 64 KiB,
@@ -280,15 +309,9 @@ TEST_F(SavingTest, ASameLengthDocumentCutWhileWrittenInPlaceIsRefusedUntilWhole)
   ASSERT_EQ(oldText.size(), newText.size()) << "the two documents are not of the same length";
   ASSERT_GT(oldText.size(), size_t{2} << 16) << "too short for its cuts";
   const size_t size = oldText.size();
-  struct Cut {
-    const char* what;
-    size_t after;  // bytes written into the file, by the save or by the put-back
-  };
-  const Cut cuts[] = {{"after 8 bytes", 8},         {"after one page", 4096},       {"after two pages", 8192},
-                      {"after 64 KiB", 65536},       {"half-way", size / 2},         {"a page before the end", size - 4096}};
   int n = 0;
   for (const bool putBack : {false, true}) {
-    for (const Cut& cut : cuts) {
+    for (const InPlaceCut& cut : InPlaceCuts(size)) {
       const std::string what = std::string(putBack ? "the put-back after a failed write cut " : "the save cut ") + cut.what;
       const std::string folder = PathOf("same-length" + std::to_string(++n)).bytes();
       std::filesystem::create_directories(folder);
@@ -297,20 +320,68 @@ TEST_F(SavingTest, ASameLengthDocumentCutWhileWrittenInPlaceIsRefusedUntilWhole)
       std::filesystem::create_hard_link(doc, folder + "/other.aie");
       struct stat info;
       ASSERT_EQ(stat(doc.c_str(), &info), 0);
-      const ino_t inode = info.st_ino;
-      const size_t after = cut.after;
-      const ::testing::AssertionResult killed = SaveCutBy(
-          [putBack, inode, after] {
-            if (!putBack) return KillAfterBytesWrittenInto(inode, after);
-            // The write fails right after this moment, and the put-back begins.
-            SimulateWriteFailureForTests(ENOSPC);
-            SetSaveMomentHookForTests([inode, after](SaveMoment now) {
-              if (now == SaveMoment::HalfWrittenInPlace) KillAfterBytesWrittenInto(inode, after);
-            });
-          },
-          doc, newDocument);
-      EXPECT_TRUE(killed) << what;
+      EXPECT_TRUE(SaveCutInPlace(doc, info.st_ino, newDocument, putBack, cut.after)) << what;
       EXPECT_EQ(WhatACutSaveLeaves(doc, oldText, newText, [this] { return Messages(); }), "") << what;
+    }
+  }
+}
+
+// A picture is saved as a document is, in place where it has a second name, but its size is
+// whatever its width and height make it, no multiple of the blocks a document is enciphered in:
+// 150,001 bytes over 150,001. Cut at the same points, in the save and in the put-back, it is the
+// old or the new picture whole, or it starts with the zero head beside one copy that holds the old
+// picture whole; and the docs' way back for a picture (the copy copied back over it with cp, then
+// removed) gives the old picture whole under both names, nothing else beside them.
+TEST_F(SavingTest, APictureCutWhileWrittenInPlaceIsLeftUnfinishedBesideItsWholeCopy) {
+  constexpr size_t kSize = 150001;
+  std::mt19937 random(17);
+  std::string oldPicture(kSize, '\0'), newPicture(kSize, '\0');
+  for (size_t i = 0; i < kSize; ++i) {
+    oldPicture[i] = static_cast<char>(random());
+    newPicture[i] = static_cast<char>(oldPicture[i] ^ 0x5A);  // differs from the old one in every byte
+  }
+  oldPicture.replace(0, 2, "BM");
+  newPicture.replace(0, 2, "BM");
+  const std::vector<uint8_t> newBytes(newPicture.begin(), newPicture.end());
+  const std::string zeros(kUnfinishedHead, '\0');
+  int n = 0;
+  for (const bool putBack : {false, true}) {
+    for (const InPlaceCut& cut : InPlaceCuts(kSize)) {
+      const std::string what = std::string(putBack ? "the put-back after a failed write cut " : "the save cut ") + cut.what;
+      const std::string folder = PathOf("picture-cut" + std::to_string(++n)).bytes();
+      std::filesystem::create_directories(folder);
+      const std::string picture = folder + "/picture.bmp", other = folder + "/other.bmp";
+      WriteFile(picture, oldPicture);
+      std::filesystem::create_hard_link(picture, other);
+      struct stat info;
+      ASSERT_EQ(stat(picture.c_str(), &info), 0);
+      EXPECT_TRUE(SaveCutInPlace(picture, info.st_ino, newBytes, putBack, cut.after)) << what;
+      std::string report;
+      const std::string left = ContentOf(picture);
+      const bool unfinished = left.compare(0, kUnfinishedHead, zeros) == 0;
+      if (!unfinished && left != oldPicture && left != newPicture)
+        report += "the picture is neither the old nor the new one whole, nor does it start unfinished: a mix of the two\n";
+      const std::vector<std::string> copies = CopiesBeside(picture);
+      for (const std::string& copy : copies)
+        if (ContentOf(copy) != oldPicture)
+          report += "the copy " + FileNameOfPath(FilePath(copy)).bytes() + " holds " +
+                    std::to_string(ContentOf(copy).size()) + " bytes, not the old picture whole\n";
+      if (unfinished && copies.size() != 1)
+        report += "the unfinished picture lies beside " + std::to_string(copies.size()) + " copies\n";
+      // The way back for a picture: a copy beside it is copied back over it, then removed.
+      if (copies.size() == 1)
+        if (const int status = RunProgram({"cp", copies[0], picture}); status != 0)
+          report += "cp ended with status " + std::to_string(status) + "\n";
+      for (const std::string& copy : copies)
+        if (unlink(copy.c_str()) != 0) report += "the copy cannot be removed: " + std::string(strerror(errno)) + "\n";
+      if (!copies.empty() && (ContentOf(picture) != oldPicture || ContentOf(other) != oldPicture))
+        report += "the way back did not give the old picture whole under both names\n";
+      struct stat one, two;
+      if (stat(picture.c_str(), &one) != 0 || stat(other.c_str(), &two) != 0 || one.st_ino != two.st_ino)
+        report += "the names are two files\n";
+      if (NamesIn(folder) != std::set<std::string>{"picture.bmp", "other.bmp"})
+        report += "the folder holds " + Listed(NamesIn(folder)) + "\n";
+      EXPECT_EQ(report, "") << what;
     }
   }
 }
@@ -666,6 +737,21 @@ TEST_F(SavingTest, ASaveInPlaceFlushesTheCopyBeforeTheWriteAndTheFileBeforeTheCo
       }
     }
     if (headsWritten != 1) order += "the file's own head was written " + std::to_string(headsWritten) + " times\n";
+    // Its own head is what makes the file read as whole again: that too is flushed before the copy,
+    // the user's way back, loses its name. A flush of the rest alone leaves a power cut free to keep
+    // the zeros and drop the copy.
+    const long headWritten = last(
+        [&](const RecordedCall& c) {
+          return c.kind == RecordedCall::Write && c.inode == info.st_ino && c.offset == 0 && !c.zeros;
+        },
+        copyRemoved);
+    const long headFlushed =
+        headWritten < 0 ? -1
+                        : first([&](const RecordedCall& c) { return c.kind == RecordedCall::Flush && c.inode == info.st_ino; },
+                                static_cast<size_t>(headWritten) + 1);
+    if (headWritten < 0) order += "the file's own head was not written before the copy was removed\n";
+    else if (headFlushed < 0 || headFlushed > copyRemoved)
+      order += "the file was not flushed between its own head's write and the copy's removal\n";
     EXPECT_EQ(order, "") << what;
   }
 }
