@@ -445,14 +445,17 @@ std::vector<InPlaceCopy> CopiesListed(int folderFd, const std::string& name, con
     const size_t random = lettered ? 6 : 0;  // the letters differ from one copy to the next
     if (expected.size() != there.size() || expected.compare(0, expected.size() - random, there, 0, expected.size() - random) != 0)
       continue;
+    // Looked at before it is opened: a device under such a name is never opened.
+    struct stat info;
+    if (fstatat(dirfd(listing.get()), there.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+      continue;
     const Descriptor copy(openat(dirfd(listing.get()), there.c_str(),
                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     // Refused for want of permission, not for a lease or the like.
     const bool readable = copy.fd >= 0 || (errno != EACCES && errno != EPERM);
-    struct stat info;
-    if (copy.fd >= 0 ? fstat(copy.fd, &info) != 0 : fstatat(dirfd(listing.get()), there.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-      continue;
-    if (!S_ISREG(info.st_mode)) continue;
+    struct stat opened;
+    if (copy.fd >= 0 && (fstat(copy.fd, &opened) != 0 || opened.st_dev != info.st_dev || opened.st_ino != info.st_ino))
+      continue;  // changed since the look
     // Only a user who could have written the document itself could have put its old content
     // there; anyone else's file under such a name is not the document's.
     if (info.st_uid != geteuid() && !CouldHaveWritten(info.st_uid, file, acl.get())) continue;
