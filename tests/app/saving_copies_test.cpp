@@ -13,41 +13,8 @@ using namespace savingtest;
 constexpr uid_t kClassmate = kSecondUser;
 constexpr uid_t kThirdUser = 65532;
 
-// Owner, group, mode and ACL of a file, for a before-and-after comparison.
-std::string OwnershipOf(const std::string& path) {
-  struct stat info;
-  if (stat(path.c_str(), &info) != 0) return std::string("not there: ") + strerror(errno);
-  return std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) + ", " + WhatTheFileHas(path);
-}
-
-// A save of bytes over path killed at `moment`, in a child process of its own, so that it is cut
-// there whatever the machine's speed. Empty, or why it was not.
-std::string SaveKilledAt(SaveMoment moment, const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid < 0) return std::string("fork: ") + strerror(errno) + "\n";
-  if (pid == 0) {
-    SetSaveMomentHookForTests([moment](SaveMoment now) {
-      if (now == moment) kill(getpid(), SIGKILL);
-    });
-    WriteWholeFile(FilePath(path), bytes);
-    _exit(0);
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return "";
-  return "the save was not killed " + std::string(MomentName(moment)) + " (status " + std::to_string(status) + ")\n";
-}
-
-// The copies beside doc in its folder, whoever left them.
-std::vector<std::string> CopiesBeside(const std::string& doc) {
-  std::vector<std::string> copies;
-  const std::string stem = FileNameOfPath(FilePath(doc)).bytes() + kInPlaceCopySuffix;
-  for (const std::string& name : NamesIn(FolderOfPath(FilePath(doc)).bytes()))
-    if (name.rfind(stem, 0) == 0) copies.push_back(FolderOfPath(FilePath(doc)).bytes() + "/" + name);
-  return copies;
-}
+// Empty where the save was killed, else why not.
+std::string Killed(const ::testing::AssertionResult& killed) { return killed ? "" : std::string(killed.message()) + "\n"; }
 
 // The refusal of the damaged experiment document doc that names the copy `named`, and after it
 // what follows (whose the copy is, how many more there are).
@@ -195,7 +162,7 @@ TEST_F(SavingCopiesTest, APupilsCutSaveOfATeachersDocumentNamesThePupilsCopyNotA
     GTEST_SKIP() << e.what();
   }
   std::string report = AsUser(kOtherUser, kOtherGroup, [&]() -> std::string {
-    return SaveKilledAt(SaveMoment::HalfWrittenInPlace, doc, newDocument_);
+    return Killed(SaveKilledAt(SaveMoment::HalfWrittenInPlace, doc, newDocument_));
   });
   const ChildReport saved = SplitReport(report);
   if (!saved.skip.empty()) GTEST_SKIP() << saved.skip;
@@ -265,7 +232,7 @@ TEST_F(SavingCopiesTest, TheDocumentsOwnerCanTakeTheWayBackFromAnotherUsersCopy)
     }
     const std::string before = OwnershipOf(doc);
     std::string report = AsUser(kOtherUser, kOtherGroup, [&]() -> std::string {
-      return SaveKilledAt(SaveMoment::HalfWrittenInPlace, doc, newDocument_);
+      return Killed(SaveKilledAt(SaveMoment::HalfWrittenInPlace, doc, newDocument_));
     });
     if (report.rfind("skip: ", 0) == 0) {
       JudgeRow(row.what, report, skipped);

@@ -409,6 +409,46 @@ inline int RunProgram(const std::vector<std::string>& arguments) {
 }
 
 
+// Owner, group, mode and ACL of a file, for a before-and-after comparison.
+inline std::string OwnershipOf(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return std::string("not there: ") + strerror(errno);
+  return std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) + ", " + WhatTheFileHas(path);
+}
+
+// Runs a save of bytes over path in a child process of its own, which `arm` (run in the child
+// before the save) sets to kill itself at some point of the save, so that every such save is cut
+// there whatever the machine's speed. Success when the child was killed.
+inline ::testing::AssertionResult SaveCutBy(const std::function<void()>& arm, const std::string& path,
+                                     const std::vector<uint8_t>& bytes) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return ::testing::AssertionFailure() << "fork: " << strerror(errno);
+  if (pid == 0) {
+    arm();
+    WriteWholeFile(FilePath(path), bytes);
+    _exit(0);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the save was not killed (status " << status << ")";
+}
+
+// A save killed at `moment` (SaveCutBy).
+inline ::testing::AssertionResult SaveKilledAt(SaveMoment moment, const std::string& path, const std::vector<uint8_t>& bytes) {
+  const ::testing::AssertionResult killed = SaveCutBy(
+      [moment] {
+        SetSaveMomentHookForTests([moment](SaveMoment now) {
+          if (now == moment) kill(getpid(), SIGKILL);
+        });
+      },
+      path, bytes);
+  if (!killed) return ::testing::AssertionFailure() << killed.message() << ", " << MomentName(moment);
+  return killed;
+}
+
 // The copies a save in place left beside doc in its folder.
 inline std::vector<std::string> CopiesBeside(const std::string& doc) {
   std::vector<std::string> copies;
