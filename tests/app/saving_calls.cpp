@@ -89,6 +89,7 @@ ssize_t __real_pread(int fd, void* data, size_t size, off_t offset);
 ssize_t __real_copy_file_range(int from, off64_t* fromOffset, int to, off64_t* toOffset, size_t size,
                                unsigned int flags);
 int __real_fchown(int fd, uid_t owner, gid_t group);
+int __real_syncfs(int fd);
 
 int __wrap_fsync(int fd) {
   struct stat info;
@@ -159,5 +160,17 @@ int __wrap_fchown(int fd, uid_t owner, gid_t group) {
     return -1;
   }
   return __real_fchown(fd, owner, group);
+}
+
+int __wrap_syncfs(int fd) {
+  struct stat info;
+  if (g_recording && fstat(fd, &info) == 0) {
+    RecordedCall call{};
+    call.kind = RecordedCall::Flush;
+    call.inode = info.st_ino;
+    call.fileSystem = info.st_dev;
+    Calls().push_back(call);
+  }
+  return __real_syncfs(fd);
 }
 }

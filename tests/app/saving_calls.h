@@ -24,6 +24,9 @@ struct RecordedCall {
                           // all zeros
   size_t size = 0;
   bool zeros = false;
+  // Flush by syncfs, where a folder cannot be opened to flush: the whole file system, the device
+  // that the file `inode` lies on.
+  std::optional<dev_t> fileSystem = std::nullopt;
 };
 // Starts recording (emptying what was recorded) or stops it.
 void RecordCalls(bool on);

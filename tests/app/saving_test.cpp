@@ -1271,4 +1271,104 @@ TEST_F(SavingTest, TheFolderIsFlushedOnceTheNameIsGivenBeforeTheSaveIsDone) {
   }
 }
 
+// A hand-in folder, one the user may write and search but not read (mode 0300), cannot be opened
+// to be flushed: the file system it lies on is flushed instead, so that what a save did to its
+// names stays after a crash all the same. Once the name is given (a new file, a replaced one) and
+// before the save is done; for a file with two names written in place, once its copy is named and
+// before a byte of the file is written, and once the copy's name is removed. The user owns the
+// folder and is not root, whom no permission stops from reading it.
+TEST_F(SavingTest, AFolderTheUserMayWriteButNotReadIsFlushedThroughItsFileSystem) {
+  struct Row {
+    const char* what;
+    SaveTarget target;
+    bool twoNames;  // the user's file there has a second name: it is written in place
+  };
+  const Row rows[] = {
+      {"a new file", SaveTarget::NewName, false},
+      {"the user's file replaced", SaveTarget::Replace, false},
+      {"the user's file with a second name, written in place", SaveTarget::Replace, true},
+  };
+  const bool root = getuid() == 0;
+  const std::vector<uint8_t> saved(3000, 's');
+  std::string skipped;
+  int n = 0;
+  for (const Row& row : rows) {
+    const std::string folder = PathOf("hand-in" + std::to_string(++n)).bytes();
+    const std::string doc = folder + "/doc.aie";
+    if (root) OwnedFolder(folder, kOtherUser, 0700);
+    else std::filesystem::create_directories(folder);
+    if (row.target == SaveTarget::Replace) {
+      if (root) OwnedFile(doc, kOtherUser);
+      else WriteFile(doc, kOldContent);
+    }
+    if (row.twoNames) std::filesystem::create_hard_link(doc, folder + "/other.aie");
+    ASSERT_EQ(chmod(folder.c_str(), 0300), 0) << strerror(errno);
+    const auto save = [&]() -> std::string {
+      if (const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        close(fd);
+        return "skip: the folder can be read all the same\n";
+      }
+      struct stat in, old = {};
+      if (stat(folder.c_str(), &in) != 0) return std::string("stat: ") + strerror(errno) + "\n";
+      stat(doc.c_str(), &old);
+      SetSaveMomentHookForTests(RecordMoment);
+      RecordCalls(true);
+      const FileResult result = WriteWholeFile(FilePath(doc), saved, row.target);
+      const std::vector<RecordedCall> calls = RecordedCalls();
+      RecordCalls(false);
+      SetSaveMomentHookForTests({});
+      std::string out;
+      if (!result) return "not saved: " + Cp936ToUtf8(FileErrorText(result.error)) + "\n";
+      // Where each step happened in the record, -1 for never.
+      const auto first = [&](const std::function<bool(const RecordedCall&)>& is, long from = 0) -> long {
+        for (size_t i = static_cast<size_t>(std::max(from, 0L)); i < calls.size(); ++i)
+          if (is(calls[i])) return static_cast<long>(i);
+        return -1;
+      };
+      const auto folderFlushed = [&](const RecordedCall& c) {
+        return c.kind == RecordedCall::Flush &&
+               ((c.folder && c.inode == in.st_ino) || (c.fileSystem && *c.fileSystem == in.st_dev));
+      };
+      if (!row.twoNames) {
+        const long named = first([](const RecordedCall& c) {
+          return c.kind == RecordedCall::Moment && c.moment == SaveMoment::Renaming;
+        });
+        if (named < 0) return "the name was not given\n";
+        if (first(folderFlushed, named) < 0) out += "neither the folder nor its file system was flushed once the name was given\n";
+      } else {
+        const long writing = first([&](const RecordedCall& c) { return c.kind == RecordedCall::Write && c.inode == old.st_ino; });
+        const long copyRemoved = first([](const RecordedCall& c) {
+          return c.kind == RecordedCall::Remove && c.name.find(kInPlaceCopySuffix) != std::string::npos;
+        });
+        if (writing < 0 || copyRemoved < 0) return "the file was not written in place beside a copy\n";
+        // The copy is flushed before it is named.
+        long copyFlushed = -1;
+        for (long i = 0; i < writing; ++i)
+          if (calls[i].kind == RecordedCall::Flush && !calls[i].folder && !calls[i].fileSystem &&
+              calls[i].inode != old.st_ino)
+            copyFlushed = i;
+        if (copyFlushed < 0) out += "the copy was not flushed before the file was written\n";
+        const long afterCopy = first(folderFlushed, copyFlushed);
+        if (afterCopy < 0 || afterCopy > writing)
+          out += "neither the folder nor its file system was flushed once the copy was named, before the file was written\n";
+        if (first(folderFlushed, copyRemoved) < 0)
+          out += "neither the folder nor its file system was flushed once the copy was removed\n";
+      }
+      if (ContentOf(doc) != std::string(saved.begin(), saved.end())) out += "the file does not hold the document\n";
+      if (row.twoNames && ContentOf(folder + "/other.aie") != ContentOf(doc)) out += "the names are two files\n";
+      return out;
+    };
+    std::string report = root ? AsUser(kOtherUser, kOtherGroup, save) : InChild(save);
+    // Looked at again as root, or as the user once the folder may be read.
+    chmod(folder.c_str(), 0700);
+    if (report.rfind("skip: ", 0) != 0) {
+      const std::set<std::string> names =
+          row.twoNames ? std::set<std::string>{"doc.aie", "other.aie"} : std::set<std::string>{"doc.aie"};
+      if (NamesIn(folder) != names) report += "the folder holds " + Listed(NamesIn(folder)) + "\n";
+    }
+    JudgeRow(row.what, report, skipped);
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
+}
+
 }  // namespace
