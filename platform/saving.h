@@ -152,3 +152,5 @@ std::vector<InPlaceCopy> InPlaceCopiesOf(const HeldFolder& folder, const std::st
 // Whether a save in place holds the file at path now, writing it (by this program or another copy
 // of it): a file that reads as unfinished is then being saved, not damaged.
 bool SavingInPlaceNow(const FilePath& path);
+// The same for the file name in the held folder.
+bool SavingInPlaceNow(const HeldFolder& folder, const std::string& name);

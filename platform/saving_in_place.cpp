@@ -516,12 +516,22 @@ std::vector<InPlaceCopy> InPlaceCopiesOf(const HeldFolder& folder, const std::st
   return CopiesBeside(openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC), name, FilePath());
 }
 
-bool SavingInPlaceNow(const FilePath& path) {
-  const Descriptor fd(open(path.bytes().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+namespace {
+
+bool SavingInPlaceNowAt(int folder, const std::string& name) {
+  const Descriptor fd(openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct flock asked = {};
   asked.l_type = F_RDLCK;  // met by a lock for writing alone
   asked.l_whence = SEEK_SET;
   return fd.fd >= 0 && fcntl(fd.fd, F_OFD_GETLK, &asked) == 0 && asked.l_type != F_UNLCK;
+}
+
+}  // namespace
+
+bool SavingInPlaceNow(const FilePath& path) { return SavingInPlaceNowAt(AT_FDCWD, path.bytes()); }
+
+bool SavingInPlaceNow(const HeldFolder& folder, const std::string& name) {
+  return SavingInPlaceNowAt(folder.Descriptor(), name);
 }
 
 void SetOtherSaveWaitForTests(int milliseconds) { g_otherSaveWaitMs = milliseconds; }

@@ -158,7 +158,7 @@ void Load() {
   if (!ReadStored(folder, content, copy, unfinished, s.loadError)) return;
   Parse(content, s.values);
   // Being written right now, by another copy of the program: its copy holds what was stored.
-  if (unfinished && !SavingInPlaceNow(SettingsFilePath())) {
+  if (unfinished && !SavingInPlaceNow(folder, kFileName)) {
     s.loadError = kErrorUnfinishedFile;
     if (!copy.empty()) s.readFromCopy = Folder() / copy;
   }

@@ -11,7 +11,13 @@
 // that back: a change another copy made survives, and where both changed one value the later
 // write wins. Reads do not go back to the file: values another copy wrote show here after this
 // program's next write, or in the next run. Writes replace the file as documents are replaced
-// (WriteWholeFile), so a crash leaves either the old file or the new one, never half of one.
+// (WriteWholeFile), so a crash leaves either the old file or the new one, never half of one;
+// where the file is written in place instead (it has a second name), a crash may leave it
+// unfinished (StartsUnfinished) beside a whole copy of the old one. Such a file is never read:
+// its values come from that copy, else they are the defaults, and SettingsReadResult tells it
+// (kErrorUnfinishedFile, its keptCopy naming the copy the values came from), unless a save in
+// place is writing it right now (another copy of the program's). The next write writes the
+// values whole and removes the copy.
 //
 // The folder is the program's own (OpenOwnFolder): read from and written in only when it is a real
 // folder, the user's and writable by nobody else, held open for every step. Otherwise nothing is

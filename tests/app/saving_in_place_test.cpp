@@ -674,6 +674,12 @@ TEST_F(SavingTest, ASaveInPlaceFlushesTheCopyBeforeTheWriteAndTheFileBeforeTheCo
                    copyRemoved),
               writing)
         << what << "the file was not flushed between its write and the copy's removal";
+    // The copy's name gone stays gone after a crash: a copy that came back beside a whole
+    // document would be offered as its way back the next time it reads as damaged.
+    EXPECT_GE(first([&](const RecordedCall& c) { return c.kind == RecordedCall::Flush && c.folder && c.inode == in.st_ino; },
+                    static_cast<size_t>(copyRemoved)),
+              0)
+        << what << "the folder was not flushed once the copy's name was removed";
     // A power cut keeps what was flushed and any part of what was not: the file's head is made
     // zeros, and that flushed, before any byte past it is written, and its own head is written
     // only once all past it is flushed, so the disk never holds a file that reads as whole before
