@@ -57,15 +57,13 @@ Text SettingsWriteFailureMessage(int error) {
 }
 
 Text SettingsReadFailureMessage(const FileResult& read) {
+  const Text told = "无法读取显示设置：" + PathForDisplay(SettingsFilePath()) + "\r\n" + FileErrorText(read.error);
   if (!read.keptCopy.empty())
-    return "无法读取显示设置：" + PathForDisplay(SettingsFilePath()) + "\r\n" + FileErrorText(read.error) +
-           "\r\n本次运行使用它保存前的显示设置，取自旁边的副本：\r\n" + PathForDisplay(read.keptCopy) +
+    return told + "\r\n本次运行使用它保存前的显示设置，取自旁边的副本：\r\n" + PathForDisplay(read.keptCopy) +
            "\r\n下次更改显示设置时，设置会完整地写回这个文件，副本随后删除。本次运行中不再提示。";
   if (read.error == kErrorUnfinishedFile)
-    return "无法读取显示设置：" + PathForDisplay(SettingsFilePath()) + "\r\n" + FileErrorText(read.error) +
-           "\r\n本次运行使用默认的显示设置；下次更改显示设置时，设置会完整地写回这个文件。本次运行中不再提示。";
-  return "无法读取显示设置：" + PathForDisplay(SettingsFilePath()) + "\r\n" + FileErrorText(read.error) +
-         "\r\n本次运行使用默认的显示设置，所选的设置可能不会保留到下次启动。本次运行中不再提示。";
+    return told + "\r\n本次运行使用默认的显示设置；下次更改显示设置时，设置会完整地写回这个文件。本次运行中不再提示。";
+  return told + "\r\n本次运行使用默认的显示设置，所选的设置可能不会保留到下次启动。本次运行中不再提示。";
 }
 
 void TellUnreadDisplaySettings() {

@@ -1,6 +1,8 @@
 // The steps of a save that the whole-file save (saving.cpp) and the save in place
 // (saving_in_place.cpp) share. Only those two files include it.
 #pragma once
+#include <acl/libacl.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -9,8 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -47,6 +51,18 @@ class Step {
   Way way_;
   int cause_;
 };
+
+// An ACL that frees itself.
+struct AclFree {
+  void operator()(acl_t acl) const { acl_free(acl); }
+};
+using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
+
+// The access ACL of the very file that the O_PATH descriptor holds, through /proc/self/fd (libacl's
+// descriptor calls need one opened for reading or writing), which leads to what the descriptor
+// holds and not to a name walked again (checked: the same file). Null with errno: ENOTSUP where
+// the file system keeps no ACLs, another cause without /proc.
+Acl AclThroughProc(int fd);
 
 // Runs the tests' hook at a moment of a save (SetSaveMomentHookForTests).
 void Moment(SaveMoment moment);

@@ -178,18 +178,6 @@ Step MakeWholeUnderFreeName(int folder, const WholeFile& how, Descriptor& fd, Ma
   return Step::Finish(EIO);  // not reached: the second round makes its file under a hidden name
 }
 
-namespace {
-
-// An ACL that frees itself.
-struct AclFree {
-  void operator()(acl_t acl) const { acl_free(acl); }
-};
-using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
-
-// The access ACL of the very file that the O_PATH descriptor holds, through /proc/self/fd (libacl's
-// descriptor calls need one opened for reading or writing), which leads to what the descriptor
-// holds and not to a name walked again (checked: the same file). Null with errno: ENOTSUP where
-// the file system keeps no ACLs, another cause without /proc.
 Acl AclThroughProc(int fd) {
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   struct stat held, reached;
@@ -200,6 +188,8 @@ Acl AclThroughProc(int fd) {
   }
   return Acl(acl_get_file(self.c_str(), ACL_TYPE_ACCESS));
 }
+
+namespace {
 
 // The access ACL of the file looked at (held by the O_PATH descriptor `looked`, described by
 // `old`): read through a descriptor of its own, opened from the held folder for reading without

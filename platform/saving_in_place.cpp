@@ -31,12 +31,6 @@
 namespace savesteps {
 namespace {
 
-// An ACL that frees itself.
-struct AclFree {
-  void operator()(acl_t acl) const { acl_free(acl); }
-};
-using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
-
 // Tests: the errno the next put-back fails with.
 int g_simulatedPutBackError = 0;
 // How long a save in place waits for another save of the same file to end.
@@ -478,13 +472,6 @@ std::vector<InPlaceCopy> CopiesListed(int folderFd, const std::string& name, con
   return copies;
 }
 
-// The access ACL of the file the O_PATH descriptor holds, through /proc; null where the file
-// system keeps none or it cannot be read (no /proc): the mode is judged alone then, which lets no
-// named user of the ACL write.
-Acl AclOfHeld(int fd) {
-  return Acl(acl_get_file(("/proc/self/fd/" + std::to_string(fd)).c_str(), ACL_TYPE_ACCESS));
-}
-
 // The copies beside the file `name` in the folder opened as `folderFd` (taken over), `shown` as
 // InPlaceCopiesOf names them.
 std::vector<InPlaceCopy> CopiesBeside(int folderFd, const std::string& name, const FilePath& shown) {
@@ -495,7 +482,9 @@ std::vector<InPlaceCopy> CopiesBeside(int folderFd, const std::string& name, con
     close(folderFd);
     return {};
   }
-  return CopiesListed(folderFd, name, file, AclOfHeld(held.fd), shown);
+  // No ACL where the file system keeps none or it cannot be read (no /proc): the mode is judged
+  // alone then, which lets no named user of the ACL write.
+  return CopiesListed(folderFd, name, file, AclThroughProc(held.fd), shown);
 }
 
 }  // namespace
@@ -535,7 +524,5 @@ bool SavingInPlaceNow(const HeldFolder& folder, const std::string& name) {
 }
 
 void SetOtherSaveWaitForTests(int milliseconds) { g_otherSaveWaitMs = milliseconds; }
-
-
 
 void SimulatePutBackFailureForTests(int error) { g_simulatedPutBackError = error; }
