@@ -315,32 +315,36 @@ void CountersFromParts(const ComponentList& parts, std::vector<int32_t>& counter
   }
 }
 
-// Where a damaged document has the copy of a save in place that was cut short beside it, the
-// refusal names the copy: the open dialog lists documents only, so the user would never see it.
-// The newest whole copy is named, and only one whose owner could have written the document
-// (InPlaceCopiesOf); where the user cannot read it, whose it is.
+// Where a damaged document has the copy of a save in place that was cut short beside it (or beside
+// another of its names in its folder), the refusal names the copy: the open dialog lists
+// documents only, so the user would never see it. The newest whole copy is named, and only one
+// whose owner could have written the document (InPlaceCopiesOf); where the user cannot read it,
+// whose it is. Where the document has names in other folders, a copy may lie beside one of them.
 Text CopyBesideDamaged(const FilePath& path) {
-  const std::vector<InPlaceCopy> copies = InPlaceCopiesOf(path);
-  if (copies.empty()) return {};
-  Text told = "\r\n在原处保存它时被中断了，它保存前的全部内容在旁边的这个副本里：\r\n" + PathForDisplay(copies[0].path) +
-              "\r\n把副本的内容复制回这个文件，再删除副本，就能找回原来的文档。";
-  if (!copies[0].readable)
-    told += "\r\n这个副本属于用户 " + UserNameForDisplay(copies[0].owner) +
-            "，你没有权限读取它：请这个用户或者管理员把它复制回来。";
-  if (copies.size() > 1) told += "\r\n（旁边还有 " + ToText(static_cast<int>(copies.size() - 1)) + " 份更早留下的副本。）";
+  bool namesElsewhere = false;
+  const std::vector<InPlaceCopy> copies = InPlaceCopiesOf(path, &namesElsewhere);
+  Text told;
+  if (!copies.empty()) {
+    told = "\r\n在原处保存它时被中断了，它保存前的全部内容在旁边的这个副本里：\r\n" + PathForDisplay(copies[0].path) +
+           "\r\n把副本的内容复制回这个文件，再删除副本，就能找回原来的文档。";
+    if (!copies[0].readable)
+      told += "\r\n这个副本属于用户 " + UserNameForDisplay(copies[0].owner) +
+              "，你没有权限读取它：请这个用户或者管理员把它复制回来。";
+    if (copies.size() > 1) told += "\r\n（旁边还有 " + ToText(static_cast<int>(copies.size() - 1)) + " 份更早留下的副本。）";
+  }
+  if (namesElsewhere)
+    told += "\r\n这个文件在别的文件夹里还有名字（硬链接）：如果是通过那个名字保存时被中断的，它保存前的内容在那个名字旁边的副本（名字后面加 .tovelin-copy）里。";
   return told;
 }
 
 void ReportUnreadable(int kind, const FilePath& path, DocumentRefusal why, int fileError) {
   const Text what = kind == kHandDrawingDocument ? "手绘电路图文件" : "实验文件";
-  // A save in place holding it is writing it now: it is whole again once that save ends, and its
-  // copy is no way back then.
-  const bool beingSaved = why == DocumentRefusal::Damaged && SavingInPlaceNow(path);
+  // A save in place that held it through the read (kErrorSaveHoldsFile) is told by the read's own
+  // answer: the file is whole again once that save ends, and its copy is no way back then.
   const Text reason = why == DocumentRefusal::NewerLayout
                           ? "\r\n它是由较新版本的本程序保存的" + what + "，本版本无法读取，请用新版本打开。"
                       : why == DocumentRefusal::CannotRead ? "\r\n" + FileErrorText(fileError)
-                      : beingSaved ? "\r\n另一个窗口或程序正在保存它，现在还没有写完。请过一会儿再打开它。"
-                                   : "\r\n它不是本程序的" + what + "，或者已经损坏。" + CopyBesideDamaged(path);
+                                                           : "\r\n它不是本程序的" + what + "，或者已经损坏。" + CopyBesideDamaged(path);
   ShowMessageBox("无法打开文件：" + PathForDisplay(path) + reason, "提示", kMessageOk | kMessageIconWarning);
 }
 

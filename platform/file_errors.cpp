@@ -33,6 +33,9 @@ Text FileErrorText(int error) {
     case kErrorBeingSaved:
       return "另一个窗口或程序正在保存这个文件，等了很久也没有保存完；为了不弄坏它，这次没有写入它。请稍后再保存。";
     case kErrorUnfinishedFile: return "保存这个文件时被中断了，它没有写完。";
+    case kErrorSaveHoldsFile: return "另一个窗口或程序正在保存它，现在还没有写完。请过一会儿再打开它。";
+    case kErrorWrittenMeanwhile:
+      return "保存的同时，另一个窗口或程序也通过这个文件的另一个名字或者另一台计算机改写了它（这里的文件系统不能让两次保存互相等待），文件里现在不是这次保存的内容，所以这次没有保存好。";
     case EEXIST:
     case ENOTEMPTY: return "这个名字已经被占用了。";
     case kErrorRefusedByCheck: return "文件的内容不对。";
@@ -76,7 +79,9 @@ Text FileErrorText(int error) {
 
 Text FileErrorText(const FileResult& result) {
   Text text = FileErrorText(result.error);
-  if (!result.keptCopy.empty())
+  if (!result.keptCopy.empty() && result.error == kErrorWrittenMeanwhile)
+    text += "\r\n它这次保存前的全部内容在这个副本里：\r\n" + PathForDisplay(result.keptCopy);
+  else if (!result.keptCopy.empty())
     text += "\r\n文件只写入了一部分，原来的内容也没能放回去，现在已经损坏。它原来的全部内容在这个副本里：\r\n" +
             PathForDisplay(result.keptCopy);
   return text;

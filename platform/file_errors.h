@@ -9,8 +9,10 @@
 struct FileResult {
   FileResult(int cause = 0) : error(cause) {}  // NOLINT: a cause is a result, as `return {errno}` says
   int error = 0;
-  // Where a save that wrote the file in place failed and the old content could not be put back:
-  // the file is damaged, and this copy beside it holds its whole old content. Else empty.
+  // Where a save that wrote the file in place failed and the old content could not be put back
+  // (the file is damaged), or found the file written by another meanwhile
+  // (kErrorWrittenMeanwhile): this copy beside it holds its whole content from before the save.
+  // Else empty.
   FilePath keptCopy;
   explicit operator bool() const { return error == 0; }
 };
@@ -52,6 +54,14 @@ inline constexpr int kErrorBeingSaved = 100011;
 // A file a save in place was writing when it was cut short (a kill, a power cut): it starts
 // with the zero bytes such a save writes first (StartsUnfinished) and is not read.
 inline constexpr int kErrorUnfinishedFile = 100012;
+// A read found a save in place holding the file (ReadWholeFile), and it still held it once the
+// read had waited: the file is being written now, and nothing was read.
+inline constexpr int kErrorSaveHoldsFile = 100013;
+// A save in place read the file back once written and found other bytes than it wrote: another
+// writer that keeps to no lock (another copy of the program through another name on a file system
+// that keeps locks per name) wrote it meanwhile. The save is not done; keptCopy names the copy
+// of the file's content from before the save.
+inline constexpr int kErrorWrittenMeanwhile = 100014;
 
 // Why a file operation failed, as a short sentence for a message (code page 936): no
 // permission or a read-only disk, no permission to read, a full disk, a missing folder, a name

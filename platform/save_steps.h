@@ -38,10 +38,18 @@ class Step {
     // The file system did not give a new file the replaced file's owner or group.
     OwnersNotTaken
   };
+  // A way that is not finished, known as the program is built: Then(Finished) does not compile,
+  // so it can never stand for "saved".
+  struct Turn {
+    consteval Turn(Way way) : way(way) {  // NOLINT: made from the way it names
+      if (way == Finished) throw "a turn is a way that is not finished";
+    }
+    Way way;
+  };
   // Finished: saved where cause is 0, else refused or failed with it.
   static Step Finish(int cause) { return Step(Finished, cause); }
   static Step Saved() { return Finish(0); }
-  static Step Then(Way way) { return Step(way, 0); }
+  static Step Then(Turn turn) { return Step(turn.way, 0); }
   Way way() const { return way_; }
   int cause() const { return cause_; }
   bool Ends() const { return way_ != Finished || cause_ != 0; }
@@ -158,8 +166,8 @@ int WriteDocumentBytes(int fd, const std::vector<uint8_t>& bytes, size_t from = 
 // stays after a crash; fd is a file in that folder. Where the folder cannot be opened to flush
 // (one the user may write but not read, as a hand-in folder), the whole file system fd lies on is
 // flushed instead. A file system that cannot flush a folder is passed over: the files themselves
-// are flushed already.
-void FlushFolder(int folder, int fd);
+// are flushed already. 0, or the errno of a flush that failed.
+int FlushFolder(int folder, int fd);
 
 // What a save is asked to do, and what it leaves to tell.
 struct SaveRequest {

@@ -330,17 +330,12 @@ Step FillTemporaryFile(int fd, const NewFilePermissions& given, const std::vecto
 
 }  // namespace
 
-void FlushFolder(int folder, int fd) {
+int FlushFolder(int folder, int fd) {
   const Descriptor opened(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (opened.fd < 0) {
-    if (syncfs(fd) != 0) {
-      // The file itself is flushed already.
-    }
-    return;
-  }
-  if (fsync(opened.fd) != 0) {
-    // Some file systems cannot sync a folder (EINVAL); the file itself is safe then.
-  }
+  if (opened.fd < 0) return syncfs(fd) != 0 ? errno : 0;
+  // Some file systems cannot sync a folder (EINVAL): the file itself is safe then.
+  if (fsync(opened.fd) != 0 && errno != EINVAL && errno != EROFS) return errno;
+  return 0;
 }
 
 

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/save_steps.h"
 #include "platform/saving.h"
 #include "platform/saving_test_hooks.h"
@@ -33,8 +34,6 @@ namespace {
 
 // Tests: the errno the next put-back fails with.
 int g_simulatedPutBackError = 0;
-// How long a save in place waits for another save of the same file to end.
-int g_otherSaveWaitMs = kLongestWaitForOtherSaveMs;
 
 // Copies the bytes of `from` from `begin` up to `end` (or to where `from` ends, if sooner) to the
 // same places in `to`, without holding them in memory: by the kernel (copy_file_range) where the
@@ -160,9 +159,10 @@ void LetOwnerRead(int fd, uid_t owner) {
 // filled with the whole content (copied by the kernel, never held in memory), flushed, checked to
 // hold as many bytes as the file, and only then given its name (CopyName: a copy a killed save
 // left is never overwritten, and a free name is always found) without replacing anything
-// (MakeWholeUnderFreeName). So a copy anyone can see is always whole; a save killed before that
-// leaves none, or a hidden file at most. copyFd gets its descriptor, open for reading and writing,
-// so that the old content can be put back from it; copy its name. 0, or the cause:
+// (MakeWholeUnderFreeName), and the folder flushed. So a copy anyone can see is always whole; a
+// save killed before that leaves none, or a hidden file at most. copyFd gets its descriptor, open
+// for reading and writing, so that the old content can be put back from it; copy its name. 0, or
+// the cause:
 // kErrorNoCopyBeside where the folder may not be written, else the system's (a full disk, over
 // quota, a file too large; EIO for a copy shorter than the file).
 int MakeCopyBeside(int folder, const std::string& name, int fd, Descriptor& copyFd, MadeName& copy) {
@@ -187,8 +187,8 @@ int MakeCopyBeside(int folder, const std::string& name, int fd, Descriptor& copy
   if (made.way() == Step::NamesTaken) return EEXIST;
   if (made.cause() == EACCES || made.cause() == EPERM) return kErrorNoCopyBeside;
   if (made.cause() != 0) return made.cause();
-  FlushFolder(folder, copyFd.fd);
-  return 0;
+  // A copy whose name may not survive a crash is no way back: the file is not touched.
+  return FlushFolder(folder, copyFd.fd);
 }
 
 // Writing clears the file's set-user-ID and set-group-ID bits (the kernel does so for anyone
@@ -251,40 +251,26 @@ int PutBackFromCopy(int fd, int copy, const struct stat& old) {
       [&] { return copyWhole(0, head); });
 }
 
-// Holds the open file against every other save in place of it, by this program or another copy
-// of it, on this machine or (a lock the file system passes on, as NFS and SMB do) another: a lock
-// of the open file itself (an open-file-description lock, so that two saves in one process
-// exclude each other too) on the whole file, for writing. Another save holding it is waited for,
-// up to g_otherSaveWaitMs, so that no save copies a file another is writing over. 0, held or on a
-// file system that keeps no locks (nothing else to be done there); kErrorBeingSaved where the
-// other save has not ended in time; or the errno.
-int HoldAgainstOtherSaves(int fd) {
-  struct flock whole = {};
-  whole.l_type = F_WRLCK;
-  whole.l_whence = SEEK_SET;
-  const auto nowMs = [] {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-  };
-  const int64_t deadline = nowMs() + g_otherSaveWaitMs;
-  int64_t pause = 5;
-  bool waiting = false;
-  for (;;) {
-    if (fcntl(fd, F_OFD_SETLK, &whole) == 0) return 0;
-    if (errno == EINTR) continue;
-    if (errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP || errno == ENOSYS) return 0;
-    if (errno != EAGAIN && errno != EACCES) return errno;
-    // Polled rather than waited for in the kernel, so that the wait has an end.
-    if (!waiting) Moment(SaveMoment::WaitingForOtherSave);
-    waiting = true;
-    const int64_t left = deadline - nowMs();
-    if (left <= 0) return kErrorBeingSaved;
-    const int64_t nap = std::min(pause, left);
-    const timespec sleep = {static_cast<time_t>(nap / 1000), static_cast<long>(nap % 1000) * 1000000};
-    nanosleep(&sleep, nullptr);
-    pause = std::min<int64_t>(pause * 2, 200);
+// Whether the open file, read from the file system (not from what this descriptor's writes left
+// in memory: on FUSE each name has a cache of its own), holds the bytes. 0 where it does,
+// kErrorWrittenMeanwhile where it holds others, or the errno of the read.
+int HoldsWhatWasWritten(int fd, const std::vector<uint8_t>& bytes) {
+  if (posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0) {
+    // Read through the cache then: a local file system keeps no cache apart from the file.
   }
+  struct stat info;
+  if (fstat(fd, &info) != 0) return errno;
+  if (static_cast<uint64_t>(info.st_size) != bytes.size()) return kErrorWrittenMeanwhile;
+  std::vector<uint8_t> buffer(size_t{1} << 16);
+  for (size_t at = 0; at < bytes.size();) {
+    const ssize_t n = pread(fd, buffer.data(), std::min(buffer.size(), bytes.size() - at), static_cast<off_t>(at));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0 || !std::equal(buffer.begin(), buffer.begin() + n, bytes.begin() + static_cast<ptrdiff_t>(at)))
+      return kErrorWrittenMeanwhile;
+    at += static_cast<size_t>(n);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -293,7 +279,7 @@ int HoldAgainstOtherSaves(int fd) {
 // name: for a file a new one could not take the place of (another user's, one of a group the user
 // cannot give, one with several names). The file is opened from the held folder without following
 // a link and checked to be the one looked at (`old`), and held against other saves of it
-// (HoldAgainstOtherSaves) until its copy is gone; once held, its name is checked to still lead to
+// (LockWholeFile) until its copy is gone; once held, its name is checked to still lead to
 // it. Before it is touched a copy of its content stands whole and flushed beside it
 // (MakeCopyBeside); then it is written over (WriteOverInPlace), and only once it is whole and
 // flushed does the copy go. A kill or a power cut at any moment leaves the whole document under
@@ -319,28 +305,50 @@ Step WriteInPlace(int folder, const std::string& name, const struct stat& old, S
   if (!S_ISREG(now.st_mode)) return Step::Finish(kErrorNotAFile);
   if (const int flags = fcntl(fd.fd, F_GETFL); flags < 0 || fcntl(fd.fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
     return Step::Finish(errno);
-  // Released when fd closes, after the copy is gone.
-  if (const int error = HoldAgainstOtherSaves(fd.fd)) return Step::Finish(error);
+  // Held against other saves in place and readers of it, by this program or another copy of it,
+  // until fd closes, after the copy is gone.
+  if (const int error = LockWholeFile(fd.fd, F_WRLCK, [] { Moment(SaveMoment::WaitingForOtherSave); }))
+    return Step::Finish(error);
   // The other save may have been one that replaced the file: what is written is what the name
   // holds now.
   struct stat named;
   if (fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_dev != now.st_dev ||
       named.st_ino != now.st_ino)
     return Step::Then(Step::WalkAgain);
+  // A file a cut save left unfinished holds no document to go back to: it gets no copy, and the
+  // whole copy that save left stays beside it as the way back.
+  std::array<uint8_t, kUnfinishedHead> head{};
+  ssize_t got;
+  while ((got = pread(fd.fd, head.data(), head.size(), 0)) < 0 && errno == EINTR) {
+  }
+  if (got < 0) return Step::Finish(errno);
+  const bool unfinished = StartsUnfinished(head.data(), static_cast<size_t>(got));
   Descriptor copyFd;
   MadeName copy;
-  if (const int error = MakeCopyBeside(folder, name, fd.fd, copyFd, copy)) return Step::Finish(error);
-  Moment(SaveMoment::CopyMade);
-  const int error = WriteDocumentInPlace(fd.fd, request.bytes, now);
-  if (error != 0 && PutBackFromCopy(fd.fd, copyFd.fd, now) != 0) {
+  if (!unfinished) {
+    if (const int error = MakeCopyBeside(folder, name, fd.fd, copyFd, copy)) return Step::Finish(error);
+    Moment(SaveMoment::CopyMade);
+  }
+  int error = WriteDocumentInPlace(fd.fd, request.bytes, now);
+  if (error != 0 && !unfinished && PutBackFromCopy(fd.fd, copyFd.fd, now) != 0) {
     // Refused as damaged now: the copy, whole, is the user's way back.
     request.keptCopy = copy.Name();
     copy.Keep();
     return Step::Finish(error);
   }
-  if (error == 0) Moment(SaveMoment::WrittenInPlace);
+  if (error == 0) {
+    Moment(SaveMoment::WrittenInPlace);
+    // Another writer that keeps to no lock (one through another name on a file system that keeps
+    // locks per name) may have written it meanwhile: then the save is not done, and the copy is
+    // what the file held before.
+    if ((error = HoldsWhatWasWritten(fd.fd, request.bytes)) != 0) {
+      request.keptCopy = copy.Name();
+      copy.Keep();
+      return Step::Finish(error);
+    }
+  }
   copy.Remove();
-  FlushFolder(folder, fd.fd);
+  if (!unfinished) FlushFolder(folder, fd.fd);
   return Step::Finish(error);
 }
 
@@ -409,18 +417,16 @@ bool CouldHaveWritten(uid_t uid, const struct stat& file, acl_t acl) {
   return otherWrites;
 }
 
-// The copies in the listed folder of the file `name` there (described by `file`): see
-// InPlaceCopiesOf. `shown` is the folder as the caller named it, put in front of each copy's name.
-std::vector<InPlaceCopy> CopiesListed(int folderFd, const std::string& name, const struct stat& file, const Acl& acl,
-                                      const FilePath& shown) {
-  std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(folderFd), closedir);
-  if (listing == nullptr) {
-    close(folderFd);
-    return {};
-  }
-  const size_t longest = LongestName(dirfd(listing.get()));
+// The copies in the listed folder of the file described by `file`, whose names in that folder are
+// `names`: see InPlaceCopiesOf. `shown` is the folder as the caller named it, put in front of
+// each copy's name.
+std::vector<InPlaceCopy> CopiesListed(DIR* listing, const std::vector<std::string>& names, const struct stat& file,
+                                      const Acl& acl, const FilePath& shown) {
+  const int folder = dirfd(listing);
+  const size_t longest = LongestName(folder);
   std::vector<std::pair<timespec, InPlaceCopy>> found;
-  while (const dirent* entry = readdir(listing.get())) {
+  rewinddir(listing);
+  while (const dirent* entry = readdir(listing)) {
     const std::string there = entry->d_name;
     const size_t suffix = there.rfind(kInPlaceCopySuffix);
     if (suffix == std::string::npos) continue;
@@ -435,31 +441,37 @@ std::vector<InPlaceCopy> CopiesListed(int folderFd, const std::string& name, con
       number = std::stoi(tail);
       if (number < 2) continue;
     }
-    const std::string expected = CopyName(name, lettered ? kMostNumberedCopies + 1 : number, longest);
     const size_t random = lettered ? 6 : 0;  // the letters differ from one copy to the next
-    if (expected.size() != there.size() || expected.compare(0, expected.size() - random, there, 0, expected.size() - random) != 0)
-      continue;
+    const bool named = std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+      const std::string expected = CopyName(name, lettered ? kMostNumberedCopies + 1 : number, longest);
+      return expected.size() == there.size() &&
+             expected.compare(0, expected.size() - random, there, 0, expected.size() - random) == 0;
+    });
+    if (!named) continue;
     // Looked at before it is opened: a device under such a name is never opened.
     struct stat info;
-    if (fstatat(dirfd(listing.get()), there.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
-      continue;
-    const Descriptor copy(openat(dirfd(listing.get()), there.c_str(),
-                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    // Refused for want of permission, not for a lease or the like.
-    const bool readable = copy.fd >= 0 || (errno != EACCES && errno != EPERM);
+    if (fstatat(folder, there.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    Descriptor copy(openat(folder, there.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // Readable only where it was opened; else judged through a descriptor that reads nothing.
+    const bool readable = copy.fd >= 0;
+    if (!readable) copy = Descriptor(openat(folder, there.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat opened;
-    if (copy.fd >= 0 && (fstat(copy.fd, &opened) != 0 || opened.st_dev != info.st_dev || opened.st_ino != info.st_ino))
+    if (copy.fd < 0 || fstat(copy.fd, &opened) != 0 || opened.st_dev != info.st_dev || opened.st_ino != info.st_ino ||
+        !S_ISREG(opened.st_mode))
       continue;  // changed since the look
+    // A copy a save makes has one name: a second name of another file put there is none.
+    if (opened.st_nlink != 1) continue;
     // Only a user who could have written the document itself could have put its old content
     // there; anyone else's file under such a name is not the document's.
-    if (info.st_uid != geteuid() && !CouldHaveWritten(info.st_uid, file, acl.get())) continue;
-    // The copy of a file a cut save had left unfinished is no way back.
-    if (copy.fd >= 0) {
+    if (opened.st_uid != geteuid() && !CouldHaveWritten(opened.st_uid, file, acl.get())) continue;
+    // The copy of a file a cut save had left unfinished (made before saves stopped copying such
+    // files) is no way back.
+    if (readable) {
       std::array<uint8_t, kUnfinishedHead> head{};
       const ssize_t got = pread(copy.fd, head.data(), head.size(), 0);
       if (got > 0 && StartsUnfinished(head.data(), static_cast<size_t>(got))) continue;
     }
-    found.emplace_back(info.st_mtim, InPlaceCopy{shown / FilePath(there), info.st_uid, readable});
+    found.emplace_back(opened.st_mtim, InPlaceCopy{shown / FilePath(there), opened.st_uid, readable});
   }
   // The newest first: the copy of the latest save that was cut short.
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
@@ -473,18 +485,33 @@ std::vector<InPlaceCopy> CopiesListed(int folderFd, const std::string& name, con
 }
 
 // The copies beside the file `name` in the folder opened as `folderFd` (taken over), `shown` as
-// InPlaceCopiesOf names them.
-std::vector<InPlaceCopy> CopiesBeside(int folderFd, const std::string& name, const FilePath& shown) {
+// InPlaceCopiesOf names them; beside its other names in that folder too, since a save through any
+// of them leaves its copy there. elsewhere (where given) tells whether it has names in other
+// folders.
+std::vector<InPlaceCopy> CopiesBeside(int folderFd, const std::string& name, const FilePath& shown, bool* elsewhere) {
+  if (elsewhere != nullptr) *elsewhere = false;
   if (folderFd < 0) return {};
-  const Descriptor held(openat(folderFd, name.c_str(), O_PATH | O_CLOEXEC));
-  struct stat file;
-  if (name.empty() || held.fd < 0 || fstat(held.fd, &file) != 0) {
+  std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(folderFd), closedir);
+  if (listing == nullptr) {
     close(folderFd);
     return {};
   }
+  const Descriptor held(openat(folderFd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  struct stat file;
+  if (name.empty() || held.fd < 0 || fstat(held.fd, &file) != 0) return {};
+  std::vector<std::string> names = {name};
+  if (file.st_nlink > 1) {
+    while (const dirent* entry = readdir(listing.get())) {
+      struct stat info;
+      if (entry->d_name != name && fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+          info.st_dev == file.st_dev && info.st_ino == file.st_ino)
+        names.emplace_back(entry->d_name);
+    }
+    if (elsewhere != nullptr) *elsewhere = names.size() < file.st_nlink;
+  }
   // No ACL where the file system keeps none or it cannot be read (no /proc): the mode is judged
   // alone then, which lets no named user of the ACL write.
-  return CopiesListed(folderFd, name, file, AclThroughProc(held.fd), shown);
+  return CopiesListed(listing.get(), names, file, AclThroughProc(held.fd), shown);
 }
 
 }  // namespace
@@ -494,35 +521,16 @@ bool StartsUnfinished(const uint8_t* data, size_t size) {
   return head > 0 && std::all_of(data, data + head, [](uint8_t byte) { return byte == 0; });
 }
 
-std::vector<InPlaceCopy> InPlaceCopiesOf(const FilePath& path) {
+std::vector<InPlaceCopy> InPlaceCopiesOf(const FilePath& path, bool* namesElsewhere) {
   const FilePath folder = FolderOfPath(path);
   const std::string folderName = folder.empty() ? "." : folder.bytes();
   return CopiesBeside(open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), FileNameOfPath(path).bytes(),
-                      folder);
+                      folder, namesElsewhere);
 }
 
 std::vector<InPlaceCopy> InPlaceCopiesOf(const HeldFolder& folder, const std::string& name) {
-  return CopiesBeside(openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC), name, FilePath());
+  return CopiesBeside(openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC), name, FilePath(),
+                      nullptr);
 }
-
-namespace {
-
-bool SavingInPlaceNowAt(int folder, const std::string& name) {
-  const Descriptor fd(openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  struct flock asked = {};
-  asked.l_type = F_RDLCK;  // met by a lock for writing alone
-  asked.l_whence = SEEK_SET;
-  return fd.fd >= 0 && fcntl(fd.fd, F_OFD_GETLK, &asked) == 0 && asked.l_type != F_UNLCK;
-}
-
-}  // namespace
-
-bool SavingInPlaceNow(const FilePath& path) { return SavingInPlaceNowAt(AT_FDCWD, path.bytes()); }
-
-bool SavingInPlaceNow(const HeldFolder& folder, const std::string& name) {
-  return SavingInPlaceNowAt(folder.Descriptor(), name);
-}
-
-void SetOtherSaveWaitForTests(int milliseconds) { g_otherSaveWaitMs = milliseconds; }
 
 void SimulatePutBackFailureForTests(int error) { g_simulatedPutBackError = error; }

@@ -120,14 +120,24 @@ bool ReadContent(const HeldFolder& folder, const FilePath& name, std::string& co
 }
 
 // The stored values' text: the file's, or, where a save in place of it was cut short (it starts
-// unfinished), the whole copy of it that save left beside it (`copy` names it), else nothing
-// (the defaults). A file cut in place is never read: its lines would be a mix of the old values
-// and the new. False (errno in error) where the file or its copy cannot be read.
-bool ReadStored(const HeldFolder& folder, std::string& content, FilePath& copy, bool& unfinished, int& error) {
+// unfinished) or is writing it still once the read has waited for it, the whole copy beside it
+// (`copy` names it), else nothing (the defaults). A file cut in place is never read: its lines
+// would be a mix of the old values and the new. `unfinished` tells a cut one, `beingSaved` one
+// being written. False (errno in error) where the file or its copy cannot be read.
+bool ReadStored(const HeldFolder& folder, std::string& content, FilePath& copy, bool& unfinished, bool& beingSaved,
+                int& error) {
   copy = FilePath();
-  if (!ReadContent(folder, FilePath(kFileName), content, error)) return false;
-  unfinished = StartsUnfinished(reinterpret_cast<const uint8_t*>(content.data()), content.size());
-  if (!unfinished) return true;
+  unfinished = beingSaved = false;
+  int readError = 0;
+  if (!ReadContent(folder, FilePath(kFileName), content, readError)) {
+    if (readError != kErrorSaveHoldsFile) {
+      error = readError;
+      return false;
+    }
+    beingSaved = true;
+  }
+  unfinished = !beingSaved && StartsUnfinished(reinterpret_cast<const uint8_t*>(content.data()), content.size());
+  if (!unfinished && !beingSaved) return true;
   content.clear();
   const std::vector<InPlaceCopy> copies = InPlaceCopiesOf(folder, kFileName);
   if (copies.empty()) return true;
@@ -137,8 +147,8 @@ bool ReadStored(const HeldFolder& folder, std::string& content, FilePath& copy, 
 
 // A folder that is missing, or not the user's own (OpenOwnFolder), gives no values: the settings
 // start from their defaults, and the cause is kept for SettingsReadResult. A file a save in place
-// left unfinished is read from its copy (ReadStored), and that is told once too, unless a save in
-// place (another copy of the program's) is writing it right now.
+// left unfinished is read from its copy (ReadStored), and that is told once too; one that a save
+// in place (another copy of the program's) is writing right now is read from its copy, untold.
 void Load() {
   Store& s = St();
   if (s.loaded) return;
@@ -154,11 +164,10 @@ void Load() {
   }
   std::string content;
   FilePath copy;
-  bool unfinished = false;
-  if (!ReadStored(folder, content, copy, unfinished, s.loadError)) return;
+  bool unfinished = false, beingSaved = false;
+  if (!ReadStored(folder, content, copy, unfinished, beingSaved, s.loadError)) return;
   Parse(content, s.values);
-  // Being written right now, by another copy of the program: its copy holds what was stored.
-  if (unfinished && !SavingInPlaceNow(folder, kFileName)) {
+  if (unfinished) {
     s.loadError = kErrorUnfinishedFile;
     if (!copy.empty()) s.readFromCopy = Folder() / copy;
   }
@@ -206,9 +215,14 @@ bool Save(int& error) {
   if (!lock.Take(folder, error)) return false;
   std::string content;
   FilePath copy;
-  bool unfinished = false;
-  // A file that exists but cannot be read is not replaced: its values would be lost.
-  if (!ReadStored(folder, content, copy, unfinished, error)) return false;
+  bool unfinished = false, beingSaved = false;
+  // A file that exists but cannot be read is not replaced: its values would be lost. One another
+  // save still holds is not written either (the save would wait as long again).
+  if (!ReadStored(folder, content, copy, unfinished, beingSaved, error)) return false;
+  if (beingSaved) {
+    error = kErrorBeingSaved;
+    return false;
+  }
   Values merged;
   Parse(content, merged);
   for (const auto& [k, v] : s.pending) merged[k] = v;
@@ -220,12 +234,20 @@ bool Save(int& error) {
     error = written.error;
     return false;
   }
-  // The file is whole again, holding what the copy held: the copies of cut saves go.
-  if (unfinished)
+  // The file is whole again, holding what the copy held: the copies of cut saves go, for good.
+  if (unfinished) {
     for (const InPlaceCopy& left : InPlaceCopiesOf(folder, kFileName))
       if (unlinkat(folder.Descriptor(), left.path.bytes().c_str(), 0) != 0) {
         // One that cannot be removed stays; the file no longer needs it.
       }
+    // Where the folder cannot be flushed the copies come back after a crash at worst, beside a
+    // whole file, and the next write removes them again.
+    if (const int opened = openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); opened >= 0) {
+      if (fsync(opened) != 0) {
+      }
+      close(opened);
+    }
+  }
   s.pending.clear();
   return true;
 }

@@ -26,6 +26,7 @@
 //   and windows and their client panels take GTK's own background without an erase event.
 #include <wx/wx.h>
 #include <wx/display.h>
+#include <wx/evtloop.h>
 #include <wx/graphics.h>
 #include <wx/mstream.h>
 #include <wx/odcombo.h>
@@ -43,6 +44,7 @@
 
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/frontend.h"
 #include "platform/units.h"
 #include "platform/wx/label_lines.h"
@@ -1148,6 +1150,26 @@ int PopupMenuOnScreen(const std::vector<int>& items) {
   return std::find(items.begin(), items.end(), unit) != items.end() ? unit : 0;
 }
 
+// A save or an open waiting for another program's hold on a file: the busy pointer shows, and the
+// windows are repainted (a question just answered goes from the screen), while clicks and keys
+// wait until the program is done.
+bool g_busyShown = false;
+
+void WaitingForFile() {
+  if (!F().running) return;
+  if (!g_busyShown) {
+    wxBeginBusyCursor();
+    g_busyShown = true;
+  }
+  if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
+}
+
+void WaitedForFile() {
+  if (!g_busyShown) return;
+  g_busyShown = false;
+  wxEndBusyCursor();
+}
+
 class FrontEndApp : public wxApp {
  public:
   bool OnInit() override { return true; }
@@ -1189,6 +1211,7 @@ int RunFrontEnd(int argc, char** argv, int (*start)(int argc, char** argv)) {
   dialogs.fileDialog = FileDialogOnScreen;
   dialogs.popupMenu = PopupMenuOnScreen;
   SetDialogFrontEnd(dialogs);
+  SetFileWaitHooks({WaitingForFile, WaitedForFile});
 
   FrontEnd& f = F();
   int mainWindow = start(argc, argv);
@@ -1205,6 +1228,7 @@ int RunFrontEnd(int argc, char** argv, int (*start)(int argc, char** argv)) {
   ResetUnits();
   SetUnitViewHooks({});
   SetDialogFrontEnd({});
+  SetFileWaitHooks({});
   wxTheApp->ProcessIdle();
   wxTheApp->OnExit();
   wxEntryCleanup();

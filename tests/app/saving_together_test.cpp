@@ -144,15 +144,18 @@ TEST_F(SavingTogetherTest, ASecondSaveWaitsForTheFirstAndCopiesOnlyWhatItLeftWho
   Prepare("together");
   SaveInChild first(doc_, first_, SaveMoment::HalfWrittenInPlace, std::nullopt);
   ASSERT_TRUE(first.Reached(SaveMoment::HalfWrittenInPlace)) << first.Finish();
-  SaveInChild second(doc_, second_, std::nullopt, SaveMoment::CopyMade);
+  SaveInChild second(doc_, second_, std::nullopt, SaveMoment::CopyMade, 600 * 1000);
   const bool waited = second.Reached(SaveMoment::WaitingForOtherSave);
   EXPECT_TRUE(waited) << "the second save did not wait for the first: "
                       << (second.Saw(SaveMoment::CopyMade) ? "it copied the half-written file" : "it ended");
   EXPECT_EQ(CopiesBeside(doc_).size(), 1u) << "copies beside the document while the first save writes it";
 
-  // Whoever opens it now is told it is being saved, not sent to a copy.
+  // Whoever opens it now is told it is being saved, not sent to a copy (once the read has waited
+  // its while: here none).
+  SetOtherSaveWaitForTests(0);
   EXPECT_EQ(Opened(), "refused");
   OpenDocumentFile(kExperimentDocument, FilePath(doc_));
+  SetOtherSaveWaitForTests(kLongestWaitForOtherSaveMs);
   EXPECT_EQ(LastMessage(Messages()), Cp936ToUtf8("无法打开文件：" + PathForDisplay(FilePath(doc_)) +
                                                  "\r\n另一个窗口或程序正在保存它，现在还没有写完。请过一会儿再打开它。"));
 
@@ -189,9 +192,10 @@ TEST_F(SavingTogetherTest, ASecondSaveThatWaitedLongRefusesAndWritesNothing) {
 }
 
 // Two saves cut one after the other: the first leaves the document damaged beside a whole copy;
-// the second, of the damaged file, cut as well, leaves a newer copy that is itself unfinished.
-// The refusal names the older, whole copy, and the way back gives the old document whole.
-TEST_F(SavingTogetherTest, AfterTwoCutSavesTheRefusalNamesTheWholeCopyNotTheNewerHalfWrittenOne) {
+// the second, of the damaged file, makes no copy of it (it holds no document to go back to), and
+// cut as well leaves the first's copy the only one. The refusal names it, and the way back gives
+// the old document whole.
+TEST_F(SavingTogetherTest, AfterTwoCutSavesTheRefusalNamesTheWholeCopy) {
   Prepare("twice-cut");
   {
     SaveInChild first(doc_, first_, std::nullopt, SaveMoment::HalfWrittenInPlace);
@@ -202,14 +206,9 @@ TEST_F(SavingTogetherTest, AfterTwoCutSavesTheRefusalNamesTheWholeCopyNotTheNewe
   {
     SaveInChild second(doc_, second_, std::nullopt, SaveMoment::HalfWrittenInPlace);
     ASSERT_EQ(second.Finish("killed"), "");
+    EXPECT_FALSE(second.Saw(SaveMoment::CopyHalfFilled)) << "the second save copied the unfinished file";
   }
-  ASSERT_EQ(CopiesBeside(doc_).size(), 2u) << Listed(NamesIn(folder_));
-  // The second copy is newer, whatever the clock's grain.
-  for (const std::string& copy : CopiesBeside(doc_))
-    if (copy != wholeOnes[0]) {
-      const timespec newer[2] = {{2000000000, 0}, {2000000000, 0}};
-      utimensat(AT_FDCWD, copy.c_str(), newer, 0);
-    }
+  EXPECT_EQ(CopiesBeside(doc_), wholeOnes) << Listed(NamesIn(folder_));
   EXPECT_EQ(Opened(), "refused");
   OpenDocumentFile(kExperimentDocument, FilePath(doc_));
   EXPECT_EQ(LastMessage(Messages()),
@@ -217,8 +216,8 @@ TEST_F(SavingTogetherTest, AfterTwoCutSavesTheRefusalNamesTheWholeCopyNotTheNewe
                         "\r\n它不是本程序的实验文件，或者已经损坏。\r\n在原处保存它时被中断了，它保存前的全部内容在旁边的这个副本里：\r\n" +
                         PathForDisplay(FilePath(wholeOnes[0])) +
                         "\r\n把副本的内容复制回这个文件，再删除副本，就能找回原来的文档。"));
-  ASSERT_EQ(RunProgram({"cp", wholeOnes[0], doc_}), 0);
-  for (const std::string& copy : CopiesBeside(doc_)) unlink(copy.c_str());
+  EXPECT_TRUE(ContentOf(wholeOnes[0]) == AsString(old_)) << "the copy named is not the old document whole";
+  EXPECT_EQ(TakeTheWayBack(doc_, [&] { return Opened() == "opens"; }), "");
   EXPECT_TRUE(ContentOf(doc_) == AsString(old_) && ContentOf(folder_ + "/other.aie") == AsString(old_))
       << "the way back did not give the old document back under both names";
 }
