@@ -8,7 +8,7 @@ PKGS=(
   libfreetype-dev libfontconfig-dev
   libjpeg-dev libgif-dev nettle-dev libsdl2-dev libcairo2-dev libacl1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps x11-utils openbox wmctrl python3
+  xvfb xauth xdotool x11-apps x11-utils openbox wmctrl python3 libxfixes-dev
   xdg-utils
   bindfs
   ngspice

@@ -1,6 +1,9 @@
 // Saves in place of one file by two programs at once (two windows, a classmate, a teacher): the
 // second waits for the first, so it never copies a half-written file as the old content, and a
 // document opened while a save writes it is told as being saved, not as damaged with a way back.
+// A reader keeps a save in place out until its read ends; a save that waited while the file was
+// replaced writes the new file; and where another writer keeps to no lock (a FUSE mount keeps
+// locks per name) a save says "saved" only where the file holds what it wrote.
 
 #include "saving_calls.h"
 
@@ -22,8 +25,11 @@ class SaveInChild {
     std::fflush(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
-      close(told[0]);
-      close(go[1]);
+      // Nothing of the parent's but the pipes: a descriptor inherited from a reader that started
+      // this save would hold the reader's lock for as long as this process lives.
+      for (int fd = 3; fd < 1024; ++fd)
+        if (fd != told[1] && fd != go[0]) close(fd);
+      AfterEachReadForTests({});
       if (waitMs) SetOtherSaveWaitForTests(*waitMs);
       SetSaveMomentHookForTests([&](SaveMoment now) {
         unsigned char byte = static_cast<unsigned char>(now);
@@ -136,6 +142,92 @@ class SavingTogetherTest : public SavingTest {
   std::string folder_, doc_;
 };
 
+// The content of the copies beside doc's names in its folder.
+std::set<std::string> CopiesHeld(const std::string& folder) {
+  std::set<std::string> held;
+  for (const std::string& name : NamesIn(folder))
+    if (name.find(kInPlaceCopySuffix) != std::string::npos) held.insert(ContentOf(folder + "/" + name));
+  return held;
+}
+
+// A 2,000-part document with two names, read while a save in place of it starts between the
+// reader's second and third read (of 64 KiB each): the save waits for the read, so the reader
+// takes the old document whole, and the save's document is there once it ends. The old and the
+// new are of the same length, every part moved, so that a mix of the two would decipher and open.
+TEST_F(SavingTogetherTest, ADocumentReadAsASaveInPlaceBeginsIsReadWhole) {
+  for (int i = 0; i < 2000; ++i) Place(kKindResistor, 1000 + (i % 40) * 50, 1000 + (i / 40) * 50);
+  const std::vector<uint8_t> oldDocument = DocumentNow();
+  for (Component& part : S().Experiment.EditParts()) part.x += 1000;
+  const std::vector<uint8_t> newDocument = DocumentNow();
+  ASSERT_EQ(oldDocument.size(), newDocument.size());
+  ASSERT_GT(oldDocument.size(), size_t{2} << 16) << "too short for three reads";
+  folder_ = PathOf("read-whole").bytes();
+  std::filesystem::create_directories(folder_);
+  doc_ = folder_ + "/doc.aie";
+  const auto readAs = [&](const std::vector<uint8_t>& bytes) {
+    WriteFile(doc_, AsString(bytes));
+    DocumentContents read;
+    EXPECT_TRUE(ReadDocumentFile(kExperimentDocument, FilePath(doc_), read));
+    return DocumentText(kExperimentDocument, read);
+  };
+  const Text asNew = readAs(newDocument), asOld = readAs(oldDocument);
+  std::filesystem::create_hard_link(doc_, folder_ + "/other.aie");
+
+  std::optional<SaveInChild> save;
+  AfterEachReadForTests([&](int reads) {
+    if (reads != 2 || save) return;
+    save.emplace(folder_ + "/other.aie", newDocument, std::nullopt, std::nullopt, 600 * 1000);
+    // Until it waits for the read, or (a reader that keeps the save out no longer) has ended.
+    save->Reached(SaveMoment::WaitingForOtherSave);
+  });
+  DocumentContents read;
+  const bool opened = ReadDocumentFile(kExperimentDocument, FilePath(doc_), read);
+  AfterEachReadForTests({});
+  ASSERT_TRUE(save.has_value()) << "the document was read in fewer than three reads";
+  EXPECT_TRUE(save->Saw(SaveMoment::WaitingForOtherSave)) << "the save did not wait for the read";
+  EXPECT_EQ(save->Finish("saved"), "");
+  EXPECT_TRUE(opened && DocumentText(kExperimentDocument, read) == asOld)
+      << (!opened                                             ? "the document read was refused"
+          : DocumentText(kExperimentDocument, read) == asNew ? "the reader took the new document"
+                                                              : "the reader took a mix of the old and the new document");
+  EXPECT_TRUE(ContentOf(doc_) == AsString(newDocument)) << "the save's document is not there after";
+  EXPECT_EQ(NamesIn(folder_), (std::set<std::string>{"doc.aie", "other.aie"}));
+}
+
+// The settings the same: a settings file with two names, larger than two reads, read at start-up
+// while a save in place of it starts between the second and the third read, gives the old values
+// all, never some old and some new.
+TEST_F(SavingTogetherTest, SettingsReadAsASaveInPlaceBeginsAreReadWhole) {
+  const std::string config = PathOf("settings-read-whole").bytes();
+  std::filesystem::create_directories(config);
+  const auto settings = [](char value) {
+    std::string text = "tovelin-settings 1\n";
+    for (int i = 0; i < 4000; ++i) text += "Lesson\tNote" + std::to_string(10000 + i) + "\t" + std::string(40, value) + "\n";
+    return text;
+  };
+  const std::string oldSettings = settings('o'), newSettings = settings('n');
+  ASSERT_GT(oldSettings.size(), size_t{3} << 16);
+  WriteFile(config + "/settings.txt", oldSettings);
+  std::filesystem::create_hard_link(config + "/settings.txt", config + "/second-name.txt");
+  std::optional<SaveInChild> save;
+  AfterEachReadForTests([&](int reads) {
+    if (reads != 2 || save) return;
+    save.emplace(config + "/second-name.txt", std::vector<uint8_t>(newSettings.begin(), newSettings.end()),
+                 std::nullopt, std::nullopt, 600 * 1000);
+    save->Reached(SaveMoment::WaitingForOtherSave);
+  });
+  SetSettingsFolder(FilePath(config));
+  const std::string first = ReadSetting("Lesson", "Note10000"), last = ReadSetting("Lesson", "Note13999");
+  AfterEachReadForTests({});
+  ASSERT_TRUE(save.has_value()) << "the settings were read in fewer than three reads";
+  EXPECT_EQ(save->Finish("saved"), "");
+  EXPECT_EQ(first + " " + last, std::string(40, 'o') + " " + std::string(40, 'o'))
+      << "the values read are not the old ones all";
+  EXPECT_TRUE(ContentOf(config + "/settings.txt") == newSettings);
+  EXPECT_EQ(SettingsReadResult().error, 0);
+  SetSettingsFolder(FilePath());
+}
+
 // A save held half-written while a second save of the same file starts: the second waits, makes no
 // copy until the first is done, and, killed as its copy then appears, leaves that copy holding the
 // first save's document whole, and the document that document. Opened meanwhile, the document is
@@ -220,6 +312,114 @@ TEST_F(SavingTogetherTest, AfterTwoCutSavesTheRefusalNamesTheWholeCopy) {
   EXPECT_EQ(TakeTheWayBack(doc_, [&] { return Opened() == "opens"; }), "");
   EXPECT_TRUE(ContentOf(doc_) == AsString(old_) && ContentOf(folder_ + "/other.aie") == AsString(old_))
       << "the way back did not give the old document back under both names";
+}
+
+// A save that waited for another save of the file while the file's owner replaced it (a new file
+// renamed over the name) writes the new file, not the one it waited for: once it holds that one
+// the name is looked at again.
+TEST_F(SavingTogetherTest, ASaveThatWaitedWhileTheFileWasReplacedWritesTheNewFile) {
+  Prepare("replaced-meanwhile");
+  SaveInChild first(doc_, first_, SaveMoment::HalfWrittenInPlace, std::nullopt);
+  ASSERT_TRUE(first.Reached(SaveMoment::HalfWrittenInPlace)) << first.Finish();
+  SaveInChild second(doc_, second_, std::nullopt, std::nullopt, 600 * 1000);
+  ASSERT_TRUE(second.Reached(SaveMoment::WaitingForOtherSave)) << second.Finish();
+  WriteFile(folder_ + "/replacing", AsString(old_));
+  ASSERT_EQ(rename((folder_ + "/replacing").c_str(), doc_.c_str()), 0) << strerror(errno);
+  first.GoOn();
+  EXPECT_EQ(first.Finish("saved"), "");
+  EXPECT_EQ(second.Finish("saved"), "");
+  EXPECT_TRUE(ContentOf(doc_) == AsString(second_)) << "the second save did not write the file under the name now";
+  EXPECT_TRUE(ContentOf(folder_ + "/other.aie") == AsString(first_))
+      << "the second save wrote the replaced file, which only other.aie names now";
+  EXPECT_EQ(NamesIn(folder_), (std::set<std::string>{"doc.aie", "other.aie"}));
+}
+
+// Another writer that keeps to no lock (here the test itself, as another copy of the program
+// through another name on a FUSE mount would) writes the file between the save's write and its
+// read-back: the save is not told as done, in words; the copy of what the file held before stays
+// and is named; the file is left as the other writer left it.
+TEST_F(SavingTogetherTest, ASaveWhoseFileAnotherWroteMeanwhileIsNotDone) {
+  Prepare("written-meanwhile");
+  SetSaveMomentHookForTests([&](SaveMoment moment) {
+    if (moment != SaveMoment::WrittenInPlace) return;
+    const int fd = open((folder_ + "/other.aie").c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0 || pwrite(fd, second_.data(), second_.size(), 0) != static_cast<ssize_t>(second_.size()))
+      ADD_FAILURE() << "the other writer could not write";
+    if (fd >= 0) close(fd);
+  });
+  const FileResult saved = WriteWholeFile(FilePath(doc_), first_);
+  SetSaveMomentHookForTests({});
+  EXPECT_EQ(saved.error, kErrorWrittenMeanwhile);
+  const std::vector<std::string> copies = CopiesBeside(doc_);
+  ASSERT_EQ(copies.size(), 1u) << Listed(NamesIn(folder_));
+  EXPECT_EQ(saved.keptCopy.bytes(), copies[0]);
+  EXPECT_TRUE(ContentOf(copies[0]) == AsString(old_)) << "the copy does not hold the file as it was before the save";
+  EXPECT_EQ(FindText(FileErrorText(saved), "代码"), -1) << "the cause is told by its number";
+  EXPECT_NE(FindText(FileErrorText(saved), PathForDisplay(saved.keptCopy)), -1) << "the copy is not named";
+
+  // Through the menu's save: told in words, and the document not taken as saved.
+  SetSaveMomentHookForTests([&](SaveMoment moment) {
+    if (moment != SaveMoment::WrittenInPlace) return;
+    const int fd = open((folder_ + "/other.aie").c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0 || pwrite(fd, "another writer's", 16, 64) != 16) ADD_FAILURE() << "the other writer could not write";
+    if (fd >= 0) close(fd);
+  });
+  const bool told = SaveDocumentFile(kExperimentDocument, FilePath(doc_), SaveTarget::Replace);
+  SetSaveMomentHookForTests({});
+  EXPECT_FALSE(told) << "the save was told as done";
+  EXPECT_TRUE(DocumentChanged(kExperimentDocument)) << "the document is marked as saved";
+  EXPECT_NE(FindText(Messages().empty() ? Text() : Messages().back().text, FileErrorText(kErrorWrittenMeanwhile)), -1);
+}
+
+// On a FUSE mount that keeps locks per name (bindfs), two saves in place through a document's two
+// names, the first held half-way while the second runs: the save that ends last says "saved" only
+// where the document holds what it wrote, and where the document holds no whole document, a whole
+// copy lies beside it.
+TEST_F(SavingTogetherTest, OnBindfsTwoSavesThroughTwoNamesSaySavedOnlyWhereTrue) {
+  if (getuid() != 0) GTEST_SKIP() << "only root may mount a file system in a mount namespace of its own";
+  Prepare("bindfs-source");
+  // The second differs from the first from its first records on (every part moved), so that what
+  // the first writes after the second ran cannot be the first's document.
+  for (Component& part : S().Experiment.EditParts()) part.x += 1000;
+  second_ = DocumentNow();
+  const std::string source = folder_, mounted = PathOf("bindfs").bytes();
+  std::filesystem::create_directories(mounted);
+  const std::string report = InChild([&]() -> std::string {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      return std::string("skip: no mount namespace (") + strerror(errno) + ")\n";
+    if (const int status = RunProgram({"bindfs", source, mounted}); status != 0)
+      return "skip: bindfs could not mount (exit status " + std::to_string(status) + ")\n";
+    std::string out;
+    {
+      SaveInChild first(mounted + "/doc.aie", first_, SaveMoment::HalfWrittenInPlace, std::nullopt, 600 * 1000);
+      if (!first.Reached(SaveMoment::HalfWrittenInPlace)) out += "the first save was not held half-way\n";
+      SaveInChild second(mounted + "/other.aie", second_, std::nullopt, std::nullopt, 600 * 1000);
+      // Where the mount keeps the lock across names after all, the second waits for the first.
+      const bool waits = second.Reached(SaveMoment::WaitingForOtherSave);
+      const std::string secondEnded = waits ? "" : second.Finish("saved");
+      first.GoOn();
+      const std::string firstEnded = first.Finish("saved");
+      const std::string lastEnded = waits ? second.Finish("saved") : firstEnded;
+      const std::vector<uint8_t>& lastWrote = waits ? second_ : first_;
+      const std::string now = ContentOf(source + "/doc.aie");
+      if (lastEnded.empty() && now != AsString(lastWrote))
+        out += "the save that ended last said saved, and the document does not hold what it wrote\n";
+      if (now != AsString(first_) && now != AsString(second_) && now != AsString(old_)) {
+        const std::set<std::string> held = CopiesHeld(source);
+        if (!held.count(AsString(old_)) && !held.count(AsString(first_)) && !held.count(AsString(second_)))
+          out += "the document holds no whole document, and no whole copy lies beside it\n";
+      }
+      if (!waits && secondEnded.empty() && firstEnded.empty() && now != AsString(first_))
+        out += "both saves said saved\n";
+      out += std::string("note: bindfs ") + (waits ? "kept the lock across the names" : "kept a lock per name") +
+             "; the first save " + (firstEnded.empty() ? "said saved\n" : firstEnded);
+    }
+    umount2(mounted.c_str(), MNT_DETACH);
+    return out;
+  });
+  const ChildReport judged = SplitReport(report);
+  if (!judged.skip.empty()) GTEST_SKIP() << judged.skip;
+  EXPECT_EQ(judged.faults, "");
 }
 
 }  // namespace

@@ -19,9 +19,14 @@
 //                                                (or that part of it) and takes it away again, as
 //                                                another window passing over would: the window
 //                                                must paint what was covered again
+//   x11_probe cursor                             the cursor the pointer shows now: its size, hot
+//                                                spot and a hash of its pixels (one picture, one
+//                                                line), then the server's serial and name for it
+//                                                (the name is empty without a cursor theme)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <algorithm>
 #include <chrono>
@@ -157,7 +162,8 @@ struct SyncedConnection {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || (argc < 3 && std::string(argv[1]) != "root" && std::string(argv[1]) != "windows")) return 2;
+  const std::string first = argc >= 2 ? argv[1] : "";
+  if (argc < 2 || (argc < 3 && first != "root" && first != "windows" && first != "cursor")) return 2;
   Display* d = XOpenDisplay(nullptr);
   if (!d) {
     std::fprintf(stderr, "no display\n");
@@ -168,6 +174,28 @@ int main(int argc, char** argv) {
   std::string cmd = argv[1];
   if (cmd == "root") {
     std::printf("%lu\n", static_cast<unsigned long>(DefaultRootWindow(d)));
+    return 0;
+  }
+  // cursor: the picture compared, not the serial: a toolkit may make a new cursor of the same
+  // picture, and a cursor made from the core font has no name.
+  if (cmd == "cursor") {
+    int event, error;
+    if (!XFixesQueryExtension(d, &event, &error)) return 1;
+    XFixesCursorImage* image = XFixesGetCursorImage(d);
+    if (!image) return 1;
+    std::vector<unsigned char> argb;
+    for (size_t i = 0; i < static_cast<size_t>(image->width) * image->height; ++i)
+      for (int k = 0; k < 4; ++k) argb.push_back((image->pixels[i] >> (8 * k)) & 255);
+    std::string name;
+    if (image->atom != None) {
+      if (char* atomName = XGetAtomName(d, image->atom)) {
+        name = atomName;
+        XFree(atomName);
+      }
+    }
+    std::printf("%dx%d+%d+%d %08x %lu %s\n", image->width, image->height, image->xhot, image->yhot,
+                Crc(argb.data(), argb.size()), image->cursor_serial, name.c_str());
+    XFree(image);
     return 0;
   }
   // windows: a question the toolkit shows of its own, which a test cannot find by a title it
