@@ -1161,7 +1161,7 @@ void WaitingForFile() {
     wxBeginBusyCursor();
     g_busyShown = true;
   }
-  if ((false)) if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
+  if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
 }
 
 void WaitedForFile() {
