@@ -64,7 +64,8 @@ class SavingCopiesTest : public SavingTest {
 // a named entry under the ACL's mask, the entries of the groups the account lists put the
 // classmate in, a user's own entry before any group's); else it is neither named nor counted. The
 // pupil reads, in the groups each row gives; the lists are copies in a mount namespace of the
-// reader's own.
+// reader's own. A copy a save makes has one name: a second name of another file, even one of the
+// document's owner's, is no copy.
 TEST_F(SavingCopiesTest, AFileUnderACopysNameIsNamedOnlyWhereItsOwnerCouldHaveWrittenTheDocument) {
   if (getuid() != 0) GTEST_SKIP() << "only root may act as several ordinary users";
   struct Row {
@@ -76,6 +77,7 @@ TEST_F(SavingCopiesTest, AFileUnderACopysNameIsNamedOnlyWhereItsOwnerCouldHaveWr
     bool classmateInClass;  // the lists put the classmate in kClassGroup
     bool pupilInClass;      // the reading pupil's process is in kClassGroup
     bool named;             // the classmate's file is named
+    bool secondName = false;  // the file planted is instead a second name of another file of the pupil's
   };
   const Row rows[] = {
       {"a 0644 document the classmate may not write", kOtherGroup, 0644, nullptr, false, false, false, false},
@@ -92,6 +94,8 @@ TEST_F(SavingCopiesTest, AFileUnderACopysNameIsNamedOnlyWhereItsOwnerCouldHaveWr
        "u::rw-,g::r--,g:65529:rw-,m::rw-,o::r--", true, false, true, false},
       {"the classmate's own read-only entry before the class's entry letting write, the classmate in the class",
        kOtherGroup, 0644, "u::rw-,u:65533:r--,g::r--,g:65529:rw-,m::rw-,o::r--", true, true, false, false},
+      {"a second name of another 0666 file of the pupil's, beside a 0666 document", kOtherGroup, 0666, nullptr, false,
+       false, false, false, true},
   };
   const std::string damaged = std::string(kUnfinishedHead, '\0') + oldText_.substr(kUnfinishedHead);
   std::string skipped;
@@ -102,10 +106,13 @@ TEST_F(SavingCopiesTest, AFileUnderACopysNameIsNamedOnlyWhereItsOwnerCouldHaveWr
     WriteFile(doc, damaged);
     WriteFile(mine, oldText_);
     WriteFile(planted, otherText_);
+    const uid_t plantedOwner = row.secondName ? kOtherUser : kClassmate;
+    const mode_t plantedMode = row.secondName ? 0666 : 0644;
+    if (row.secondName) std::filesystem::create_hard_link(planted, folder + "/another.aie");
     const timespec older[2] = {{1000000, 0}, {1000000, 0}}, newer[2] = {{1000100, 0}, {1000100, 0}};
     if (chown(doc.c_str(), kOtherUser, row.docGroup) != 0 || chmod(doc.c_str(), row.docMode) != 0 ||
         chown(mine.c_str(), kOtherUser, kOtherGroup) != 0 || chmod(mine.c_str(), 0600) != 0 ||
-        chown(planted.c_str(), kClassmate, kClassmate) != 0 || chmod(planted.c_str(), 0644) != 0 ||
+        chown(planted.c_str(), plantedOwner, plantedOwner) != 0 || chmod(planted.c_str(), plantedMode) != 0 ||
         utimensat(AT_FDCWD, mine.c_str(), older, 0) != 0 || utimensat(AT_FDCWD, planted.c_str(), newer, 0) != 0)
       FAIL() << row.what << ": " << strerror(errno);
     try {
@@ -186,6 +193,149 @@ TEST_F(SavingCopiesTest, APupilsCutSaveOfATeachersDocumentNamesThePupilsCopyNotA
            (ContentOf(mine) == oldText_ ? "" : "the pupil's copy does not hold the old document whole\n");
   });
   EXPECT_EQ(report, "");
+
+  // The classmate links another of the teacher's files, one anyone may write, in under a newer
+  // copy's name and touches it: the teacher could have written the document, but the link is a
+  // second name, no copy.
+  const std::string notes = folder + "/notes.aie", linked = mine + "3";
+  WriteFile(notes, otherText_);
+  ASSERT_EQ(chown(notes.c_str(), kSecondUser, kSecondUser), 0) << strerror(errno);
+  ASSERT_EQ(chmod(notes.c_str(), 0666), 0) << strerror(errno);
+  report = AsUser(kThirdUser, kThirdUser, [&]() -> std::string {
+    if (link(notes.c_str(), linked.c_str()) != 0)
+      return "skip: the classmate may not link the teacher's file here (" + std::string(strerror(errno)) + ")\n";
+    return utimensat(AT_FDCWD, linked.c_str(), nullptr, 0) == 0 ? "" : "the classmate cannot touch the link\n";
+  });
+  if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report.substr(6);
+  ASSERT_EQ(report, "");
+  report = AsUser(kOtherUser, kOtherGroup, [&]() -> std::string {
+    return RefusedWith(doc, RefusalNaming(doc, mine), [this] { return Messages(); });
+  });
+  EXPECT_EQ(report, "") << "with the classmate's link beside it";
+}
+
+// A document with two names in one folder, saved through one and cut half-way, opened through the
+// other: the refusal names the copy beside the name saved through. Where the second name lies in
+// another folder, the refusal says that its copy may lie beside another of its names.
+TEST_F(SavingCopiesTest, ACopyBesideAnotherNameOfTheDocumentIsNamed) {
+  const struct {
+    const char* what;
+    const char* second;  // the second name, from the test's folder
+  } rows[] = {
+      {"a second name in the document's folder", "doc-folder/other.aie"},
+      {"a second name in another folder", "elsewhere/other.aie"},
+  };
+  int n = 0;
+  for (const auto& row : rows) {
+    const std::string base = PathOf("second-name" + std::to_string(++n)).bytes();
+    std::filesystem::create_directories(base + "/doc-folder");
+    std::filesystem::create_directories(base + "/elsewhere");
+    const std::string doc = base + "/doc-folder/doc.aie", second = base + "/" + row.second;
+    WriteFile(doc, oldText_);
+    std::filesystem::create_hard_link(doc, second);
+    ASSERT_TRUE(SaveKilledAt(SaveMoment::HalfWrittenInPlace, second, newDocument_)) << row.what;
+    const std::vector<std::string> copies = CopiesBeside(second);
+    ASSERT_EQ(copies.size(), 1u) << row.what;
+    const Text elsewhere =
+        "\r\n这个文件在别的文件夹里还有名字（硬链接）：如果是通过那个名字保存时被中断的，它保存前的内容在那个名字旁边的副本（名字后面加 .tovelin-copy）里。";
+    const Text expected = n == 1 ? RefusalNaming(doc, copies[0])
+                                 : "无法打开文件：" + PathForDisplay(FilePath(doc)) + "\r\n它不是本程序的实验文件，或者已经损坏。" + elsewhere;
+    EXPECT_EQ(RefusedWith(doc, expected, [this] { return Messages(); }), "") << row.what;
+    EXPECT_TRUE(ContentOf(copies[0]) == oldText_) << row.what;
+  }
+}
+
+// Two cut saves in a row of a teacher's 0666 document in the teacher's 1777 folder: a classmate's,
+// then a pupil's of the document so left unfinished. The second makes no copy of what holds no
+// document, so every reader, the classmate, the pupil, who cannot read the classmate's copy, and
+// the teacher, is pointed at the classmate's whole copy and no other.
+TEST_F(SavingCopiesTest, AfterTwoCutSavesEveryReaderIsPointedAtTheWholeCopy) {
+  if (getuid() != 0) GTEST_SKIP() << "only root may act as several ordinary users";
+  const std::string folder = OwnedFolder(PathOf("twice-cut-shared").bytes(), kSecondUser, 01777);
+  const std::string doc = folder + "/doc.aie";
+  WriteFile(doc, oldText_);
+  ASSERT_EQ(chown(doc.c_str(), kSecondUser, kSecondUser), 0) << strerror(errno);
+  ASSERT_EQ(chmod(doc.c_str(), 0666), 0) << strerror(errno);
+  if (const Acl own(acl_from_mode(0666)); acl_set_file(doc.c_str(), ACL_TYPE_ACCESS, own.get()) != 0)
+    GTEST_SKIP() << "the file system here keeps no ACLs, so the teacher cannot read the classmate's copy";
+  std::string report = AsUser(kThirdUser, kThirdUser, [&]() -> std::string {
+    return Killed(SaveKilledAt(SaveMoment::HalfWrittenInPlace, doc, newDocument_));
+  });
+  if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report.substr(6);
+  ASSERT_EQ(report, "");
+  const std::vector<std::string> wholeOne = CopiesBeside(doc);
+  ASSERT_EQ(wholeOne.size(), 1u);
+  const std::vector<uint8_t> another(otherText_.begin(), otherText_.end());
+  report = AsUser(kOtherUser, kOtherGroup, [&]() -> std::string {
+    return Killed(SaveKilledAt(SaveMoment::HalfWrittenInPlace, doc, another));
+  });
+  ASSERT_EQ(report, "");
+  EXPECT_EQ(CopiesBeside(doc), wholeOne) << "the pupil's save copied the unfinished document";
+  EXPECT_TRUE(ContentOf(wholeOne[0]) == oldText_);
+  const Text whose = "\r\n这个副本属于用户 " + UserNameForDisplay(kThirdUser) +
+                     "，你没有权限读取它：请这个用户或者管理员把它复制回来。";
+  const struct {
+    const char* who;
+    uid_t uid;
+    Text after;
+  } readers[] = {{"the classmate", kThirdUser, Text()}, {"the pupil", kOtherUser, whose}, {"the teacher", kSecondUser, Text()}};
+  for (const auto& reader : readers)
+    EXPECT_EQ(AsUser(reader.uid, reader.uid, [&]() -> std::string {
+                return RefusedWith(doc, RefusalNaming(doc, wholeOne[0], reader.after), [this] { return Messages(); });
+              }),
+              "")
+        << "opened by " << reader.who;
+}
+
+// Where the document's ACL cannot be had (a file system that keeps none, or, as here, no /proc to
+// read it through), a user's right to write it comes from its mode alone: a classmate in the
+// document's group, by the account lists, could have written a 0664 document, and the classmate's
+// newer file under a copy's name is named; a 0644 one the classmate could not have written, and
+// the pupil's own copy is named.
+TEST_F(SavingCopiesTest, WithoutTheAclTheModesGroupBitsJudgeWhoCouldHaveWritten) {
+  if (getuid() != 0) GTEST_SKIP() << "only root may hide /proc and act as several users";
+  const struct {
+    const char* what;
+    mode_t docMode;
+    bool named;
+  } rows[] = {{"a 0664 document of the class's group", 0664, true}, {"a 0644 document of the class's group", 0644, false}};
+  const std::string damaged = std::string(kUnfinishedHead, '\0') + oldText_.substr(kUnfinishedHead);
+  std::string skipped;
+  int n = 0;
+  for (const auto& row : rows) {
+    const std::string source = PathOf("no-acl" + std::to_string(++n)).bytes();
+    std::filesystem::create_directories(source);
+    chmod(source.c_str(), 0755);
+    const std::string doc = source + "/doc.aie", mine = doc + kInPlaceCopySuffix, planted = mine + "2";
+    WriteFile(doc, damaged);
+    WriteFile(mine, oldText_);
+    WriteFile(planted, otherText_);
+    const timespec older[2] = {{1000000, 0}, {1000000, 0}}, newer[2] = {{1000100, 0}, {1000100, 0}};
+    if (chown(doc.c_str(), kOtherUser, kClassGroup) != 0 || chmod(doc.c_str(), row.docMode) != 0 ||
+        chown(mine.c_str(), kOtherUser, kOtherGroup) != 0 || chmod(mine.c_str(), 0600) != 0 ||
+        chown(planted.c_str(), kClassmate, kClassmate) != 0 || chmod(planted.c_str(), 0644) != 0 ||
+        utimensat(AT_FDCWD, mine.c_str(), older, 0) != 0 || utimensat(AT_FDCWD, planted.c_str(), newer, 0) != 0)
+      FAIL() << row.what << ": " << strerror(errno);
+    const std::string scratch = PathOf("no-acl-accounts" + std::to_string(n)).bytes();
+    const std::string report = InChild([&]() -> std::string {
+      const passwd* account = getpwuid(kClassmate);
+      const std::string name = account != nullptr ? account->pw_name : "tovelin-classmate";
+      const std::string id = std::to_string(kClassmate);
+      const std::string user = account != nullptr ? "" : name + ":x:" + id + ":" + id + "::/nonexistent:/usr/sbin/nologin\n";
+      if (const std::string why = WithAccounts(scratch, user, "tovelin-class:x:" + std::to_string(kClassGroup) + ":" + name + "\n");
+          !why.empty())
+        return "skip: the classmate's account cannot be made: " + why + "\n";
+      if (mount("tovelin-test", "/proc", "tmpfs", 0, "size=16k") != 0)
+        return std::string("skip: /proc cannot be hidden here (") + strerror(errno) + ")\n";
+      if (!BecomeUser(kOtherUser, kOtherGroup))
+        return "skip: could not take the pupil's id (" + std::string(strerror(errno)) + ")\n";
+      const Text expected =
+          row.named ? RefusalNaming(doc, planted, "\r\n（旁边还有 1 份更早留下的副本。）") : RefusalNaming(doc, mine);
+      return RefusedWith(doc, expected, [this] { return Messages(); });
+    });
+    JudgeRow(row.what, report, skipped);
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
 }
 
 // A pupil's save of a teacher's document in the teacher's sticky 1777 folder is cut half-way. The

@@ -422,4 +422,43 @@ TEST_F(SavingTogetherTest, OnBindfsTwoSavesThroughTwoNamesSaySavedOnlyWhereTrue)
   EXPECT_EQ(judged.faults, "");
 }
 
+// A save in place of a file another process holds a lock on for writing, and never lets go of: the
+// save waits no longer than a few seconds, the window told of the wait as it begins and once it is
+// over (the busy pointer), then refuses in words, writing nothing and leaving nothing beside it.
+TEST_F(SavingTogetherTest, ASaveOfAFileAnotherHoldsIsRefusedWithinTheLimit) {
+  static_assert(kLongestWaitForOtherSaveMs <= 5000, "a save holds the window for longer than a few seconds");
+  Prepare("held-for-good");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  std::fflush(nullptr);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const int fd = open(doc_.c_str(), O_RDWR | O_CLOEXEC);
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    const char held = fd >= 0 && fcntl(fd, F_SETLK, &whole) == 0 ? 1 : 0;
+    if (write(ready[1], &held, 1) != 1) _exit(1);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char held = 0;
+  ASSERT_EQ(read(ready[0], &held, 1), 1);
+  close(ready[0]);
+  int waiting = 0, waited = 0;
+  SetFileWaitHooks({[&] { ++waiting; }, [&] { ++waited; }});
+  const FileResult saved = WriteWholeFile(FilePath(doc_), first_);
+  SetFileWaitHooks({});
+  kill(holder, SIGKILL);
+  while (waitpid(holder, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  ASSERT_EQ(held, 1) << "the other process could not lock the file";
+  EXPECT_EQ(saved.error, kErrorBeingSaved);
+  EXPECT_TRUE(ContentOf(doc_) == AsString(old_)) << "the save wrote into the file";
+  EXPECT_EQ(NamesIn(folder_), (std::set<std::string>{"doc.aie", "other.aie"}));
+  EXPECT_GE(waiting, 1) << "the window was not told of the wait";
+  EXPECT_EQ(waited, 1) << "the window was not told once that the wait is over";
+}
+
 }  // namespace
