@@ -16,6 +16,7 @@ uint64_t g_cutBudget = 0;
 std::optional<off_t> g_kernelCopyStop;
 std::optional<off_t> g_readStop;
 bool g_refuseOwners = false;
+int g_folderFlushError = 0;
 
 std::vector<RecordedCall>& Calls() {
   static std::vector<RecordedCall> calls;
@@ -80,6 +81,8 @@ void ReadsStopAt(std::optional<off_t> at) { g_readStop = at; }
 
 void RefuseOwnerChanges(bool refuse) { g_refuseOwners = refuse; }
 
+void FolderFlushesFail(int error) { g_folderFlushError = error; }
+
 extern "C" {
 int __real_fsync(int fd);
 int __real_unlinkat(int folder, const char* name, int flags);
@@ -95,6 +98,10 @@ int __wrap_fsync(int fd) {
   struct stat info;
   if (g_recording && fstat(fd, &info) == 0)
     Calls().push_back({RecordedCall::Flush, info.st_ino, S_ISDIR(info.st_mode), {}, {}});
+  if (g_folderFlushError != 0 && fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    errno = g_folderFlushError;
+    return -1;
+  }
   return __real_fsync(fd);
 }
 

@@ -45,6 +45,9 @@ void KernelCopyStopsAt(std::optional<off_t> at);
 // Reads by offset (pread) answer 0, as at a file's end, from `at` bytes into any file. Unset: they
 // read.
 void ReadsStopAt(std::optional<off_t> at);
+// Every flush of a folder (fsync of a folder's descriptor) fails with this errno, as a disk that
+// gives out would; 0: they flush again.
+void FolderFlushesFail(int error);
 // Every change of a file's owner or group (fchown) fails with EPERM, as on a network share that
 // takes none, for root too.
 void RefuseOwnerChanges(bool refuse);

@@ -724,6 +724,23 @@ TEST_F(SavingTest, ASaveInPlaceFlushesTheCopyBeforeTheWriteAndTheFileBeforeTheCo
   }
 }
 
+// A copy whose folder cannot be flushed may lose its name in a crash, and then it is no way back:
+// the save stops there, told in words, before the file is touched, and leaves no copy.
+TEST_F(SavingTest, AFailedFlushOfTheCopysFolderStopsTheSaveBeforeTheFileIsTouched) {
+  const std::string folder = PathOf("copy-folder-unflushed").bytes();
+  std::filesystem::create_directories(folder);
+  const std::string doc = folder + "/doc.aie";
+  WriteFile(doc, kOldContent);
+  std::filesystem::create_hard_link(doc, folder + "/other.aie");
+  FolderFlushesFail(EIO);
+  const FileResult result = WriteWholeFile(FilePath(doc), std::vector<uint8_t>(3000, 's'));
+  FolderFlushesFail(0);
+  EXPECT_EQ(result.error, EIO);
+  EXPECT_EQ(FindText(FileErrorText(result), "代码"), -1) << "the cause is told by its number";
+  EXPECT_EQ(ContentOf(doc), kOldContent) << "the file was touched";
+  EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"doc.aie", "other.aie"}));
+}
+
 // A lease another program holds on the file (as a file server's oplocks) is broken, as other
 // programs' opens break it, and the save in place goes on: it does not fail at once.
 TEST_F(SavingTest, ALeaseOnTheFileIsWaitedForNotTakenForAFailure) {

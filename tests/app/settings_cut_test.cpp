@@ -141,8 +141,21 @@ TEST_F(SettingsCutTest, ASettingsWriteCutInPlaceIsReadFromItsCopyAndMadeWholeByT
     EXPECT_EQ(read.error, kErrorUnfinishedFile) << cut.what << ": " << Cp936ToUtf8(FileErrorText(read.error));
     EXPECT_EQ(read.keptCopy, FilePath(copy)) << cut.what << ": the values' copy is not named";
 
+    struct stat folder;
+    ASSERT_EQ(stat(config.c_str(), &folder), 0);
+    RecordCalls(true);
     const FileResult written = WriteSetting(kSettingsKey, kWireThicknessSetting, "5");
+    const std::vector<RecordedCall> calls = RecordedCalls();
+    RecordCalls(false);
     EXPECT_TRUE(written) << cut.what << ": " << Cp936ToUtf8(FileErrorText(written.error));
+    // The cut save's copy, the last name removed, gone stays gone after a crash.
+    const auto removed = std::find_if(calls.rbegin(), calls.rend(), [](const RecordedCall& c) {
+      return c.kind == RecordedCall::Remove && c.name.find(kInPlaceCopySuffix) != std::string::npos;
+    });
+    EXPECT_TRUE(removed != calls.rend() && std::any_of(calls.rbegin(), removed, [&](const RecordedCall& c) {
+                  return c.kind == RecordedCall::Flush && c.folder && c.inode == folder.st_ino;
+                }))
+        << cut.what << ": the folder was not flushed once the cut save's copy was removed";
     SetSettingsFolder(FilePath(config));
     EXPECT_TRUE(SettingsReadResult()) << cut.what << ": the file is not whole after the next write";
     EXPECT_EQ(ValuesNotOld({{kWireThicknessSetting, "5"}}), "") << cut.what << ": after the next write";
