@@ -2,6 +2,7 @@
 // (saving_in_place.cpp) share. Only those two files include it.
 #pragma once
 #include <acl/libacl.h>
+#include <fcntl.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
