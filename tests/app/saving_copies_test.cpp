@@ -64,7 +64,9 @@ class SavingCopiesTest : public SavingTest {
 // a named entry under the ACL's mask, the entries of the groups the account lists put the
 // classmate in, a user's own entry before any group's); else it is neither named nor counted. The
 // pupil reads, in the groups each row gives; the lists are copies in a mount namespace of the
-// reader's own. A copy a save makes has one name: a second name of another file, even one of the
+// reader's own. Where the document's ACL cannot be had (a file system that keeps none, or, as in
+// two rows, no /proc to read it through), its mode alone judges, its group bits for the group's
+// members. A copy a save makes has one name: a second name of another file, even one of the
 // document's owner's, is no copy.
 TEST_F(SavingCopiesTest, AFileUnderACopysNameIsNamedOnlyWhereItsOwnerCouldHaveWrittenTheDocument) {
   if (getuid() != 0) GTEST_SKIP() << "only root may act as several ordinary users";
@@ -78,6 +80,7 @@ TEST_F(SavingCopiesTest, AFileUnderACopysNameIsNamedOnlyWhereItsOwnerCouldHaveWr
     bool pupilInClass;      // the reading pupil's process is in kClassGroup
     bool named;             // the classmate's file is named
     bool secondName = false;  // the file planted is instead a second name of another file of the pupil's
+    bool noAcl = false;       // the document's ACL cannot be read (no /proc): its mode judges alone
   };
   const Row rows[] = {
       {"a 0644 document the classmate may not write", kOtherGroup, 0644, nullptr, false, false, false, false},
@@ -96,6 +99,10 @@ TEST_F(SavingCopiesTest, AFileUnderACopysNameIsNamedOnlyWhereItsOwnerCouldHaveWr
        kOtherGroup, 0644, "u::rw-,u:65533:r--,g::r--,g:65529:rw-,m::rw-,o::r--", true, true, false, false},
       {"a second name of another 0666 file of the pupil's, beside a 0666 document", kOtherGroup, 0666, nullptr, false,
        false, false, false, true},
+      {"the class the document's own group, 0664, its ACL not to be had, the classmate in the class by the lists",
+       kClassGroup, 0664, nullptr, true, true, false, true, false, true},
+      {"the class the document's own group, 0644, its ACL not to be had, the classmate in the class by the lists",
+       kClassGroup, 0644, nullptr, true, true, false, false, false, true},
   };
   const std::string damaged = std::string(kUnfinishedHead, '\0') + oldText_.substr(kUnfinishedHead);
   std::string skipped;
@@ -139,6 +146,8 @@ TEST_F(SavingCopiesTest, AFileUnderACopysNameIsNamedOnlyWhereItsOwnerCouldHaveWr
         if (listed != row.classmateInClass)
           return "skip: the system does not read the lists' copies for the classmate's groups\n";
       }
+      if (row.noAcl && mount("tovelin-test", "/proc", "tmpfs", 0, "size=16k") != 0)
+        return std::string("skip: /proc cannot be hidden here (") + strerror(errno) + ")\n";
       std::vector<gid_t> groups;
       if (row.pupilInClass) groups.push_back(kClassGroup);
       if (!BecomeUser(kOtherUser, kOtherGroup, groups))
@@ -285,57 +294,6 @@ TEST_F(SavingCopiesTest, AfterTwoCutSavesEveryReaderIsPointedAtTheWholeCopy) {
               }),
               "")
         << "opened by " << reader.who;
-}
-
-// Where the document's ACL cannot be had (a file system that keeps none, or, as here, no /proc to
-// read it through), a user's right to write it comes from its mode alone: a classmate in the
-// document's group, by the account lists, could have written a 0664 document, and the classmate's
-// newer file under a copy's name is named; a 0644 one the classmate could not have written, and
-// the pupil's own copy is named.
-TEST_F(SavingCopiesTest, WithoutTheAclTheModesGroupBitsJudgeWhoCouldHaveWritten) {
-  if (getuid() != 0) GTEST_SKIP() << "only root may hide /proc and act as several users";
-  const struct {
-    const char* what;
-    mode_t docMode;
-    bool named;
-  } rows[] = {{"a 0664 document of the class's group", 0664, true}, {"a 0644 document of the class's group", 0644, false}};
-  const std::string damaged = std::string(kUnfinishedHead, '\0') + oldText_.substr(kUnfinishedHead);
-  std::string skipped;
-  int n = 0;
-  for (const auto& row : rows) {
-    const std::string source = PathOf("no-acl" + std::to_string(++n)).bytes();
-    std::filesystem::create_directories(source);
-    chmod(source.c_str(), 0755);
-    const std::string doc = source + "/doc.aie", mine = doc + kInPlaceCopySuffix, planted = mine + "2";
-    WriteFile(doc, damaged);
-    WriteFile(mine, oldText_);
-    WriteFile(planted, otherText_);
-    const timespec older[2] = {{1000000, 0}, {1000000, 0}}, newer[2] = {{1000100, 0}, {1000100, 0}};
-    if (chown(doc.c_str(), kOtherUser, kClassGroup) != 0 || chmod(doc.c_str(), row.docMode) != 0 ||
-        chown(mine.c_str(), kOtherUser, kOtherGroup) != 0 || chmod(mine.c_str(), 0600) != 0 ||
-        chown(planted.c_str(), kClassmate, kClassmate) != 0 || chmod(planted.c_str(), 0644) != 0 ||
-        utimensat(AT_FDCWD, mine.c_str(), older, 0) != 0 || utimensat(AT_FDCWD, planted.c_str(), newer, 0) != 0)
-      FAIL() << row.what << ": " << strerror(errno);
-    const std::string scratch = PathOf("no-acl-accounts" + std::to_string(n)).bytes();
-    const std::string report = InChild([&]() -> std::string {
-      const passwd* account = getpwuid(kClassmate);
-      const std::string name = account != nullptr ? account->pw_name : "tovelin-classmate";
-      const std::string id = std::to_string(kClassmate);
-      const std::string user = account != nullptr ? "" : name + ":x:" + id + ":" + id + "::/nonexistent:/usr/sbin/nologin\n";
-      if (const std::string why = WithAccounts(scratch, user, "tovelin-class:x:" + std::to_string(kClassGroup) + ":" + name + "\n");
-          !why.empty())
-        return "skip: the classmate's account cannot be made: " + why + "\n";
-      if (mount("tovelin-test", "/proc", "tmpfs", 0, "size=16k") != 0)
-        return std::string("skip: /proc cannot be hidden here (") + strerror(errno) + ")\n";
-      if (!BecomeUser(kOtherUser, kOtherGroup))
-        return "skip: could not take the pupil's id (" + std::string(strerror(errno)) + ")\n";
-      const Text expected =
-          row.named ? RefusalNaming(doc, planted, "\r\n（旁边还有 1 份更早留下的副本。）") : RefusalNaming(doc, mine);
-      return RefusedWith(doc, expected, [this] { return Messages(); });
-    });
-    JudgeRow(row.what, report, skipped);
-  }
-  if (!skipped.empty()) GTEST_SKIP() << "not every row could run:\n" << skipped;
 }
 
 // A pupil's save of a teacher's document in the teacher's sticky 1777 folder is cut half-way. The
