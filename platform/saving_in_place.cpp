@@ -281,8 +281,10 @@ int HoldsWhatWasWritten(int fd, const std::vector<uint8_t>& bytes) {
 // a link and checked to be the one looked at (`old`), and held against other saves of it
 // (LockWholeFile) until its copy is gone; once held, its name is checked to still lead to
 // it. Before it is touched a copy of its content stands whole and flushed beside it
-// (MakeCopyBeside); then it is written over (WriteOverInPlace), and only once it is whole and
-// flushed does the copy go. A kill or a power cut at any moment leaves the whole document under
+// (MakeCopyBeside), unless it starts unfinished (a cut save's, whose own copy stays the way back);
+// then it is written over (WriteOverInPlace), and only once it is whole, flushed and read back
+// holding what was written (HoldsWhatWasWritten; else kErrorWrittenMeanwhile, the copy kept) does
+// the copy go. A kill or a power cut at any moment leaves the whole document under
 // its name, or a file the program refuses as damaged with its whole copy beside it (or the file
 // untouched). Where the write fails the old content is put back from the copy in the same way (it
 // takes no more room than it had) and the copy goes once it is flushed; where that fails too, the

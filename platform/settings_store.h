@@ -15,9 +15,11 @@
 // where the file is written in place instead (it has a second name), a crash may leave it
 // unfinished (StartsUnfinished) beside a whole copy of the old one. Such a file is never read:
 // its values come from that copy, else they are the defaults, and SettingsReadResult tells it
-// (kErrorUnfinishedFile, its keptCopy naming the copy the values came from), unless a save in
-// place is writing it right now (another copy of the program's). The next write writes the
-// values whole and removes the copy.
+// (kErrorUnfinishedFile, its keptCopy naming the copy the values came from). The file is read
+// whole under a shared lock (ReadWholeFile), so a save in place never writes it meanwhile; one
+// that still holds it once the read has waited is being written right now (by another copy of the
+// program): the values come from its copy then, untold. The next write writes the values whole,
+// removes the copies and flushes the folder.
 //
 // The folder is the program's own (OpenOwnFolder): read from and written in only when it is a real
 // folder, the user's and writable by nobody else, held open for every step. Otherwise nothing is
