@@ -412,7 +412,7 @@ TEST_F(SavingTogetherTest, OnBindfsTwoSavesThroughTwoNamesSaySavedOnlyWhereTrue)
       if (!waits && secondEnded.empty() && firstEnded.empty() && now != AsString(first_))
         out += "both saves said saved\n";
       out += std::string("note: bindfs ") + (waits ? "kept the lock across the names" : "kept a lock per name") +
-             "; the first save " + (firstEnded.empty() ? "said saved\n" : firstEnded);
+             "; the first save: " + (firstEnded.empty() ? "saved\n" : firstEnded);
     }
     umount2(mounted.c_str(), MNT_DETACH);
     return out;
