@@ -25,7 +25,7 @@ bool FileExists(const FilePath& path);
 // waiting for a writer, and what was opened is checked: a folder is EISDIR, a pipe, a device or
 // a socket kErrorNotAFile (never read, so never waited on), a file the user may not read
 // kErrorNoReadPermission. It is read whole under a shared lock of the open file (LockWholeFile),
-// so a save in place never writes it while it is read: one holding it is waited for, and where it
+// so a save in place never writes it while it is read (platform/file_lock.h): one holding it is waited for, and where it
 // still holds it the read is kErrorSaveHoldsFile, nothing read. With a held folder, path is taken
 // in it.
 FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes);
@@ -40,23 +40,9 @@ FileResult ReadWholeFile(const HeldFolder& folder, const FilePath& path, std::ve
 using FirstBlockCheck = std::function<bool(const std::vector<uint8_t>& first, uint64_t fileSize)>;
 FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes, size_t firstBlock,
                          const FirstBlockCheck& accept);
-
-// Locks the whole open file with a lock of the open file itself (an open-file-description lock,
-// seen by other copies of the program and passed on by network file systems): F_RDLCK, shared, to
-// read it, F_WRLCK to write it in place. A lock another holds that stands in the way is waited
-// for, up to kLongestWaitForOtherSaveMs in all, the front end told meanwhile (SetFileWaitHooks);
-// beginsWaiting runs once as the wait begins. Released when the descriptor is closed. 0 (held, or
-// a file system that keeps no locks: nothing else to be done there), kErrorBeingSaved where the
-// other has not let go in time, or the errno.
-int LockWholeFile(int fd, short type, const std::function<void()>& beginsWaiting = {});
-// What the front end does while the program waits for another program's hold on a file:
-// `waiting` runs as the wait begins and again every fraction of a second (the screen repainted,
-// the busy pointer shown), `waited` once it is over. Empty: nothing is shown.
-struct FileWaitHooks {
-  std::function<void()> waiting;
-  std::function<void()> waited;
-};
-void SetFileWaitHooks(FileWaitHooks hooks);
+// Tests: runs after each read of a whole file's bytes, with the count of reads done so far, while
+// the read holds the file; empty: nothing runs.
+void AfterEachReadForTests(std::function<void(int reads)> hook);
 
 // The user's home folder.
 FilePath HomeFolder();

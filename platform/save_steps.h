@@ -163,12 +163,6 @@ Step MakeWholeUnderFreeName(int folder, const WholeFile& how, Descriptor& fd, Ma
 int WriteDocumentBytes(int fd, const std::vector<uint8_t>& bytes, size_t from = 0,
                        std::optional<SaveMoment> halfWay = std::nullopt);
 
-// Flushes the held folder's entries to the disk, so that a name given, changed or removed in it
-// stays after a crash; fd is a file in that folder. Where the folder cannot be opened to flush
-// (one the user may write but not read, as a hand-in folder), the whole file system fd lies on is
-// flushed instead. A file system that cannot flush a folder is passed over: the files themselves
-// are flushed already. 0, or the errno of a flush that failed.
-int FlushFolder(int folder, int fd);
 
 // What a save is asked to do, and what it leaves to tell.
 struct SaveRequest {

@@ -328,19 +328,6 @@ Step FillTemporaryFile(int fd, const NewFilePermissions& given, const std::vecto
   return Step::Finish(fsync(fd) != 0 ? errno : 0);
 }
 
-}  // namespace
-
-int FlushFolder(int folder, int fd) {
-  const Descriptor opened(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (opened.fd < 0) return syncfs(fd) != 0 ? errno : 0;
-  // Some file systems cannot sync a folder (EINVAL): the file itself is safe then.
-  if (fsync(opened.fd) != 0 && errno != EINVAL && errno != EROFS) return errno;
-  return 0;
-}
-
-
-namespace {
-
 // A file made under a name that held nothing (MakeWholeUnderFreeName): it gets what the file system
 // gives any file made there (or the fixed mode) and the name only once complete, and nothing that
 // appeared under the name since is replaced, followed or written into (Step::NamesTaken then).
@@ -531,6 +518,14 @@ FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<u
 }  // namespace savesteps
 
 using namespace savesteps;
+
+int FlushFolder(int folder, int fd) {
+  const Descriptor opened(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened.fd < 0) return syncfs(fd) != 0 ? errno : 0;
+  // Some file systems cannot sync a folder (EINVAL): the file itself is safe then.
+  if (fsync(opened.fd) != 0 && errno != EINVAL && errno != EROFS) return errno;
+  return 0;
+}
 
 FileResult WriteWholeFile(const FilePath& path, const std::vector<uint8_t>& bytes, SaveTarget target) {
   return WriteWholeFileAt(AT_FDCWD, path, bytes, std::nullopt, target);

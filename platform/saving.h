@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/file_errors.h"
+#include "platform/file_lock.h"  // kLongestWaitForOtherSaveMs, the wait a save in place may make
 #include "platform/file_path.h"
 #include "platform/path_walk.h"  // HeldFolder, which the calls below take
 
@@ -48,6 +49,12 @@ FileResult WriteWholeFile(const HeldFolder& folder, const FilePath& path, const 
 // for others to read in a fixed way, such as the help page.
 FileResult WriteWholeFileWithMode(const HeldFolder& folder, const FilePath& path, const std::vector<uint8_t>& bytes,
                                   mode_t mode);
+// Flushes the held folder's entries to the disk, so that a name given, changed or removed in it
+// stays after a crash; fd is a file opened in that folder. Where the folder cannot be opened to flush
+// (one the user may write but not read, as a hand-in folder), the whole file system fd lies on is
+// flushed instead. A file system that cannot flush a folder is passed over: the files themselves
+// are flushed already. 0, or the errno of a flush that failed.
+int FlushFolder(int folder, int fd);
 // A file in the held folder opened for reading, to take a lock on (flock): made empty, only the
 // user may read it, when it is missing; links on its path followed as WriteWholeFile follows
 // them. fd gets the descriptor (the caller closes it); a pipe, a device or a socket is
@@ -67,10 +74,6 @@ inline constexpr size_t kUnfinishedHead = 8;
 // zero bytes (all of them, in a shorter file). A document so starting is refused as damaged; the
 // settings so starting are read from their copy.
 bool StartsUnfinished(const uint8_t* data, size_t size);
-// How long a save in place waits, in all, for another save in place or a read of the same file to
-// end before it refuses with kErrorBeingSaved: a save on a local disk takes milliseconds, one on a
-// slow share a few seconds, and the window waits with it.
-inline constexpr int kLongestWaitForOtherSaveMs = 5000;
 // A copy a save in place cut short left beside a file (InPlaceCopiesOf).
 struct InPlaceCopy {
   FilePath path;

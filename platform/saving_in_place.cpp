@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/file_lock.h"
 #include "platform/save_steps.h"
 #include "platform/saving.h"
 #include "platform/saving_test_hooks.h"

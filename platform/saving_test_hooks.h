@@ -48,9 +48,3 @@ void SimulateNamingFailureForTests(int error);
 // Making an unnamed file fails with this errno (0: it works again), as on a file system without
 // them (NFS, CIFS, FUSE): the save makes its file under the hidden name from the start.
 void SimulateNoUnnamedFilesForTests(int error);
-// How long, in milliseconds, a save in place or a read of a whole file waits for another's lock
-// of the same file (kLongestWaitForOtherSaveMs unless set).
-void SetOtherSaveWaitForTests(int milliseconds);
-// Runs after each read of a whole file's bytes (ReadWholeFile), with the count of reads done so
-// far, while the read holds the file; empty: nothing runs.
-void AfterEachReadForTests(std::function<void(int reads)> hook);

@@ -194,6 +194,8 @@ class WriteLock {
     }
     return true;
   }
+  // The lock file, open in the settings folder.
+  int Descriptor() const { return fd_; }
   ~WriteLock() {
     if (fd_ >= 0) close(fd_);  // releases the lock
   }
@@ -242,10 +244,7 @@ bool Save(int& error) {
       }
     // Where the folder cannot be flushed the copies come back after a crash at worst, beside a
     // whole file, and the next write removes them again.
-    if (const int opened = openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); opened >= 0) {
-      if (fsync(opened) != 0) {
-      }
-      close(opened);
+    if (FlushFolder(folder.Descriptor(), lock.Descriptor()) != 0) {
     }
   }
   s.pending.clear();

@@ -44,7 +44,8 @@
 
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
+#include "platform/file_lock.h"
+#include "platform/file_path.h"
 #include "platform/frontend.h"
 #include "platform/units.h"
 #include "platform/wx/label_lines.h"
