@@ -92,6 +92,10 @@ FileResult ReadWholeFileAt(int at, const FilePath& path, std::vector<uint8_t>& b
   // Held until the descriptor closes: a save in place waits for the read to end, and a read never
   // takes bytes a save is writing.
   if (error == 0 && (error = LockWholeFile(fd, F_RDLCK)) == kErrorBeingSaved) error = kErrorSaveHoldsFile;
+  // A save that held the file until now has most likely changed its length: what is checked and
+  // told is the file as it is once held.
+  if (error == 0 && fstat(fd, &info) != 0) error = errno;
+  else if (error == 0 && !S_ISREG(info.st_mode)) error = kErrorNotAFile;
   uint8_t buffer[65536];
   bool checked = !accept;
   int reads = 0;

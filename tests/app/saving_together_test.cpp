@@ -194,6 +194,70 @@ TEST_F(SavingTogetherTest, ADocumentReadAsASaveInPlaceBeginsIsReadWhole) {
   EXPECT_EQ(NamesIn(folder_), (std::set<std::string>{"doc.aie", "other.aie"}));
 }
 
+// A 3-part document with two names, opened while a save in place of a 2,000-part document over it
+// is held once its copy is made (the save holds the file): the reader waits, the save goes on once
+// it does, and the reader takes the new document whole, looked at again once it held the file,
+// never refused as damaged for the old length. A read that tells what it read of the file (owner
+// and mode, as the About window's help page has it) tells it of the file read too.
+TEST_F(SavingTogetherTest, AReaderThatWaitedForASaveOfAnotherLengthTakesTheNewDocumentWhole) {
+  Place(kKindPowerSource, 10, 10);
+  Place(kKindLamp, 100, 200);
+  Place(kKindSwitch, 200, 200);
+  const std::vector<uint8_t> oldDocument = DocumentNow();
+  for (int i = 0; i < 1997; ++i) Place(kKindResistor, 1000 + (i % 40) * 50, 1000 + (i / 40) * 50);
+  const std::vector<uint8_t> newDocument = DocumentNow();
+  ASSERT_NE(oldDocument.size(), newDocument.size());
+  folder_ = PathOf("read-after-wait").bytes();
+  std::filesystem::create_directories(folder_);
+  doc_ = folder_ + "/doc.aie";
+  WriteFile(doc_, AsString(newDocument));
+  DocumentContents expected;
+  ASSERT_TRUE(ReadDocumentFile(kExperimentDocument, FilePath(doc_), expected));
+  const Text asNew = DocumentText(kExperimentDocument, expected);
+
+  // Each reader: empty where it took the new document whole, else what it took.
+  const std::vector<std::pair<std::string, std::function<std::string()>>> readers = {
+      {"the document opened",
+       [&]() -> std::string {
+         DocumentContents read;
+         if (!ReadDocumentFile(kExperimentDocument, FilePath(doc_), read)) return "refused";
+         return DocumentText(kExperimentDocument, read) == asNew ? "" : "not the new document";
+       }},
+      {"the file read with what it is",
+       [&]() -> std::string {
+         std::vector<uint8_t> bytes;
+         struct stat seen;
+         if (const FileResult read = ReadWholeFile(HeldFolder(), FilePath(doc_), bytes, seen); !read)
+           return "refused: " + Cp936ToUtf8(FileErrorText(read));
+         if (bytes != newDocument) return "not the new document";
+         return static_cast<uint64_t>(seen.st_size) == bytes.size() ? "" : "told the old size";
+       }},
+  };
+  for (const auto& [what, reader] : readers) {
+    SCOPED_TRACE(what);
+    WriteFile(doc_, AsString(oldDocument));
+    std::filesystem::remove(folder_ + "/other.aie");
+    std::filesystem::create_hard_link(doc_, folder_ + "/other.aie");
+    SaveInChild save(folder_ + "/other.aie", newDocument, SaveMoment::CopyMade, std::nullopt);
+    ASSERT_TRUE(save.Reached(SaveMoment::CopyMade)) << save.Finish();
+    // The save goes on once the reader waits for it; the reader waits as long as that takes.
+    bool letGo = false;
+    SetOtherSaveWaitForTests(600 * 1000);
+    SetFileWaitHooks({[&] {
+                        if (!std::exchange(letGo, true)) save.GoOn();
+                      },
+                      {}});
+    const std::string took = reader();
+    SetFileWaitHooks({});
+    SetOtherSaveWaitForTests(kLongestWaitForOtherSaveMs);
+    EXPECT_TRUE(letGo) << "the reader did not wait for the save";
+    if (!letGo) save.GoOn();
+    EXPECT_EQ(save.Finish("saved"), "");
+    EXPECT_EQ(took, "");
+    EXPECT_TRUE(ContentOf(doc_) == AsString(newDocument));
+  }
+}
+
 // The settings the same: a settings file with two names, larger than two reads, read at start-up
 // while a save in place of it starts between the second and the third read, gives the old values
 // all, never some old and some new.
