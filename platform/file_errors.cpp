@@ -31,11 +31,13 @@ Text FileErrorText(int error) {
     case kErrorSecondNameInSharedFolder:
       return "这个文件有几个名字（硬链接），又在其他用户也能写入的文件夹里，只能用新文件替换它；但是新文件不能属于它原来的组，为了安全，不写入它。";
     case kErrorBeingSaved:
-      return "另一个窗口或程序正在保存这个文件，等了很久也没有保存完；为了不弄坏它，这次没有写入它。请稍后再保存。";
+      return "另一个窗口或程序正在使用这个文件（读取或者保存它）；为了不弄坏它，这次没有写入它。请稍后再保存。";
     case kErrorUnfinishedFile: return "保存这个文件时被中断了，它没有写完。";
     case kErrorSaveHoldsFile: return "另一个窗口或程序正在保存它，现在还没有写完。请过一会儿再打开它。";
     case kErrorWrittenMeanwhile:
       return "保存的同时，另一个窗口或程序也通过这个文件的另一个名字或者另一台计算机改写了它（这里的文件系统不能让两次保存互相等待），文件里现在不是这次保存的内容，所以这次没有保存好。";
+    case kErrorNotReadBack:
+      return "文件已经写入了，但是写完以后没能把它读回来检查（读取时出错），不能确定文件里是这次保存的内容，所以这次不算保存好。";
     case EEXIST:
     case ENOTEMPTY: return "这个名字已经被占用了。";
     case kErrorRefusedByCheck: return "文件的内容不对。";
@@ -79,7 +81,14 @@ Text FileErrorText(int error) {
 
 Text FileErrorText(const FileResult& result) {
   Text text = FileErrorText(result.error);
-  if (!result.keptCopy.empty() && result.error == kErrorWrittenMeanwhile)
+  // Not done, though the file was written whole: the copy holds what it held before.
+  const bool notChecked = result.error == kErrorWrittenMeanwhile || result.error == kErrorNotReadBack;
+  if (notChecked && result.startedUnfinished && !result.keptCopy.empty())
+    text += "\r\n这次保存前，这个文件就没有写完（以前在原处保存它时被中断了）；那次保存前的全部内容在这个副本里：\r\n" +
+            PathForDisplay(result.keptCopy);
+  else if (notChecked && result.startedUnfinished)
+    text += "\r\n这次保存前，这个文件就没有写完（以前在原处保存它时被中断了），它旁边也没有那次保存留下的副本。";
+  else if (notChecked && !result.keptCopy.empty())
     text += "\r\n它这次保存前的全部内容在这个副本里：\r\n" + PathForDisplay(result.keptCopy);
   else if (!result.keptCopy.empty())
     text += "\r\n文件只写入了一部分，原来的内容也没能放回去，现在已经损坏。它原来的全部内容在这个副本里：\r\n" +

@@ -14,6 +14,10 @@ struct FileResult {
   // (kErrorWrittenMeanwhile): this copy beside it holds its whole content from before the save.
   // Else empty.
   FilePath keptCopy;
+  // A save in place whose read-back found other bytes or failed (kErrorWrittenMeanwhile,
+  // kErrorNotReadBack) of a file that started unfinished (a save before was cut): it made no copy,
+  // and keptCopy names the copy that cut save left, where there is one.
+  bool startedUnfinished = false;
   explicit operator bool() const { return error == 0; }
 };
 
@@ -62,6 +66,10 @@ inline constexpr int kErrorSaveHoldsFile = 100013;
 // that keeps locks per name) wrote it meanwhile. The save is not done; keptCopy names the copy
 // of the file's content from before the save.
 inline constexpr int kErrorWrittenMeanwhile = 100014;
+// A save in place wrote the file whole and flushed it, but reading it back to check it failed (a
+// read error, a read that stopped short): it is not known to hold what was written, so the save is
+// not done; keptCopy names the copy of its content from before the save.
+inline constexpr int kErrorNotReadBack = 100015;
 
 // Why a file operation failed, as a short sentence for a message (code page 936): no
 // permission or a read-only disk, no permission to read, a full disk, a missing folder, a name

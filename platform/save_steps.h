@@ -172,6 +172,9 @@ struct SaveRequest {
   // Where a save in place failed and the old content could not be put back either: the copy's
   // name in the folder written, which holds the whole old content.
   std::string keptCopy;
+  // A save in place not done after its write (FileResult::startedUnfinished): the file started
+  // unfinished, and keptCopy is the copy the cut save before it left.
+  bool startedUnfinished = false;
 };
 
 // Writes the bytes into the file under name in the held folder, looked at as `old`, keeping its

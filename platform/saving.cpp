@@ -500,6 +500,7 @@ FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<u
     result.error = AtWalkedName(start, path, options, [&](int folder, const std::string& name) {
       Moment(SaveMoment::Walked);
       const Step step = SaveInFolder(folder, name, request);
+      result.startedUnfinished = request.startedUnfinished;
       if (!request.keptCopy.empty()) {
         const std::string in = FolderPath(folder);
         result.keptCopy = in.empty() ? FolderOfPath(path) / FilePath(request.keptCopy)

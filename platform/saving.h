@@ -33,9 +33,10 @@ enum class SaveTarget { NewName, Replace };
 //   the file is whole; another save in place of it is waited for a few seconds at most
 //   (kLongestWaitForOtherSaveMs), then refused (kErrorBeingSaved), and so are readers that hold it
 //   (ReadWholeFile). Where the file, read back, does not hold what was written (another writer
-//   that keeps to no lock), the save is not done (kErrorWrittenMeanwhile) and keptCopy names the
-//   copy; where the write failed and the old content could not be put back, the cause, and
-//   keptCopy names the copy.
+//   that keeps to no lock) or cannot be read back, the save is not done (kErrorWrittenMeanwhile,
+//   kErrorNotReadBack) and keptCopy names the copy (for a file that started unfinished, the copy
+//   its cut save left: FileResult::startedUnfinished); where the write failed and the old content
+//   could not be put back, the cause, and keptCopy names the copy.
 // - Refusals and failures leave the file as it was, and nothing behind: a folder is EISDIR, a
 //   pipe, a device or a socket kErrorNotAFile, another user's file in a sticky shared folder
 //   kErrorForeignFile, a file whose copy cannot be made kErrorNoCopyBeside, and the system's

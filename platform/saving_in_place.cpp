@@ -253,7 +253,8 @@ int PutBackFromCopy(int fd, int copy, const struct stat& old) {
 
 // Whether the open file, read from the file system (not from what this descriptor's writes left
 // in memory: on FUSE each name has a cache of its own), holds the bytes. 0 where it does,
-// kErrorWrittenMeanwhile where it holds others, or the errno of the read.
+// kErrorWrittenMeanwhile where it holds others, kErrorNotReadBack where it could not be read back
+// (a read error, or a read stopping short of a length that is still right).
 int HoldsWhatWasWritten(int fd, const std::vector<uint8_t>& bytes) {
   if (posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0) {
     // Read through the cache then: a local file system keeps no cache apart from the file.
@@ -265,12 +266,24 @@ int HoldsWhatWasWritten(int fd, const std::vector<uint8_t>& bytes) {
   for (size_t at = 0; at < bytes.size();) {
     const ssize_t n = pread(fd, buffer.data(), std::min(buffer.size(), bytes.size() - at), static_cast<off_t>(at));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0 || !std::equal(buffer.begin(), buffer.begin() + n, bytes.begin() + static_cast<ptrdiff_t>(at)))
+    if (n < 0) return kErrorNotReadBack;
+    if (n == 0) return fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) != bytes.size()
+                           ? kErrorWrittenMeanwhile
+                           : kErrorNotReadBack;
+    if (!std::equal(buffer.begin(), buffer.begin() + n, bytes.begin() + static_cast<ptrdiff_t>(at)))
       return kErrorWrittenMeanwhile;
     at += static_cast<size_t>(n);
   }
   return 0;
+}
+
+// The newest copy a cut save left beside the file `name` in the held folder (InPlaceCopiesOf), its
+// name in that folder; empty where there is none.
+std::string CopyACutSaveLeft(int folder, const std::string& name) {
+  HeldFolder held(fcntl(folder, F_DUPFD_CLOEXEC, 0));
+  if (!held.IsHeld()) return {};
+  const std::vector<InPlaceCopy> left = InPlaceCopiesOf(held, name);
+  return left.empty() ? std::string() : left[0].path.bytes();
 }
 
 }  // namespace
@@ -283,7 +296,8 @@ int HoldsWhatWasWritten(int fd, const std::vector<uint8_t>& bytes) {
 // it. Before it is touched a copy of its content stands whole and flushed beside it
 // (MakeCopyBeside), unless it starts unfinished (a cut save's, whose own copy stays the way back);
 // then it is written over (WriteOverInPlace), and only once it is whole, flushed and read back
-// holding what was written (HoldsWhatWasWritten; else kErrorWrittenMeanwhile, the copy kept) does
+// holding what was written (HoldsWhatWasWritten; else kErrorWrittenMeanwhile or kErrorNotReadBack,
+// the copy kept, or for a file that started unfinished the copy its cut save left named) does
 // the copy go. A kill or a power cut at any moment leaves the whole document under
 // its name, or a file the program refuses as damaged with its whole copy beside it (or the file
 // untouched). Where the write fails the old content is put back from the copy in the same way (it
@@ -344,7 +358,9 @@ Step WriteInPlace(int folder, const std::string& name, const struct stat& old, S
     // locks per name) may have written it meanwhile: then the save is not done, and the copy is
     // what the file held before.
     if ((error = HoldsWhatWasWritten(fd.fd, request.bytes)) != 0) {
-      request.keptCopy = copy.Name();
+      // A file that started unfinished got no copy: the one its cut save left is the way back.
+      request.startedUnfinished = unfinished;
+      request.keptCopy = unfinished ? CopyACutSaveLeft(folder, name) : copy.Name();
       copy.Keep();
       return Step::Finish(error);
     }

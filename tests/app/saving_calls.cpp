@@ -15,6 +15,7 @@ std::optional<ino_t> g_cutInode;
 uint64_t g_cutBudget = 0;
 std::optional<off_t> g_kernelCopyStop;
 std::optional<off_t> g_readStop;
+int g_readError = 0;
 bool g_refuseOwners = false;
 int g_folderFlushError = 0;
 
@@ -79,6 +80,8 @@ void KernelCopyStopsAt(std::optional<off_t> at) { g_kernelCopyStop = at; }
 
 void ReadsStopAt(std::optional<off_t> at) { g_readStop = at; }
 
+void ReadsFail(int error) { g_readError = error; }
+
 void RefuseOwnerChanges(bool refuse) { g_refuseOwners = refuse; }
 
 void FolderFlushesFail(int error) { g_folderFlushError = error; }
@@ -130,6 +133,10 @@ ssize_t __wrap_pwrite(int fd, const void* data, size_t size, off_t offset) {
 }
 
 ssize_t __wrap_pread(int fd, void* data, size_t size, off_t offset) {
+  if (g_readError != 0) {
+    errno = g_readError;
+    return -1;
+  }
   if (g_readStop) {
     if (offset >= *g_readStop) return 0;
     size = std::min(size, static_cast<size_t>(*g_readStop - offset));

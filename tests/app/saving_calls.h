@@ -45,6 +45,8 @@ void KernelCopyStopsAt(std::optional<off_t> at);
 // Reads by offset (pread) answer 0, as at a file's end, from `at` bytes into any file. Unset: they
 // read.
 void ReadsStopAt(std::optional<off_t> at);
+// Reads by offset (pread) fail with this errno, as a disk that gives out would; 0: they read again.
+void ReadsFail(int error);
 // Every flush of a folder (fsync of a folder's descriptor) fails with this errno, as a disk that
 // gives out would; 0: they flush again.
 void FolderFlushesFail(int error);

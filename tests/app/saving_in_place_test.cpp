@@ -611,6 +611,70 @@ TEST_F(SavingTest, AFailedPutBackKeepsTheCopyAndTellsTheUserWhereTheOldDocumentI
       << "the way back did not give the old document back under both names";
 }
 
+// A save in place that wrote the file whole and flushed it, but cannot read it back to check it
+// (a read error, a read that stops short): not told as saved, through the menu's save either; the
+// copy of the old document stays and is named; and the words say what happened, not that the file
+// was only partly written and could not be put back.
+TEST_F(SavingTest, ASaveInPlaceThatCannotReadItsFileBackIsNotDoneAndNamesItsCopy) {
+  struct Row {
+    const char* what;
+    int readError;
+    std::optional<off_t> readsStop;
+  };
+  const Row rows[] = {
+      {"reads fail with EIO", EIO, std::nullopt},
+      {"reads stop after 64 bytes", 0, 64},
+  };
+  BuildExperiment();
+  const std::vector<uint8_t> oldDocument = EncipherDocument(DocumentText(kExperimentDocument, CurrentDocument(kExperimentDocument)));
+  const std::string oldText(oldDocument.begin(), oldDocument.end());
+  for (int i = 0; i < 10; ++i) Place(kKindLamp, 100 + 60 * i, 400);
+  const std::vector<uint8_t> newDocument = EncipherDocument(DocumentText(kExperimentDocument, CurrentDocument(kExperimentDocument)));
+  int n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const std::string folder = PathOf("not-read-back" + std::to_string(++n)).bytes();
+    std::filesystem::create_directories(folder);
+    const std::string doc = folder + "/doc.aie", copy = doc + kInPlaceCopySuffix;
+    const auto failReadsOnceWritten = [&] {
+      SetSaveMomentHookForTests([&](SaveMoment now) {
+        if (now != SaveMoment::WrittenInPlace) return;
+        ReadsFail(row.readError);
+        ReadsStopAt(row.readsStop);
+      });
+    };
+    const auto readsAgain = [] {
+      SetSaveMomentHookForTests({});
+      ReadsFail(0);
+      ReadsStopAt(std::nullopt);
+    };
+    WriteFile(doc, oldText);
+    std::filesystem::create_hard_link(doc, folder + "/other.aie");
+    failReadsOnceWritten();
+    const FileResult saved = WriteWholeFile(FilePath(doc), newDocument);
+    readsAgain();
+    EXPECT_EQ(saved.error, kErrorNotReadBack) << Cp936ToUtf8(FileErrorText(saved));
+    EXPECT_EQ(saved.keptCopy, FilePath(copy));
+    EXPECT_TRUE(ContentOf(copy) == oldText) << "the copy does not hold the old document whole";
+    EXPECT_TRUE(ContentOf(doc) == std::string(newDocument.begin(), newDocument.end())) << "the file does not hold the document written";
+    const std::string told = Cp936ToUtf8(FileErrorText(saved));
+    EXPECT_EQ(told, Cp936ToUtf8(FileErrorText(kErrorNotReadBack) + "\r\n它这次保存前的全部内容在这个副本里：\r\n" +
+                                PathForDisplay(FilePath(copy))));
+
+    // Through the menu's save: told, and the experiment not taken as saved.
+    std::filesystem::remove(copy);
+    const size_t shownBefore = Messages().size();
+    failReadsOnceWritten();
+    EXPECT_FALSE(SaveDocumentFile(kExperimentDocument, FilePath(doc), SaveTarget::Replace)) << "told as saved";
+    readsAgain();
+    EXPECT_TRUE(DocumentChanged(kExperimentDocument)) << "the experiment counts as saved";
+    ASSERT_EQ(Messages().size(), shownBefore + 1);
+    const Text shown = Messages().back().text;
+    EXPECT_NE(FindText(shown, FileErrorText(kErrorNotReadBack)), -1) << Cp936ToUtf8(shown);
+    EXPECT_NE(FindText(shown, PathForDisplay(FilePath(copy))), -1) << "the copy is not named";
+  }
+}
+
 // The order that makes a save in place safe from a crash, as the calls of the system show it: the
 // copy is flushed, and the folder that names it, before the file is written; the file is flushed,
 // written or put back, before the copy's name is removed; and the file is written over behind a

@@ -5,6 +5,8 @@
 // replaced writes the new file; and where another writer keeps to no lock (a FUSE mount keeps
 // locks per name) a save says "saved" only where the file holds what it wrote.
 
+#include <sys/prctl.h>
+
 #include "saving_calls.h"
 
 #include "saving_fixture.h"
@@ -435,6 +437,40 @@ TEST_F(SavingTogetherTest, ASaveWhoseFileAnotherWroteMeanwhileIsNotDone) {
   EXPECT_NE(FindText(Messages().empty() ? Text() : Messages().back().text, FileErrorText(kErrorWrittenMeanwhile)), -1);
 }
 
+// The same of a file a cut save left unfinished: the save made no copy of it, so the words name
+// the copy the cut save left, which holds the document from before that save, or say there is none.
+TEST_F(SavingTogetherTest, AnUnfinishedFileWrittenMeanwhileNamesTheCopyItsCutSaveLeft) {
+  Prepare("unfinished-meanwhile");
+  for (const bool copyLeft : {true, false}) {
+    SCOPED_TRACE(copyLeft ? "the cut save's copy beside it" : "no copy beside it");
+    WriteFile(doc_, AsString(old_));
+    {
+      SaveInChild cut(doc_, first_, std::nullopt, SaveMoment::HalfWrittenInPlace);
+      ASSERT_EQ(cut.Finish("killed"), "");
+    }
+    const std::vector<std::string> left = CopiesBeside(doc_);
+    ASSERT_EQ(left.size(), 1u) << Listed(NamesIn(folder_));
+    ASSERT_TRUE(ContentOf(left[0]) == AsString(old_));
+    if (!copyLeft) std::filesystem::remove(left[0]);
+    SetSaveMomentHookForTests([&](SaveMoment moment) {
+      if (moment != SaveMoment::WrittenInPlace) return;
+      const int fd = open((folder_ + "/other.aie").c_str(), O_WRONLY | O_CLOEXEC);
+      if (fd < 0 || pwrite(fd, "another writer's", 16, 64) != 16) ADD_FAILURE() << "the other writer could not write";
+      if (fd >= 0) close(fd);
+    });
+    const FileResult saved = WriteWholeFile(FilePath(doc_), second_);
+    SetSaveMomentHookForTests({});
+    EXPECT_EQ(saved.error, kErrorWrittenMeanwhile);
+    EXPECT_EQ(saved.keptCopy.bytes(), copyLeft ? left[0] : "");
+    const Text unfinished = "\r\n这次保存前，这个文件就没有写完（以前在原处保存它时被中断了）";
+    EXPECT_EQ(Cp936ToUtf8(FileErrorText(saved)),
+              Cp936ToUtf8(FileErrorText(kErrorWrittenMeanwhile) + unfinished +
+                          (copyLeft ? "；那次保存前的全部内容在这个副本里：\r\n" + PathForDisplay(FilePath(left[0]))
+                                    : Text("，它旁边也没有那次保存留下的副本。"))));
+    if (copyLeft) std::filesystem::remove(left[0]);
+  }
+}
+
 // On a FUSE mount that keeps locks per name (bindfs), two saves in place through a document's two
 // names, the first held half-way while the second runs: the save that ends last says "saved" only
 // where the document holds what it wrote, and where the document holds no whole document, a whole
@@ -491,13 +527,19 @@ TEST_F(SavingTogetherTest, OnBindfsTwoSavesThroughTwoNamesSaySavedOnlyWhereTrue)
 // over (the busy pointer), then refuses in words, writing nothing and leaving nothing beside it.
 TEST_F(SavingTogetherTest, ASaveOfAFileAnotherHoldsIsRefusedWithinTheLimit) {
   static_assert(kLongestWaitForOtherSaveMs <= 5000, "a save holds the window for longer than a few seconds");
+  // A wait without end fails the run instead of hanging it.
+  Watchdog watchdog(300);
+  watchdog.Arm("a save of a file another process holds for good");
   Prepare("held-for-good");
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   std::fflush(nullptr);
+  const pid_t test = getpid();
   const pid_t holder = fork();
   ASSERT_GE(holder, 0);
   if (holder == 0) {
+    // Ends with the test, also where the watchdog ends it.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != test) _exit(1);
     const int fd = open(doc_.c_str(), O_RDWR | O_CLOEXEC);
     struct flock whole = {};
     whole.l_type = F_WRLCK;
