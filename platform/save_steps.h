@@ -164,6 +164,10 @@ int WriteDocumentBytes(int fd, const std::vector<uint8_t>& bytes, size_t from = 
                        std::optional<SaveMoment> halfWay = std::nullopt);
 
 
+// The held folder's path, as the system names it (/proc/self/fd), for a message; empty where it
+// cannot be known.
+std::string FolderPath(int folder);
+
 // What a save is asked to do, and what it leaves to tell.
 struct SaveRequest {
   const std::vector<uint8_t>& bytes;

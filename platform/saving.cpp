@@ -478,15 +478,6 @@ Step SaveInFolder(int folder, const std::string& name, SaveRequest& request) {
   }
 }
 
-// The held folder's path, as the system names it (/proc/self/fd), for a message; empty where it
-// cannot be known.
-std::string FolderPath(int folder) {
-  std::string path(PATH_MAX, '\0');
-  const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(folder)).c_str(), path.data(), path.size());
-  if (n <= 0 || static_cast<size_t>(n) >= path.size() || path[0] != '/') return {};
-  path.resize(static_cast<size_t>(n));
-  return path;
-}
 
 // A save that runs out of memory (names, an ACL) is told as such: it never ends the program.
 FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<uint8_t>& bytes,
@@ -519,6 +510,14 @@ FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<u
 }  // namespace savesteps
 
 using namespace savesteps;
+
+std::string savesteps::FolderPath(int folder) {
+  std::string path(PATH_MAX, '\0');
+  const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(folder)).c_str(), path.data(), path.size());
+  if (n <= 0 || static_cast<size_t>(n) >= path.size() || path[0] != '/') return {};
+  path.resize(static_cast<size_t>(n));
+  return path;
+}
 
 int FlushFolder(int folder, int fd) {
   const Descriptor opened(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -82,7 +82,9 @@ struct InPlaceCopy {
   // The user could open it to read; else only its owner (or one the system lets) can copy it back.
   bool readable = false;
 };
-// The copies that saves in place cut short left beside the file at path, the newest first: the
+// The copies that saves in place cut short left beside the file at path, the newest first, the
+// path reached as a save reaches it (WalkPath: a link followed to the file it leads to, beside which
+// a save through it leaves its copy; one a save would not follow leads to none): the
 // names CopyName gives its copies ("<name>.tovelin-copy", "…-copy2", a name shortened at its end
 // where it is long) of the file's name or of another of its names in that folder (a save through
 // any of them leaves its copy beside that name). Only regular files with one name (a copy a save

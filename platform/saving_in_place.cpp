@@ -540,10 +540,27 @@ bool StartsUnfinished(const uint8_t* data, size_t size) {
 }
 
 std::vector<InPlaceCopy> InPlaceCopiesOf(const FilePath& path, bool* namesElsewhere) {
-  const FilePath folder = FolderOfPath(path);
-  const std::string folderName = folder.empty() ? "." : folder.bytes();
-  return CopiesBeside(open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), FileNameOfPath(path).bytes(),
-                      folder, namesElsewhere);
+  if (namesElsewhere != nullptr) *namesElsewhere = false;
+  std::vector<InPlaceCopy> copies;
+  // Reached as a save reaches it: a save through a link leaves its copy beside the file the link
+  // leads to, and a link the save would not follow (another user's in a shared folder) leads to
+  // no copy.
+  AtWalkedName(AT_FDCWD, path, {}, [&](int folder, const std::string& name) {
+    struct stat there;
+    if (fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(there.st_mode)) return kWalkAgain;
+    // The copies are named in the folder as the user named it, where the walk ended there.
+    FilePath shown = FolderOfPath(path);
+    struct stat held, given;
+    if (fstat(folder, &held) != 0 || stat(shown.empty() ? "." : shown.c_str(), &given) != 0 ||
+        held.st_dev != given.st_dev || held.st_ino != given.st_ino) {
+      const std::string in = FolderPath(folder);
+      if (in.empty()) return 0;  // a folder that cannot be named: no copy the user could find
+      shown = FilePath(in);
+    }
+    copies = CopiesBeside(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC), name, shown, namesElsewhere);
+    return 0;
+  });
+  return copies;
 }
 
 std::vector<InPlaceCopy> InPlaceCopiesOf(const HeldFolder& folder, const std::string& name) {

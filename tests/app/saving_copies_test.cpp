@@ -254,6 +254,38 @@ TEST_F(SavingCopiesTest, ACopyBesideAnotherNameOfTheDocumentIsNamed) {
   }
 }
 
+// A document with two names in folder a, a link to it in folder b and one beside it in a: a save
+// through b's link follows it and, cut half-way, leaves its copy beside the document. Opened through
+// the document's name or through either link, the refusal names that copy. A link another user
+// planted in a shared folder, which a save does not follow, leads to no copy.
+TEST_F(SavingCopiesTest, ACopyIsNamedForADocumentOpenedThroughALink) {
+  const std::string base = PathOf("through-links").bytes();
+  std::filesystem::create_directories(base + "/a");
+  std::filesystem::create_directories(base + "/b");
+  const std::string doc = base + "/a/doc.aie";
+  WriteFile(doc, oldText_);
+  std::filesystem::create_hard_link(doc, base + "/a/other.aie");
+  std::filesystem::create_symlink("../a/doc.aie", base + "/b/link.aie");
+  std::filesystem::create_symlink("doc.aie", base + "/a/same.aie");
+  ASSERT_TRUE(SaveKilledAt(SaveMoment::HalfWrittenInPlace, base + "/b/link.aie", newDocument_));
+  const std::vector<std::string> copies = CopiesBeside(doc);
+  ASSERT_EQ(copies.size(), 1u) << Listed(NamesIn(base + "/a"));
+  EXPECT_TRUE(ContentOf(copies[0]) == oldText_);
+  for (const char* opened : {"a/doc.aie", "b/link.aie", "a/same.aie"}) {
+    const std::string path = base + "/" + opened;
+    EXPECT_EQ(RefusedWith(path, RefusalNaming(path, copies[0]), [this] { return Messages(); }), "") << opened;
+  }
+  if (getuid() != 0) return;
+  const std::string shared = OwnedFolder(base + "/shared", 0, 01777);
+  PlantLink("../a/doc.aie", shared + "/planted.aie", kSecondUser);
+  const std::string planted = shared + "/planted.aie";
+  EXPECT_EQ(RefusedWith(planted,
+                        "无法打开文件：" + PathForDisplay(FilePath(planted)) + "\r\n它不是本程序的实验文件，或者已经损坏。",
+                        [this] { return Messages(); }),
+            "")
+      << "a link another user planted in a shared folder";
+}
+
 // Two cut saves in a row of a teacher's 0666 document in the teacher's 1777 folder: a classmate's,
 // then a pupil's of the document so left unfinished. The second makes no copy of what holds no
 // document, so every reader, the classmate, the pupil, who cannot read the classmate's copy, and
