@@ -319,7 +319,8 @@ void CountersFromParts(const ComponentList& parts, std::vector<int32_t>& counter
 // another of its names in its folder, or beside the file a link to it leads to), the refusal names
 // the copy: the open dialog lists documents only, so the user would never see it. The newest whole
 // copy is named, and only one whose owner could have written the document (InPlaceCopiesOf);
-// where the user cannot read it, whose it is. Where the document has names in other folders, a copy may lie beside one of them.
+// where the user cannot read it, whose it is. Where the document has names in other folders, a
+// copy may lie beside one of them.
 Text CopyBesideDamaged(const FilePath& path) {
   bool namesElsewhere = false;
   const std::vector<InPlaceCopy> copies = InPlaceCopiesOf(path, &namesElsewhere);
