@@ -33,6 +33,7 @@
 #include <wx/spinctrl.h>
 
 #include <cairo.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -1152,22 +1153,34 @@ int PopupMenuOnScreen(const std::vector<int>& items) {
 }
 
 // A save or an open waiting for another program's hold on a file: the busy pointer shows, and the
-// windows are repainted (a question just answered goes from the screen), while clicks and keys
-// wait until the program is done.
-bool g_busyShown = false;
+// windows are repainted (a question just answered goes from the screen). Clicks and keys given
+// meanwhile are dropped: a grab of a widget no one sees takes them as they come. Kept queued for
+// later, they would answer the box that comes after the wait unseen; disabling the windows, as
+// wxSafeYield does, would grey their controls and cost each its keyboard focus.
+GtkWidget* g_inputSink = nullptr;
+
+void TakeEventsWhileWaiting() {
+  if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+    loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+}
 
 void WaitingForFile() {
   if (!F().running) return;
-  if (!g_busyShown) {
+  if (!g_inputSink) {
     wxBeginBusyCursor();
-    g_busyShown = true;
+    g_inputSink = gtk_invisible_new();
+    gtk_grab_add(g_inputSink);
   }
-  if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
+  TakeEventsWhileWaiting();
 }
 
 void WaitedForFile() {
-  if (!g_busyShown) return;
-  g_busyShown = false;
+  if (!g_inputSink) return;
+  // The input that came since the last look goes too, before the windows take it again.
+  TakeEventsWhileWaiting();
+  gtk_grab_remove(g_inputSink);
+  gtk_widget_destroy(g_inputSink);
+  g_inputSink = nullptr;
   wxEndBusyCursor();
 }
 
