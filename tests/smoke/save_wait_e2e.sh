@@ -2,14 +2,16 @@
 # End to end: a save that must write lesson.aie in place (it has a second name, other.aie) while
 # another program holds a write lock on it. The program waits for the lock, and meanwhile:
 # - the question just answered (是, replace lesson.aie) goes from the screen: the main window is
-#   painted again where it stood, not only the window taken away;
-# - the pointer over the main window shows the busy cursor, and the usual one again afterwards;
-# then it refuses in a box of its own, and lesson.aie stays byte for byte, both names one file,
-# with nothing left beside it.
-# The program waits for the lock a fixed time of its own (a few seconds); a machine too busy for
-# the script to look at the screen within it gets the save tried again, up to three times.
-# Runs its own X server (xserver.sh). Every other wait is for a condition, with a generous limit.
-# Usage: save_wait_e2e.sh <tovelin> <x11_probe> <output folder> <make_experiment>
+#   painted again where it stood, not only the window taken away, and looks as before the save;
+# - the pointer over the main window shows the busy cursor;
+# - keys pressed on the main window (Return twice) do nothing, then or later;
+# then it refuses in a box of its own, which stays until answered, and lesson.aie stays byte for
+# byte, both names one file, with nothing left beside it; the cursor is the usual one again, and
+# once the refusal is answered the main window looks as before and takes keys and clicks.
+# The program under test is the one whose wait lasts until it gets SIGUSR1 (held_wait.cc), so the
+# script looks at the screen for as long as a busy machine needs and then ends the wait itself.
+# Runs its own X server (xserver.sh). Every wait is for a condition, with a generous limit.
+# Usage: save_wait_e2e.sh <tovelin_held_wait> <x11_probe> <output folder> <make_experiment>
 set -euo pipefail
 program=$1
 probe=$2
@@ -63,9 +65,14 @@ refusal_shown() {
   refusal=$("$probe" windows | grep -v "^$question " | sed -n 's/^\([0-9]*\) 提示$/\1/p' | head -n1)
   [ -n "$refusal" ]
 }
+save_dialog_shown() { "$probe" windows | grep -q '^[0-9]* 保存实验'; }
 # The cursor's picture (size, hot spot and pixels), without the server's serial and name.
 cursor_picture() { "$probe" cursor | cut -d' ' -f1,2; }
 cursor_is_usual() { [ "$(cursor_picture)" = "$usual_cursor" ]; }
+cursor_is_busy() {
+  local picture
+  picture=$(cursor_picture) && [ -n "$picture" ] && [ "$picture" != "$usual_cursor" ]
+}
 
 # The pointer stays on an empty spot of the canvas, away from where the boxes stand.
 xdotool mousemove --window "$window" $(at 20 20)
@@ -76,7 +83,7 @@ echo "the cursor over the canvas: $usual_cursor"
 
 # same_as_before <screen shot> <left top width height>: that part of the screen is as before the save.
 same_as_before() {
-  python3 - "$out/before.ppm" "$@" <<'EOF'
+  python3 - "$out/before.ppm" "$@" <<'EOF2'
 import sys
 from pixels import Picture
 before, now = Picture(sys.argv[1]), Picture(sys.argv[2])
@@ -85,24 +92,28 @@ x0, y0 = max(x, 0), max(y, 0)
 x1, y1 = min(x + w, before.width), min(y + h, before.height)
 same = all(before.row(r)[3 * x0:3 * x1] == now.row(r)[3 * x0:3 * x1] for r in range(y0, y1))
 sys.exit(0 if same else 1)
-EOF
+EOF2
 }
 
-# ExperimentToolbar's 保存 (client (148, 44)), "lesson" typed (the program adds .aie) and Enter
-# again while the dialog stays (the name's completion list can take the first one); sets question.
-ask_to_replace() {
+# ExperimentToolbar's 保存 (client (148, 44)) clicked; the save dialog's id in dialog.
+click_save() {
   xdotool mousemove --window "$window" $((ox + 148)) $((oy + 44)) sleep 0.15 click 1
-  local dialog
-  dialog=$("$probe" dialog "保存实验" 60000) || fail "$try: no save dialog within 60 s of a click on 保存"
+  dialog=$("$probe" dialog "保存实验" 60000) || fail "no save dialog within 60 s of a click on 保存"
+}
+
+# 保存, "lesson" typed (the program adds .aie) and Enter again while the dialog stays (the name's
+# completion list can take the first one); sets question and its place.
+ask_to_replace() {
+  click_save
   xdotool windowfocus --sync "$dialog" type lesson
   enter_until_gone() {
     xdotool windowfocus --sync "$dialog" key Return 2>/dev/null || true
     wait_until 5 dialog_gone "保存实验"
   }
-  wait_until 60 enter_until_gone || fail "$try: the save dialog did not close within 60 s"
-  question=$("$probe" dialog "提示" 120000) || fail "$try: no question within 120 s of the save dialog closing"
+  wait_until 60 enter_until_gone || fail "the save dialog did not close within 60 s"
+  question=$("$probe" dialog "提示" 120000) || fail "no question within 120 s of the save dialog closing"
   local geometry
-  geometry=$(xdotool getwindowgeometry --shell "$question") || fail "$try: the question's place is not known"
+  geometry=$(xdotool getwindowgeometry --shell "$question") || fail "the question's place is not known"
   qx=$(sed -n 's/^X=//p' <<<"$geometry")
   qy=$(sed -n 's/^Y=//p' <<<"$geometry")
   qw=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
@@ -110,54 +121,68 @@ ask_to_replace() {
   xdotool mousemove --window "$window" $(at 20 20)
 }
 
-# Until the refusal shows: whether the question's part of the screen was ever painted as before and
-# the busy cursor ever shown. A look counts only when the refusal was still not shown after it.
-watch_the_wait() {
-  repainted=0 busy=0
-  local end=$((SECONDS + 120)) picture
-  while ! refusal_shown; do
-    [ "$SECONDS" -lt "$end" ] || fail "$try: no refusal within 120 s of 是"
-    local saw_repaint=0 saw_busy=0
-    if ! shown "$question" && [ "$repainted" = 0 ]; then
-      "$probe" shot "$root" "$out/look.ppm" >/dev/null || true
-      same_as_before "$out/look.ppm" "$qx" "$qy" "$qw" "$qh" && saw_repaint=1
-    fi
-    picture=$(cursor_picture) || picture=
-    [ -n "$picture" ] && [ "$picture" != "$usual_cursor" ] && saw_busy=1
-    refusal_shown && break
-    if [ "$saw_repaint" = 1 ]; then
-      repainted=1
-      mv "$out/look.ppm" "$out/waiting.ppm"
-    fi
-    if [ "$saw_busy" = 1 ] && [ "$busy" = 0 ]; then
-      busy=1
-      echo "$try: the cursor while waiting: $picture"
-    fi
-  done
+# While the program waits, the question's part of the screen as before the save (the shot kept).
+repainted() {
+  ! shown "$question" || return 1
+  "$probe" shot "$root" "$out/look.ppm" >/dev/null || true
+  same_as_before "$out/look.ppm" "$qx" "$qy" "$qw" "$qh" || return 1
+  mv "$out/look.ppm" "$out/waiting.ppm"
+}
+still_waiting() {
+  ! refusal_shown || fail "refused while the wait was still held"
+  ! process_ended "$pid" || fail "the program ended while it waited"
 }
 
-for try in 1 2 3; do
-  try="save $try"
-  ask_to_replace
-  xdotool windowfocus --sync "$question" key alt+y
-  watch_the_wait
-  "$probe" shot "$root" "$out/refusal.ppm" >/dev/null || true
-  # The refusal shows after the wait: the question gone by then, whatever was seen meanwhile.
-  ! shown "$question" || fail "$try: the question is still shown with the refusal"
-  xdotool windowfocus --sync "$refusal" key Return
-  wait_until 60 dialog_gone "提示" || fail "$try: the refusal did not close within 60 s of Enter"
-  cmp -s "$out/lesson.expected" "$work/lesson.aie" || fail "$try: lesson.aie was changed"
-  [ "$work/lesson.aie" -ef "$work/other.aie" ] || fail "$try: lesson.aie and other.aie are no longer one file"
-  left=$(cd "$work" && ls -A | grep -vx 'lesson.aie\|other.aie\|start.aie' || true)
-  [ -z "$left" ] || fail "$try: left in the folder: $left"
-  wait_until 60 cursor_is_usual || fail "$try: the cursor over the canvas is still '$(cursor_picture)' 60 s after the refusal"
-  [ "$repainted" = 1 ] && [ "$busy" = 1 ] && break
-  [ "$repainted" = 1 ] || echo "$try: not seen while it waited: the main window painted where the question stood"
-  [ "$busy" = 1 ] || echo "$try: not seen while it waited: the busy cursor"
-done
-[ "$repainted" = 1 ] || fail "in three saves the main window was never painted again where the question stood before the refusal"
-[ "$busy" = 1 ] || fail "in three saves the busy cursor never showed over the main window before the refusal"
-echo "$try: while waiting the question was gone from the screen and the cursor busy; refused, lesson.aie kept"
+ask_to_replace
+xdotool windowfocus --sync "$question" key alt+y
+wait_until 120 cursor_is_busy || fail "the busy cursor did not show over the main window within 120 s of 是"
+echo "the cursor while waiting: $(cursor_picture)"
+still_waiting
+wait_until 120 repainted || fail "the main window was not painted again where the question stood within 120 s of 是"
+# Nor does the rest of it change while it waits (no control greyed).
+screen_as_before() {
+  "$probe" shot "$root" "$out/$1.ppm" >/dev/null || true
+  same_as_before "$out/$1.ppm" 0 0 100000 100000
+}
+wait_until 60 screen_as_before waiting_whole || fail "while it waited the screen did not look as before the save within 60 s"
+still_waiting
+# Keys given to the main window while it waits.
+xdotool windowfocus --sync "$window" key Return key Return
+still_waiting
+cursor_is_busy || fail "the busy cursor went before the wait was ended"
+kill -USR1 "$pid"
+
+refusal_or_save_dialog() {
+  ! process_ended "$pid" || fail "the program ended as the wait was ended"
+  refusal_shown || save_dialog_shown
+}
+wait_until 120 refusal_or_save_dialog || fail "no refusal within 120 s of the wait's end"
+"$probe" settled "$root" 60000 || fail "the screen did not settle within 60 s of the wait's end"
+"$probe" shot "$root" "$out/refusal.ppm" >/dev/null || true
+! save_dialog_shown || fail "the save dialog opened again after the wait (the keys pressed while it waited were taken)"
+refusal_shown || fail "the refusal did not stay on the screen (the keys pressed while it waited answered it)"
+! shown "$question" || fail "the question is still shown with the refusal"
+cmp -s "$out/lesson.expected" "$work/lesson.aie" || fail "lesson.aie was changed"
+[ "$work/lesson.aie" -ef "$work/other.aie" ] || fail "lesson.aie and other.aie are no longer one file"
+left=$(cd "$work" && ls -A | grep -vx 'lesson.aie\|other.aie\|start.aie' || true)
+[ -z "$left" ] || fail "left in the folder: $left"
+wait_until 60 cursor_is_usual || fail "the cursor over the canvas is still '$(cursor_picture)' 60 s after the refusal showed"
+
+xdotool windowfocus --sync "$refusal" key Return
+wait_until 60 dialog_gone "提示" || fail "the refusal did not close within 60 s of Enter"
+# The main window is as it was, and takes keys (Return on 保存, which keeps the keyboard) and
+# clicks again.
+wait_until 60 screen_as_before after || fail "the screen did not come back to its look before the save within 60 s of the refusal"
+xdotool windowfocus --sync "$window" key Return
+dialog=$("$probe" dialog "保存实验" 60000) || fail "no save dialog within 60 s of Return on the main window after the refusal"
+close_save_dialog() {
+  xdotool windowfocus --sync "$dialog" key Escape
+  wait_until 60 dialog_gone "保存实验" || fail "the save dialog did not close within 60 s of Esc"
+}
+close_save_dialog
+click_save
+close_save_dialog
+echo "while waiting the question was gone from the screen and the cursor busy; keys pressed then did nothing; refused, lesson.aie kept"
 
 close_program "$probe" || exit 1
-echo "PASS: a save waiting for another program's lock shows the wait, then refuses and writes nothing"
+echo "PASS: a save waiting for another program's lock shows the wait, drops the keys given meanwhile, then refuses and writes nothing"
