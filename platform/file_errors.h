@@ -51,9 +51,9 @@ inline constexpr int kErrorNameTaken = 100009;
 // file cannot be given: it is neither written in place (the name may be a second name someone put
 // there) nor replaced.
 inline constexpr int kErrorSecondNameInSharedFolder = 100010;
-// A file to be written in place that another save in place (another window, another copy of the
-// program, another user's) held for longer than a save waits (kLongestWaitForOtherSaveMs): nothing
-// is written.
+// A file to be written in place that another held for longer than a save waits
+// (kLongestWaitForOtherSaveMs): another save in place or a read (another window, another copy of
+// the program, another user's), or another program's lock. Nothing is written.
 inline constexpr int kErrorBeingSaved = 100011;
 // A file a save in place was writing when it was cut short (a kill, a power cut): it starts
 // with the zero bytes such a save writes first (StartsUnfinished) and is not read.
