@@ -24,10 +24,10 @@ bool FileExists(const FilePath& path);
 // The whole file (bytes emptied when it cannot be read). The file is opened first, without
 // waiting for a writer, and what was opened is checked: a folder is EISDIR, a pipe, a device or
 // a socket kErrorNotAFile (never read, so never waited on), a file the user may not read
-// kErrorNoReadPermission. It is read whole under a shared lock of the open file (LockWholeFile),
-// so a save in place never writes it while it is read (platform/file_lock.h): one holding it is waited for, and where it
-// still holds it the read is kErrorSaveHoldsFile, nothing read. With a held folder, path is taken
-// in it.
+// kErrorNoReadPermission. It is read whole under a shared lock of the open file (LockWholeFile,
+// platform/file_lock.h), so a save in place never writes it while it is read: one holding it is
+// waited for, and the file is looked at again once held; where it still holds it the read is
+// kErrorSaveHoldsFile, nothing read. With a held folder, path is taken in it.
 FileResult ReadWholeFile(const FilePath& path, std::vector<uint8_t>& bytes);
 FileResult ReadWholeFile(const HeldFolder& folder, const FilePath& path, std::vector<uint8_t>& bytes);
 // The same, with what was read as its own descriptor shows it (owner, mode), so that a judgement

@@ -163,7 +163,6 @@ Step MakeWholeUnderFreeName(int folder, const WholeFile& how, Descriptor& fd, Ma
 int WriteDocumentBytes(int fd, const std::vector<uint8_t>& bytes, size_t from = 0,
                        std::optional<SaveMoment> halfWay = std::nullopt);
 
-
 // The held folder's path, as the system names it (/proc/self/fd), for a message; empty where it
 // cannot be known.
 std::string FolderPath(int folder);

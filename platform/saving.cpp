@@ -478,7 +478,6 @@ Step SaveInFolder(int folder, const std::string& name, SaveRequest& request) {
   }
 }
 
-
 // A save that runs out of memory (names, an ACL) is told as such: it never ends the program.
 FileResult WriteWholeFileAt(int start, const FilePath& path, const std::vector<uint8_t>& bytes,
                             const std::optional<mode_t>& fixedMode, SaveTarget target) {

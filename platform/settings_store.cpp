@@ -244,8 +244,7 @@ bool Save(int& error) {
       }
     // Where the folder cannot be flushed the copies come back after a crash at worst, beside a
     // whole file, and the next write removes them again.
-    if (FlushFolder(folder.Descriptor(), lock.Descriptor()) != 0) {
-    }
+    FlushFolder(folder.Descriptor(), lock.Descriptor());
   }
   s.pending.clear();
   return true;
